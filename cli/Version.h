@@ -1,0 +1,4 @@
+#pragma once
+
+// The program's release version, as printed by --version.
+const char* TuskaraVersion();
