@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/GameTime.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
+
+namespace platform {
+
+// The running game world: scenes and their objects, behaviours, routines and the frame loop. One engine is
+// current at a time (the program makes one; each test makes its own); game code reaches it through Current().
+//
+// One frame, always in this order:
+//   1. time moves on           2. input            3. scene loads move on (a scene may activate)
+//   4. Start, then Update      5. routines waiting on frames, seconds or conditions
+//   6. LateUpdate              7. drawing           8. routines waiting for the end of the frame
+//   9. objects destroyed during the frame are removed
+class Engine {
+public:
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Runs one frame; `deltaSeconds` is used only when the fixed step is off.
+    void Step(double deltaSeconds = 0.0);
+    // Runs frames until `seconds` of game time have passed or `stop` says so (fixed step).
+    void Run(double seconds, const std::function<bool()>& stop = {});
+
+    GameTime& time() { return _time; }
+    SceneManager& scenes() { return _scenes; }
+    RoutineScheduler& routines() { return _routines; }
+
+    void SetInputHook(std::function<void()> hook) { _inputHook = std::move(hook); }
+    void SetDrawHook(std::function<void()> hook) { _drawHook = std::move(hook); }
+
+    // A new empty object in the parent's scene, else in `scene`, else in the scene being built (during a
+    // scene's construction), else in the active scene.
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+    // A copy of `original` and everything under it, named "<name>(Clone)" and placed under `parent`.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    void Destroy(GameObject& object);
+    // Keeps a top-level object (and its children) through scene changes.
+    void DontDestroyOnLoad(GameObject& object);
+
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        ForEachActiveObject([&](GameObject& object) {
+            for (const auto& behaviour : object.behaviours()) {
+                if (auto* match = dynamic_cast<T*>(behaviour.get())) found.push_back(match);
+            }
+        });
+        return found;
+    }
+
+    template <typename T>
+    T* FindObjectOfType() const {
+        auto all = FindObjectsOfType<T>();
+        return all.empty() ? nullptr : all.front();
+    }
+
+    void SendApplicationFocus(bool focus);
+    void SendApplicationQuit();
+
+    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return _sceneList; }
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+
+    void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
+    void ForEachBehaviour(const std::function<void(Behaviour&)>& visit);
+    void Register(Behaviour& behaviour) { _behaviours.push_back(&behaviour); }
+    void Unregister(Behaviour& behaviour);
+    void UpdateBehaviours();
+    void LateUpdateBehaviours();
+    void RemoveDestroyed();
+    void RemoveObject(GameObject& object);
+    GameObject& CopyTree(const GameObject& original, Transform* parent, Scene& scene);
+    Scene& SceneNamed(const std::string& name);
+    Scene& AddScene(const std::string& name);
+    void UnloadScene(Scene& scene);
+    void MoveTree(GameObject& root, Scene& target);
+    Scene& KeepAliveScene();
+
+    GameTime _time;
+    SceneManager _scenes{*this};
+    RoutineScheduler _routines;
+    std::vector<std::unique_ptr<Scene>> _sceneList;
+    std::vector<Behaviour*> _behaviours;  // every attached behaviour; null once destroyed
+    std::vector<GameObject*> _pendingDestroy;
+    std::function<void()> _inputHook;
+    std::function<void()> _drawHook;
+    Scene* _buildingScene = nullptr;
+    Engine* _previousCurrent = nullptr;
+};
+
+}  // namespace platform

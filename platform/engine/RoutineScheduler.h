@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Routine.h"
+
+namespace platform {
+
+class Behaviour;
+
+// Identifies one started routine, so its behaviour can stop it.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(RoutineHandle a, RoutineHandle b) { return a.id == b.id; }
+};
+
+// Runs the started routines. Each entry is a stack: the routine its behaviour started, and on top of it any
+// routine it awaits. A routine belongs to its behaviour and ends with it.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    // Runs the routine at once up to its first wait.
+    RoutineHandle Start(Behaviour* owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Behaviour* owner);
+    bool IsRunning(RoutineHandle handle) const;
+    size_t Count() const;
+
+    // Resumes the routines whose next-frame, seconds or condition wait is over (once per frame, after updates).
+    void ResumeTimed(int64_t frame, double now);
+    // Resumes the routines waiting for the end of the frame.
+    void ResumeEndOfFrame(int64_t frame);
+
+private:
+    struct Entry {
+        uint64_t id = 0;
+        Behaviour* owner = nullptr;
+        std::vector<Routine::Handle> stack;
+        bool stopped = false;
+        bool running = false;
+    };
+
+    void Run(Entry& entry);
+    void Destroy(Entry& entry);
+    void Compact();
+    static bool IsDue(const Routine::promise_type& p, int64_t frame, double now);
+
+    std::vector<std::unique_ptr<Entry>> _entries;
+    uint64_t _nextId = 1;
+    int _depth = 0;  // > 0 while resuming; finished entries are removed only at depth 0
+};
+
+}  // namespace platform
