@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// Helpers every screen shares. Gold is written in the game's short scale: below a million the amount itself
+// with thousands grouped ("999,999.9"), from a million on at most three digits and a suffix ("1.5 A").
+class ExtensionMethods {
+public:
+    static constexpr std::size_t ShortScaleSize = 129;
+
+    // Both styles currently write the same text; the argument is kept so that call sites already say which
+    // style they want.
+    enum class CurrencyType { Default = 0, SI = 1 };
+
+    // Suffixes by power of a thousand: entry i stands for 1000^(i + 1). Entry 0 is "", then "A" (a million)
+    // to "Z", then "AA", "AB", ... Built on first use.
+    static const std::array<std::string, ShortScaleSize>& ShortScaleReference();
+
+    // The amount cut (toward minus infinity) to one decimal and written with its suffix. 0 and NaN give "0";
+    // an infinite amount is written as the largest finite one.
+    static std::string ToCurrencyString(double value, CurrencyType currencyType = CurrencyType::Default);
+};
