@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/engine/MainThread.h"
 
 namespace platform {
 namespace {
@@ -39,6 +40,7 @@ void Engine::Step(double deltaSeconds) {
         _time.deltaTime = static_cast<float>(deltaSeconds);
         _time.time += deltaSeconds;
     }
+    MainThread::Drain();
     if (_inputHook) _inputHook();
     _scenes.Advance();
     UpdateBehaviours();

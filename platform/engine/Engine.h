@@ -17,7 +17,7 @@ namespace platform {
 // current at a time (the program makes one; each test makes its own); game code reaches it through Current().
 //
 // One frame, always in this order:
-//   1. time moves on           2. input            3. scene loads move on (a scene may activate)
+//   1. time moves on           2. work handed over from service threads, then input            3. scene loads move on (a scene may activate)
 //   4. Start, then Update      5. routines waiting on frames, seconds or conditions
 //   6. LateUpdate              7. drawing           8. routines waiting for the end of the frame
 //   9. objects destroyed during the frame are removed

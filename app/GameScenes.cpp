@@ -1,0 +1,34 @@
+#include "app/GameScenes.h"
+
+#include "app/ApplicationCore.h"
+#include "app/SceneController.h"
+#include "app/SceneLoading.h"
+#include "app/SceneStart.h"
+#include "app/SceneStartUI.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+void BuildStartScene(platform::Scene& scene) {
+    auto& engine = platform::Engine::Current();
+    engine.CreateGameObject("ApplicationCore", nullptr, &scene).AddComponent<ApplicationCore>();
+    engine.CreateGameObject("SceneController", nullptr, &scene).AddComponent<SceneController>();
+    auto& screen = engine.CreateGameObject("mainUI", nullptr, &scene).AddComponent<SceneStartUI::mainUI>();
+    auto& start = engine.CreateGameObject("SceneStart", nullptr, &scene).AddComponent<SceneStart>();
+    start.startmainUI = &screen;
+}
+
+void BuildLoadingScene(platform::Scene& scene) {
+    platform::Engine::Current().CreateGameObject("SceneLoading", nullptr, &scene).AddComponent<SceneLoading>();
+}
+
+// The park is set up here as it is built; for now the main scene is an empty park.
+void BuildMainScene(platform::Scene& scene) { platform::Engine::Current().CreateGameObject("Park", nullptr, &scene); }
+
+}  // namespace
+
+void RegisterGameScenes(platform::SceneManager& scenes) {
+    scenes.RegisterScene("SceneStart", BuildStartScene);
+    scenes.RegisterScene("SceneLoading", BuildLoadingScene);
+    scenes.RegisterScene("SceneMain", BuildMainScene);
+}

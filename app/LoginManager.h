@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
+#include "tables/Singleton.h"
+
+enum class ELoginType : int { None = 0, Google = 1, Apple = 2, Guest = 3 };
+
+// Signs the player in, as a guest or with an account, and announces when a start-up sign-in has finished.
+class LoginManager {
+    friend class Singleton<LoginManager>;
+
+public:
+    LoginManager(const LoginManager&) = delete;
+    LoginManager& operator=(const LoginManager&) = delete;
+
+    static constexpr const char* kLoginSetting = "login";
+
+    // Goes from false to true, notifying every time it is set, when a start-up sign-in has finished.
+    platform::ReactiveProperty<bool> IsCompleteLogin{false};
+
+    // Guest sign-in; finishes before it returns. The choice is stored before anyone hears of it.
+    void LocalLogin();
+    // Account sign-in. With `fedoration`, a success calls it instead of announcing a start-up sign-in.
+    void SocialLogin(ELoginType type, std::function<void()> fedoration = {});
+
+    // The start-up asks the player to choose (the sign-in screen); front-ends listen here.
+    void RequestChoice() { _choiceRequested.OnNext(platform::Unit{}); }
+    const platform::Subject<platform::Unit>& ChoiceRequested() const { return _choiceRequested; }
+
+protected:
+    LoginManager() = default;
+
+private:
+    platform::Subject<platform::Unit> _choiceRequested;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Routine.h"
+#include "tables/SceneSingleton.h"
+
+// Switches scenes through the small loading scene, so the heavy target scene loads behind a progress bar.
+class SceneController : public SceneSingleton<SceneController> {
+public:
+    static constexpr const char* kLoadingScene = "SceneLoading";
+
+    // Requests a switch; a request for the switch already made is ignored.
+    void SceneLoad(const std::string& previousScene, const std::string& currentScene);
+
+    // How many switches this controller has started (a repeated request does not count).
+    int switchesStarted() const { return _switchesStarted; }
+
+private:
+    platform::Routine CoLoadingScene();
+    int _switchesStarted = 0;
+};

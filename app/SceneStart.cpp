@@ -1,0 +1,129 @@
+#include "app/SceneStart.h"
+
+#include "app/AdsController.h"
+#include "app/ApplicationCore.h"
+#include "app/LoginManager.h"
+#include "app/SceneController.h"
+#include "platform/Log.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/Localization.h"
+#include "platform/services/Analytics.h"
+#include "platform/storage/StoredSettings.h"
+#include "tables/TableLoadError.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+auto Report(SceneStart& start, ESceneStart stage) {
+    return [&start, stage] { start.UpdateCompleted(ToInt(stage)); };
+}
+
+}  // namespace
+
+void SceneStart::Start() {
+    platform::SoundPlayer::Current().Play("start");
+    if (startmainUI != nullptr) startmainUI->slider.SetMaxValue(static_cast<float>(kESceneStartNameCount));
+    ApplicationCore::Instatnce()->PlayStoreVersionCheck([this](EServerState state) { OnVersionChecked(state); });
+    _subscriptions.Add(Singleton<LoginManager>::Instance().IsCompleteLogin.SkipFirst().Subscribe([this](bool done) {
+        if (done) OnSignedIn();
+    }));
+}
+
+void SceneStart::OnVersionChecked(EServerState state) {
+    _serverState = state;
+    switch (state) {
+        case EServerState::CheckServer:
+            platform::Log::Error("checkserver_msg");
+            platform::Application::Quit();
+            break;
+        case EServerState::ForceUpdate:
+            platform::Log::Error("msg_update");
+            platform::Application::Quit();
+            break;
+        case EServerState::Current: StartStages(); break;
+        case EServerState::None: break;
+    }
+}
+
+// The six stages do not wait for one another; each reports when done.
+void SceneStart::StartStages() {
+    LoadTables();
+    Singleton<AdsController>::Instance().Init(Report(*this, ESceneStart::Ads));
+    LoadAssetBundle(Report(*this, ESceneStart::AssetBundle));
+    LoadUI(Report(*this, ESceneStart::UI));
+    SelectedLanguage(Report(*this, ESceneStart::Language));
+    LoadFirebase(Report(*this, ESceneStart::Firebase));
+}
+
+// A content error stops the start-up here, with the message kept for the player.
+void SceneStart::LoadTables() {
+    try {
+        Singleton<TableManager>::Instance().Init(Report(*this, ESceneStart::TableData));
+    } catch (const TableLoadError& error) {
+        _tableError = error.what();
+        platform::Log::Error(error.what());
+    }
+}
+
+// The art bundles arrive with the window; until then the stage only lists where they are packed.
+void SceneStart::LoadAssetBundle(std::function<void()> complete) {
+    for (const char* bundle : {"/animal", "/item", "/particle"}) _filePath.emplace_back(bundle);
+    complete();
+}
+
+// The start scene's screens have nothing to prepare until the screen framework exists.
+void SceneStart::LoadUI(std::function<void()> complete) { complete(); }
+
+void SceneStart::SelectedLanguage(std::function<void()> complete) {
+    auto& settings = platform::StoredSettings::Current();
+    if (settings.HasKey(kLanguageSetting)) {
+        const int stored = settings.GetInt(kLanguageSetting);
+        if (stored == 23) platform::Localization::SetCurrentLanguage("Korean");
+        if (stored == 10) platform::Localization::SetCurrentLanguage("English");
+    }
+    complete();
+}
+
+// An analytics service that cannot start must not hold the game at the start screen: it is logged and the
+// start-up goes on without it.
+void SceneStart::LoadFirebase(std::function<void()> complete) {
+    platform::Analytics::Current().CheckAndFixDependencies(
+        [complete = std::move(complete)](platform::Analytics::DependencyStatus status) {
+            if (status != platform::Analytics::DependencyStatus::Available) {
+                platform::Log::Error("Could not resolve all Firebase dependencies: " +
+                                     std::to_string(static_cast<int>(status)));
+            }
+            complete();
+        });
+}
+
+void SceneStart::UpdateCompleted(int eCompleted) {
+    _eCompleted |= eCompleted;
+    if (startmainUI != nullptr) {
+        auto& bar = startmainUI->slider;
+        bar.SetValue(bar.value() + bar.maxValue() * 0.1f);
+    }
+    if (_eCompleted == ToInt(ESceneStart::allowlogin)) StartSignIn();
+    // Read again: a guest sign-in may have reported Login inside StartSignIn.
+    if (_eCompleted == ToInt(ESceneStart::All)) {
+        if (startmainUI != nullptr) startmainUI->slider.SetValue(startmainUI->slider.maxValue());
+        SceneController::Instatnce()->SceneLoad(gameObject().engine().scenes().ActiveSceneName(), kMainScene);
+    }
+}
+
+void SceneStart::StartSignIn() {
+    auto& settings = platform::StoredSettings::Current();
+    auto& login = Singleton<LoginManager>::Instance();
+    if (!settings.HasKey(LoginManager::kLoginSetting)) {
+        login.RequestChoice();
+        return;
+    }
+    const int stored = settings.GetInt(LoginManager::kLoginSetting);
+    if (stored == static_cast<int>(ELoginType::Guest)) login.LocalLogin();
+    if (stored == static_cast<int>(ELoginType::Google)) login.SocialLogin(ELoginType::Google);
+}
+
+// The saved record is read back here once the save file exists; the sign-in stage then reports.
+void SceneStart::OnSignedIn() { UpdateCompleted(ToInt(ESceneStart::Login)); }

@@ -1,0 +1,41 @@
+#include "platform/engine/Application.h"
+
+#include <malloc.h>
+
+#include <atomic>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+std::atomic<bool> quitRequested{false};
+int targetFrameRate = -1;
+bool vSync = true;
+
+std::vector<std::string>& Opened() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+}  // namespace
+
+void Application::Quit() { quitRequested.store(true); }
+bool Application::IsQuitRequested() { return quitRequested.load(); }
+void Application::ResetQuitRequest() { quitRequested.store(false); }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+int Application::TargetFrameRate() { return targetFrameRate; }
+void Application::SetVSync(bool waitForDisplay) { vSync = waitForDisplay; }
+bool Application::VSync() { return vSync; }
+
+void Application::OpenURL(const std::string& address) {
+    Opened().push_back(address);
+    Log::Info("Open address: " + address);
+}
+
+const std::vector<std::string>& Application::OpenedURLs() { return Opened(); }
+
+void Application::ReclaimMemory() { malloc_trim(0); }
+
+}  // namespace platform

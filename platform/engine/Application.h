@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Application-wide services: quitting, frame pacing, opening an address outside the game, and giving memory
+// back. The front-end (window or headless loop) reads the quit request and the pacing.
+class Application {
+public:
+    static void Quit();
+    static bool IsQuitRequested();
+    static void ResetQuitRequest();
+
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+    static void SetVSync(bool waitForDisplay);
+    static bool VSync();
+
+    // Opened by the desktop's handler in the window; recorded (and logged) in headless runs.
+    static void OpenURL(const std::string& address);
+    static const std::vector<std::string>& OpenedURLs();
+
+    // Returns freed memory to the system; the start-up does it before each scene activates.
+    static void ReclaimMemory();
+};
+
+}  // namespace platform

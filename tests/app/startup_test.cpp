@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/ESceneStart.h"
+#include "app/GameScenes.h"
+#include "app/LoginManager.h"
+#include "app/SceneController.h"
+#include "app/SceneStart.h"
+#include "economy/GameDocument.h"
+#include "platform/engine/Engine.h"
+#include "platform/localization/Localization.h"
+#include "platform/resources/TextResources.h"
+#include "platform/storage/StoredSettings.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A start scene over an empty content folder (every table simply absent) and settings of its own.
+struct StartupFixture : ::testing::Test {
+    testsupport::TempDir content;
+    testsupport::TempDir settingsDir;
+    std::filesystem::path previousRoot = platform::TextResources::Root();
+    platform::Engine engine;
+    int choicesRequested = 0;
+    platform::Disposable choiceWatch;
+
+    void SetUp() override {
+        platform::TextResources::SetRoot(content.path());
+        platform::StoredSettings::Open(settingsDir.path());
+        // One start-up per process in the game; each test starts afresh.
+        Singleton<GameDocument>::Instance().PrevScene.clear();
+        Singleton<GameDocument>::Instance().CurrentScene.clear();
+        choiceWatch = Singleton<LoginManager>::Instance().ChoiceRequested().Subscribe([this](auto) { ++choicesRequested; });
+        RegisterGameScenes(engine.scenes());
+    }
+    void TearDown() override { platform::TextResources::SetRoot(previousRoot); }
+
+    SceneStart* Start() { return engine.FindObjectOfType<SceneStart>(); }
+
+    void Boot(int frames = 30) {
+        engine.scenes().LoadScene("SceneStart");
+        engine.Run(frames * engine.time().fixedStep);
+    }
+};
+
+TEST_F(StartupFixture, AStoredGuestSignInGoesThroughTheLoadingSceneToTheMainSceneOnce) {
+    platform::StoredSettings::Current().SetInt("login", 3);
+    engine.scenes().LoadScene("SceneStart");
+    SceneStart* start = Start();
+    ASSERT_NE(start, nullptr);
+    engine.Step();  // Start runs; five stages report at once
+    engine.Step();  // the analytics answer arrives on the main thread; sign-in and switch follow
+    EXPECT_EQ(start->_eCompleted, ToInt(ESceneStart::All));
+    EXPECT_FLOAT_EQ(start->startmainUI->slider.value(), start->startmainUI->slider.maxValue());
+    EXPECT_EQ(SceneController::Instatnce()->switchesStarted(), 1) << "the re-entrant repeat is ignored";
+    engine.Run(1.0);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
+    std::vector<std::string> loaded;
+    for (const auto& scene : engine.loadedScenes()) loaded.push_back(scene->name());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"DontDestroyOnLoad", "SceneMain"}));
+    EXPECT_NE(engine.Find("ApplicationCore"), nullptr) << "the application core outlives the start scene";
+    EXPECT_EQ(Singleton<GameDocument>::Instance().PrevScene, "SceneStart");
+    EXPECT_EQ(Singleton<GameDocument>::Instance().CurrentScene, "SceneMain");
+}
+
+TEST_F(StartupFixture, WithoutAStoredChoiceTheFlagsStopAtAllowLoginUntilThePlayerChooses) {
+    Boot();
+    SceneStart* start = Start();
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->_eCompleted, ToInt(ESceneStart::allowlogin));
+    EXPECT_EQ(choicesRequested, 1);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "SceneStart");
+
+    bool storedBeforeNotice = false;
+    auto watch = Singleton<LoginManager>::Instance().IsCompleteLogin.SkipFirst().Subscribe([&](bool) {
+        storedBeforeNotice = platform::StoredSettings::Current().GetInt("login") == 3;
+    });
+    Singleton<LoginManager>::Instance().LocalLogin();
+    EXPECT_TRUE(storedBeforeNotice);
+    EXPECT_EQ(start->_eCompleted, ToInt(ESceneStart::All));
+    engine.Run(1.0);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
+}
+
+TEST_F(StartupFixture, AnAccountSignInThatCannotFinishAsksForTheChoiceAgain) {
+    platform::StoredSettings::Current().SetInt("login", 1);
+    Boot();
+    EXPECT_EQ(choicesRequested, 1);
+    EXPECT_EQ(Start()->_eCompleted, ToInt(ESceneStart::allowlogin));
+}
+
+TEST_F(StartupFixture, ABrokenTableStopsTheStartUpAtTheTableStageWithItsMessage) {
+    content.Write("CSV/zootable.csv", "key,name,initcost,type\n1,horse,abc,Horse\n");
+    platform::StoredSettings::Current().SetInt("login", 3);
+    Boot(120);
+    SceneStart* start = Start();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(start->tableError().has_value());
+    EXPECT_NE(start->tableError()->find("CSV/zootable"), std::string::npos);
+    EXPECT_EQ(start->_eCompleted & ToInt(ESceneStart::TableData), 0);
+    EXPECT_EQ(start->_eCompleted | ToInt(ESceneStart::TableData), ToInt(ESceneStart::allowlogin));
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "SceneStart");
+}
+
+TEST_F(StartupFixture, StoredLanguageCodesChooseTheLanguage) {
+    struct Case {
+        int stored;
+        const char* before;
+        const char* after;
+    };
+    for (const Case& c : {Case{23, "English", "Korean"}, Case{10, "Korean", "English"}, Case{40, "English", "English"}}) {
+        platform::Localization::SetCurrentLanguage(c.before);
+        platform::StoredSettings::Current().SetInt("language", c.stored);
+        auto& start = engine.CreateGameObject("probe").AddComponent<SceneStart>();
+        bool completed = false;
+        start.SelectedLanguage([&] { completed = true; });
+        EXPECT_TRUE(completed);
+        EXPECT_EQ(platform::Localization::CurrentLanguage(), c.after) << "stored " << c.stored;
+    }
+    platform::Localization::SetCurrentLanguage("English");
+}
+
+// Drives the bookkeeping directly: the sign-in starts at whichever of the six stages reports last.
+TEST_F(StartupFixture, ReportsInAnyOrderStartTheSignInAtTheSixthAndAdvanceTheBarEachTime) {
+    std::vector<ESceneStart> stages{ESceneStart::TableData, ESceneStart::AssetBundle, ESceneStart::UI,
+                                    ESceneStart::Ads,       ESceneStart::Language,    ESceneStart::Firebase};
+    std::sort(stages.begin(), stages.end());
+    int orders = 0;
+    do {
+        if (++orders % 97 != 1) continue;  // a spread of the 720 orders keeps the run short
+        auto& screen = engine.CreateGameObject("screen").AddComponent<SceneStartUI::mainUI>();
+        screen.slider.SetMaxValue(10.f);
+        auto& start = engine.CreateGameObject("start").AddComponent<SceneStart>();
+        start.startmainUI = &screen;
+        const int before = choicesRequested;
+        for (size_t i = 0; i < stages.size(); ++i) {
+            start.UpdateCompleted(ToInt(stages[i]));
+            EXPECT_EQ(choicesRequested - before, i + 1 == stages.size() ? 1 : 0);
+            EXPECT_FLOAT_EQ(screen.slider.value(), static_cast<float>(i + 1));
+        }
+        EXPECT_EQ(start._eCompleted, ToInt(ESceneStart::allowlogin));
+    } while (std::next_permutation(stages.begin(), stages.end()));
+}
+
+TEST_F(StartupFixture, ARepeatedSceneLoadRequestStartsOneSwitch) {
+    engine.scenes().LoadScene("SceneStart");
+    SceneController* controller = SceneController::Instatnce();
+    controller->SceneLoad("SceneStart", "SceneMain");
+    controller->SceneLoad("SceneStart", "SceneMain");
+    EXPECT_EQ(controller->switchesStarted(), 1);
+}
+
+}  // namespace
