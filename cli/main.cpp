@@ -1,1 +1,53 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/CheckContent.h"
+#include "cli/ContentLocation.h"
+#include "cli/HeadlessRun.h"
+#include "cli/Options.h"
+#include "cli/Version.h"
+
+namespace {
+
+int Play(Options options, const std::filesystem::path& content) {
+    // The window is not built yet; the play command runs the same start-up without one.
+    std::cerr << "tuskara: no window yet; running the headless start-up\n";
+    if (!options.login) options.login = "guest";
+    return RunHeadless(options, content, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    auto parsed = ParseOptions(arguments);
+    if (auto* problem = std::get_if<std::string>(&parsed)) {
+        std::cerr << "tuskara: " << *problem << '\n';
+        return 2;
+    }
+    Options options = std::get<Options>(parsed);
+    if (options.mode == Options::Mode::Help) {
+        std::cout << HelpText();
+        return 0;
+    }
+    if (options.mode == Options::Mode::Version) {
+        std::cout << "tuskara " << TuskaraVersion() << '\n';
+        return 0;
+    }
+    const auto content = options.contentDir ? options.contentDir : FindContentDir();
+    if (options.mode == Options::Mode::CheckContent) {
+        const auto folder = options.checkDir ? options.checkDir : content;
+        if (!folder) {
+            std::cerr << "tuskara: no content folder found; name one: tuskara check-content DIR\n";
+            return 1;
+        }
+        return CheckContent(*folder, std::cout, std::cerr);
+    }
+    if (!content) {
+        std::cerr << "tuskara: the game's content folder was not found (set TUSKARA_CONTENT_DIR or --content)\n";
+        return 1;
+    }
+    if (options.mode == Options::Mode::Headless) return RunHeadless(options, *content, std::cout, std::cerr);
+    return Play(options, *content);
+}

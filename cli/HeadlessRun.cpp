@@ -1,0 +1,98 @@
+#include "cli/HeadlessRun.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "app/GameScenes.h"
+#include "app/LoginManager.h"
+#include "app/SceneStart.h"
+#include "cli/Version.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/resources/TextResources.h"
+#include "platform/storage/DataPaths.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace {
+
+// Game seconds the start-up may take before a headless run gives up on it.
+constexpr double kStartupLimitSeconds = 30.0;
+
+void PrepareServices(const Options& options, const std::filesystem::path& contentDir, std::ostream& err) {
+    platform::TextResources::SetRoot(contentDir);
+    if (options.dataDir) platform::DataPaths::UseDataDir(*options.dataDir);
+    auto& settings = platform::StoredSettings::Open(platform::DataPaths::SettingsFolder());
+    if (auto problem = settings.LoadProblem()) err << "tuskara: " << *problem << '\n';
+    platform::Random::Seed(options.seed);
+}
+
+// The clock starts at --now (or the real present) and then moves with game time, so a run is repeatable.
+void FollowGameTime(platform::Engine& engine, int64_t start) {
+    platform::Clock::Pin(start);
+    engine.SetInputHook([&engine, start] {
+        platform::Clock::Pin(start + std::llround(engine.time().time * 1000.0));
+    });
+}
+
+struct StartupResult {
+    bool reachedMain = false;
+    std::string problem;
+};
+
+StartupResult RunStartup(platform::Engine& engine) {
+    engine.scenes().LoadScene("SceneStart");
+    const double limit = engine.time().time + kStartupLimitSeconds;
+    while (engine.time().time < limit) {
+        engine.Step();
+        if (engine.scenes().ActiveSceneName() == SceneStart::kMainScene) return {true, {}};
+        if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr && start->tableError()) {
+            return {false, *start->tableError()};
+        }
+        if (platform::Application::IsQuitRequested()) return {false, "the version check stopped the start-up"};
+    }
+    return {false, "the start-up did not reach the main scene"};
+}
+
+std::string Summary(const Options& options, platform::Engine& engine, double startupSeconds) {
+    std::ostringstream json;
+    json << "{\"version\":\"" << TuskaraVersion() << "\",\"scene\":\"" << engine.scenes().ActiveSceneName()
+         << "\",\"seed\":" << options.seed << ",\"startupSeconds\":" << startupSeconds
+         << ",\"gameSeconds\":" << options.seconds << ",\"frames\":" << engine.time().frameCount
+         << ",\"clock\":" << platform::Clock::NowMilliseconds() << "}";
+    return json.str();
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options, const std::filesystem::path& contentDir, std::ostream& out,
+                std::ostream& err) {
+    PrepareServices(options, contentDir, err);
+    platform::Engine engine;
+    FollowGameTime(engine, options.now.value_or(platform::Clock::NowMilliseconds()));
+    RegisterGameScenes(engine.scenes());
+
+    bool choiceUnanswered = false;
+    auto choice = Singleton<LoginManager>::Instance().ChoiceRequested().Subscribe([&](platform::Unit) {
+        if (options.login == "guest") {
+            Singleton<LoginManager>::Instance().LocalLogin();
+        } else {
+            choiceUnanswered = true;
+        }
+    });
+
+    const StartupResult startup = RunStartup(engine);
+    if (!startup.reachedMain) {
+        err << "tuskara: " << (choiceUnanswered ? "sign-in needs a choice: run with --login guest" : startup.problem)
+            << '\n';
+        platform::Clock::Unpin();
+        return 1;
+    }
+    const double startupSeconds = engine.time().time;
+    engine.Run(options.seconds);
+    engine.SendApplicationQuit();
+    out << Summary(options, engine, startupSeconds) << '\n';
+    platform::Clock::Unpin();
+    return 0;
+}

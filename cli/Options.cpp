@@ -1,0 +1,139 @@
+#include "cli/Options.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+using Parse = std::function<std::optional<std::string>(Options&, const std::string&)>;
+
+struct Flag {
+    bool takesValue;
+    Parse apply;
+};
+
+std::optional<std::string> SetSeconds(Options& options, const std::string& value) {
+    auto seconds = ParseNumber<double>(value);
+    if (!seconds || *seconds < 0 || !std::isfinite(*seconds)) return "--seconds needs a number of seconds >= 0";
+    options.seconds = *seconds;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetSeed(Options& options, const std::string& value) {
+    auto seed = ParseNumber<uint64_t>(value);
+    if (!seed) return "--seed needs a whole number >= 0";
+    options.seed = *seed;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetNow(Options& options, const std::string& value) {
+    options.now = ParseMoment(value);
+    if (!options.now) return "--now needs UTC milliseconds or a moment like 2026-12-22T09:30:00Z";
+    return std::nullopt;
+}
+
+std::optional<std::string> SetLogin(Options& options, const std::string& value) {
+    if (value != "guest") return "--login accepts only 'guest'";
+    options.login = value;
+    return std::nullopt;
+}
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags{
+        {"--headless", {false, [](Options& o, const std::string&) {
+                            o.mode = Options::Mode::Headless;
+                            return std::optional<std::string>();
+                        }}},
+        {"--seconds", {true, SetSeconds}},
+        {"--seed", {true, SetSeed}},
+        {"--now", {true, SetNow}},
+        {"--login", {true, SetLogin}},
+        {"--data-dir", {true, [](Options& o, const std::string& v) {
+                            o.dataDir = v;
+                            return v.empty() ? std::optional<std::string>("--data-dir needs a folder")
+                                             : std::optional<std::string>();
+                        }}},
+        {"--content", {true, [](Options& o, const std::string& v) {
+                           o.contentDir = v;
+                           return v.empty() ? std::optional<std::string>("--content needs a folder")
+                                            : std::optional<std::string>();
+                       }}},
+        {"--help", {false, [](Options& o, const std::string&) {
+                        o.mode = Options::Mode::Help;
+                        return std::optional<std::string>();
+                    }}},
+        {"--version", {false, [](Options& o, const std::string&) {
+                           o.mode = Options::Mode::Version;
+                           return std::optional<std::string>();
+                       }}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+std::optional<int64_t> ParseMoment(const std::string& text) {
+    if (auto milliseconds = ParseNumber<int64_t>(text)) return milliseconds;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char zone = 0;
+    int consumed = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%n", &year, &month, &day, &hour, &minute, &second, &zone,
+                    &consumed) != 7 ||
+        zone != 'Z' || static_cast<size_t>(consumed) != text.size()) {
+        return std::nullopt;
+    }
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                              std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok() || hour > 23 || minute > 59 || second > 60) return std::nullopt;
+    const auto moment = sys_days(date) + hours(hour) + minutes(minute) + std::chrono::seconds(second);
+    return duration_cast<milliseconds>(moment.time_since_epoch()).count();
+}
+
+std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (i == 0 && argument == "check-content") {
+            options.mode = Options::Mode::CheckContent;
+            if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) options.checkDir = arguments[++i];
+            continue;
+        }
+        auto flag = Flags().find(argument);
+        if (flag == Flags().end()) return "unknown argument '" + argument + "' (see --help)";
+        std::string value;
+        if (flag->second.takesValue) {
+            if (i + 1 >= arguments.size()) return argument + " needs a value (see --help)";
+            value = arguments[++i];
+        }
+        if (auto problem = flag->second.apply(options, value)) return *problem;
+    }
+    return options;
+}
+
+std::string HelpText() {
+    return "usage: tuskara [flags]            play the park (until the window exists: the headless start-up)\n"
+           "       tuskara check-content [DIR]  load the seven tables from DIR (default: the shipped content)\n"
+           "  --headless       run without a window and print a one-line JSON summary\n"
+           "  --seconds N      game seconds to play in the main scene (headless; default 0)\n"
+           "  --seed S         seed of the random source (default 1)\n"
+           "  --now T          start the clock at T: UTC milliseconds or 2026-12-22T09:30:00Z\n"
+           "  --login guest    answer the sign-in choice as a guest (headless runs cannot tap)\n"
+           "  --data-dir D     keep saves and settings in D instead of the XDG folders\n"
+           "  --content DIR    read the game's content from DIR instead of the installed content\n"
+           "  --help           show this list\n"
+           "  --version        print the version\n";
+}

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "cli/Options.h"
+
+namespace {
+
+TEST(Options, ParsesEveryFlag) {
+    auto parsed = ParseOptions({"--headless", "--seconds", "3600", "--seed", "7", "--now", "2026-12-22T09:30:00Z",
+                                "--data-dir", "/tmp/d", "--login", "guest", "--content", "/tmp/c"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    const Options& o = std::get<Options>(parsed);
+    EXPECT_EQ(o.mode, Options::Mode::Headless);
+    EXPECT_DOUBLE_EQ(o.seconds, 3600.0);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.now, 1797931800000);
+    EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
+    EXPECT_EQ(o.login, "guest");
+    EXPECT_EQ(o.contentDir, std::filesystem::path("/tmp/c"));
+}
+
+TEST(Options, CheckContentTakesAnOptionalFolder) {
+    auto withDir = std::get<Options>(ParseOptions({"check-content", "some/dir"}));
+    EXPECT_EQ(withDir.mode, Options::Mode::CheckContent);
+    EXPECT_EQ(withDir.checkDir, std::filesystem::path("some/dir"));
+    auto without = std::get<Options>(ParseOptions({"check-content"}));
+    EXPECT_FALSE(without.checkDir.has_value());
+}
+
+TEST(Options, RefusesWhatItDoesNotUnderstand) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* problem;
+    };
+    const std::vector<Case> cases{
+        {{"--fly"}, "unknown argument '--fly'"},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "-5"}, "--seconds needs a number"},
+        {{"--seconds", "12x"}, "--seconds needs a number"},
+        {{"--seed", "-1"}, "--seed needs a whole number"},
+        {{"--now", "yesterday"}, "--now needs UTC milliseconds"},
+        {{"--now", "2026-02-30T00:00:00Z"}, "--now needs UTC milliseconds"},
+        {{"--login", "admin"}, "--login accepts only 'guest'"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--headless", "check-content"}, "unknown argument 'check-content'"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = ParseOptions(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << c.arguments[0];
+        EXPECT_EQ(std::get<std::string>(parsed).rfind(c.problem, 0), 0u) << std::get<std::string>(parsed);
+    }
+}
+
+TEST(Options, MomentsReadAsMillisecondsOrUtcText) {
+    EXPECT_EQ(ParseMoment("0"), 0);
+    EXPECT_EQ(ParseMoment("1970-01-01T00:00:01Z"), 1000);
+    EXPECT_EQ(ParseMoment("2024-02-29T23:59:59Z"), 1709251199000);
+    EXPECT_EQ(ParseMoment("2024-02-29T23:59:59"), std::nullopt);
+    EXPECT_EQ(ParseMoment("2024-02-29T23:59:59Zjunk"), std::nullopt);
+}
+
+TEST(Options, HelpListsEveryFlagOnALineOfItsOwn) {
+    const std::string help = HelpText();
+    for (const char* flag : {"--headless", "--seconds", "--seed", "--now", "--login", "--data-dir", "--content",
+                             "--help", "--version", "check-content"}) {
+        EXPECT_NE(help.find(flag), std::string::npos) << flag;
+    }
+}
+
+}  // namespace

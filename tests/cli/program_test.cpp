@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the real program with `arguments` (already quoted for the shell) and collects what it printed.
+Outcome RunProgram(const std::string& arguments, const testsupport::TempDir& scratch) {
+    const auto out = scratch.path() / "out.txt";
+    const auto err = scratch.path() / "err.txt";
+    const std::string command = std::string("'") + TUSKARA_PROGRAM + "' " + arguments + " >'" + out.string() +
+                                "' 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+}
+
+// Every table present with its header and no rows, so a test can break one of them.
+void WriteHeaderOnlyTables(const testsupport::TempDir& content) {
+    content.Write("CSV/attendtable.csv", "key,itemkey,count\n");
+    content.Write("CSV/itemtable.csv", "key,type,name,desc,sprite,tablekey,stack\n");
+    content.Write("CSV/shoptable.csv", "key,paytype,tabtype,isshop,name,desc,image,reward,limitkey,issale\n");
+    content.Write("CSV/diamondshoptable.csv", "key,name,initcost\n");
+    content.Write("CSV/questtable.csv", "key,name,type,dailytype,daily,needcount,reward,itemkey\n");
+    content.Write("CSV/sequencetable.csv", "key,name,type,needcount,rewardcount,itemkey\n");
+}
+
+TEST(Program, HelpAndVersionAnswerAndExitCleanly) {
+    testsupport::TempDir scratch;
+    auto help = RunProgram("--help", scratch);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--data-dir D"), std::string::npos);
+    auto version = RunProgram("--version", scratch);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("tuskara ", 0), 0u);
+    auto wrong = RunProgram("--bogus", scratch);
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.find("unknown argument '--bogus'"), std::string::npos);
+}
+
+TEST(Program, CheckContentPrintsTheLoadErrorAndExitsOne) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir content;
+    WriteHeaderOnlyTables(content);
+    content.Write("CSV/zootable.csv", "key,name,initcost,type\n1,horse,100,horse\n");
+    auto outcome = RunProgram("check-content '" + content.path().string() + "'", scratch);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err.rfind("[ MTCsvParse.TrySetProperty() Error ] path(CSV/zootable), row(0), col(2), "
+                                "Value(horse), PropertyInfo.Name(type), Exception.ToString(",
+                                0),
+              0u)
+        << outcome.err;
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1);
+}
+
+TEST(Program, CheckContentAcceptsTheShippedContent) {
+    testsupport::TempDir scratch;
+    auto outcome = RunProgram("check-content '" + std::string(TUSKARA_SOURCE_CONTENT_DIR) + "'", scratch);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    for (const char* table : {"CSV/zootable", "CSV/attendtable", "CSV/itemtable", "CSV/shoptable",
+                              "CSV/diamondshoptable", "CSV/questtable", "CSV/sequencetable"}) {
+        EXPECT_NE(outcome.out.find(table), std::string::npos) << table;
+    }
+}
+
+TEST(Program, AHeadlessRunReachesTheMainSceneAndRepeatsExactlyWithTheSameInputs) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir first;
+    testsupport::TempDir second;
+    const std::string flags = "--headless --login guest --seconds 120 --seed 7 --now 2026-12-22T09:30:00Z ";
+    auto a = RunProgram(flags + "--data-dir '" + first.path().string() + "'", scratch);
+    auto b = RunProgram(flags + "--data-dir '" + second.path().string() + "'", scratch);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_NE(a.out.find("\"scene\":\"SceneMain\""), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("\"seed\":7"), std::string::npos);
+    EXPECT_EQ(std::count(a.out.begin(), a.out.end(), '\n'), 1);
+    EXPECT_EQ(a.out, b.out);
+    EXPECT_TRUE(std::filesystem::exists(first.path() / "settings.txt")) << "--data-dir keeps the settings";
+}
+
+TEST(Program, AHeadlessRunWithoutASignInChoiceSaysWhatIsMissing) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir data;
+    auto outcome = RunProgram("--headless --data-dir '" + data.path().string() + "'", scratch);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_NE(outcome.err.find("--login guest"), std::string::npos);
+}
+
+}  // namespace
