@@ -65,3 +65,8 @@ std::string ExtensionMethods::ToCurrencyString(double value, CurrencyType /*curr
     return FormatTenths(std::floor(sign * amount * 10)) + " " +
            ShortScaleReference()[static_cast<std::size_t>(scale)];
 }
+
+void ExtensionMethods::ChangeLayersRecursively(platform::Transform& trans, int layer) {
+    trans.gameObject().layer = layer;
+    for (platform::Transform* child : trans.children()) ChangeLayersRecursively(*child, layer);
+}

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/engine/Transform.h"
+
 // Helpers every screen shares. Gold is written in the game's short scale: below a million the amount itself
 // with thousands grouped ("999,999.9"), from a million on at most three digits and a suffix ("1.5 A").
 class ExtensionMethods {
@@ -20,4 +22,8 @@ public:
     // The amount cut (toward minus infinity) to one decimal and written with its suffix. 0 and NaN give "0";
     // an infinite amount is written as the largest finite one.
     static std::string ToCurrencyString(double value, CurrencyType currencyType = CurrencyType::Default);
+
+    // Puts the node and everything below it on `layer`, depth first (an open lane is drawn and picked on one
+    // layer, a closed one on another).
+    static void ChangeLayersRecursively(platform::Transform& trans, int layer);
 };

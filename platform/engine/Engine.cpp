@@ -45,6 +45,7 @@ void Engine::Step(double deltaSeconds) {
     _scenes.Advance();
     UpdateBehaviours();
     _routines.ResumeTimed(_time.frameCount, _time.time);
+    _timers->Tick(_time.time);
     LateUpdateBehaviours();
     if (_drawHook) _drawHook();
     _routines.ResumeEndOfFrame(_time.frameCount);
@@ -242,6 +243,7 @@ void Engine::RemoveObject(GameObject& object) {
         _routines.StopAll(behaviour.get());
         Unregister(*behaviour);
     }
+    object.Disposables().Dispose();
     if (Transform* parent = object.transform().parent()) parent->DetachChild(&object.transform());
     object.transform()._parent = nullptr;
     auto& owned = object._scene->_objects;

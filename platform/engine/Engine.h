@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/FrameTimers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -18,7 +19,7 @@ namespace platform {
 //
 // One frame, always in this order:
 //   1. time moves on           2. work handed over from service threads, then input            3. scene loads move on (a scene may activate)
-//   4. Start, then Update      5. routines waiting on frames, seconds or conditions
+//   4. Start, then Update      5. routines waiting on frames, seconds or conditions; interval timers
 //   6. LateUpdate              7. drawing           8. routines waiting for the end of the frame
 //   9. objects destroyed during the frame are removed
 class Engine {
@@ -39,6 +40,8 @@ public:
     GameTime& time() { return _time; }
     SceneManager& scenes() { return _scenes; }
     RoutineScheduler& routines() { return _routines; }
+    // Shared so that a subscription outliving the engine can tell it is gone.
+    const std::shared_ptr<FrameTimers>& timers() { return _timers; }
 
     void SetInputHook(std::function<void()> hook) { _inputHook = std::move(hook); }
     void SetDrawHook(std::function<void()> hook) { _drawHook = std::move(hook); }
@@ -100,6 +103,7 @@ private:
     GameTime _time;
     SceneManager _scenes{*this};
     RoutineScheduler _routines;
+    std::shared_ptr<FrameTimers> _timers = std::make_shared<FrameTimers>();
     std::vector<std::unique_ptr<Scene>> _sceneList;
     std::vector<Behaviour*> _behaviours;  // every attached behaviour; null once destroyed
     std::vector<GameObject*> _pendingDestroy;

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Transform.h"
+#include "platform/reactive/DisposeBag.h"
 
 namespace platform {
 
@@ -81,6 +82,9 @@ public:
 
     const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return _behaviours; }
 
+    // Subscriptions that end when this object is destroyed (a screen's subscriptions to the record).
+    DisposeBag& Disposables() { return _disposables; }
+
 private:
     friend class Engine;
     friend class Transform;
@@ -100,6 +104,7 @@ private:
     bool _wasActive = true;  // activeInHierarchy as the behaviours last saw it
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
+    DisposeBag _disposables;
 };
 
 }  // namespace platform
