@@ -1,5 +1,7 @@
 #include "economy/ExtensionMethods.h"
 
+#include "platform/engine/GameObject.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
