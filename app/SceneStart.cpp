@@ -1,5 +1,7 @@
 #include "app/SceneStart.h"
 
+#include <map>
+
 #include "app/AdsController.h"
 #include "app/ApplicationCore.h"
 #include "app/LoginManager.h"
@@ -77,11 +79,13 @@ void SceneStart::LoadAssetBundle(std::function<void()> complete) {
 void SceneStart::LoadUI(std::function<void()> complete) { complete(); }
 
 void SceneStart::SelectedLanguage(std::function<void()> complete) {
+    // The language screen stores 23, 10, 40 and 30; a player who chose Taiwanese or Russian expects to find
+    // that choice again at the next start.
+    static const std::map<int, const char*> kLanguages{{23, "Korean"}, {10, "English"}, {40, "Taiwan"}, {30, "Russian"}};
     auto& settings = platform::StoredSettings::Current();
     if (settings.HasKey(kLanguageSetting)) {
-        const int stored = settings.GetInt(kLanguageSetting);
-        if (stored == 23) platform::Localization::SetCurrentLanguage("Korean");
-        if (stored == 10) platform::Localization::SetCurrentLanguage("English");
+        auto language = kLanguages.find(settings.GetInt(kLanguageSetting));
+        if (language != kLanguages.end()) platform::Localization::SetCurrentLanguage(language->second);
     }
     complete();
 }

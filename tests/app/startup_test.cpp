@@ -111,7 +111,8 @@ TEST_F(StartupFixture, StoredLanguageCodesChooseTheLanguage) {
         const char* before;
         const char* after;
     };
-    for (const Case& c : {Case{23, "English", "Korean"}, Case{10, "Korean", "English"}, Case{40, "English", "English"}}) {
+    for (const Case& c : {Case{23, "English", "Korean"}, Case{10, "Korean", "English"}, Case{40, "English", "Taiwan"},
+                          Case{30, "English", "Russian"}, Case{99, "Korean", "Korean"}}) {
         platform::Localization::SetCurrentLanguage(c.before);
         platform::StoredSettings::Current().SetInt("language", c.stored);
         auto& start = engine.CreateGameObject("probe").AddComponent<SceneStart>();
