@@ -5,9 +5,8 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
+#include "player/ELoginType.h"
 #include "tables/Singleton.h"
-
-enum class ELoginType : int { None = 0, Google = 1, Apple = 2, Guest = 3 };
 
 // Signs the player in, as a guest or with an account, and announces when a start-up sign-in has finished.
 class LoginManager {
