@@ -42,8 +42,8 @@ struct FrameRoutines : Recorder {
 };
 
 TEST(EngineFrame, RunsTheStagesOfAFrameInTheirFixedOrder) {
+    std::vector<std::string> log;  // outlives the engine, which tells behaviours when it ends
     Engine engine;
-    std::vector<std::string> log;
     engine.SetInputHook([&] { log.push_back("input"); });
     engine.SetDrawHook([&] { log.push_back("draw"); });
     engine.CreateGameObject("a").AddComponent<FrameRoutines>(log, "a");
@@ -58,8 +58,8 @@ TEST(EngineFrame, RunsTheStagesOfAFrameInTheirFixedOrder) {
 }
 
 TEST(EngineFrame, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
+    std::vector<std::string> log;  // outlives the engine, which tells behaviours when it ends
     Engine engine;
-    std::vector<std::string> log;
     GameObject& parent = engine.CreateGameObject("parent");
     parent.AddComponent<Recorder>(log, "p");
     GameObject& child = engine.CreateGameObject("child", &parent.transform());
@@ -77,8 +77,8 @@ TEST(EngineFrame, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
 }
 
 TEST(EngineFrame, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem) {
+    std::vector<std::string> log;  // outlives the engine, which tells behaviours when it ends
     Engine engine;
-    std::vector<std::string> log;
     GameObject& parent = engine.CreateGameObject("parent");
     GameObject& child = engine.CreateGameObject("child", &parent.transform());
     parent.SetActive(false);
@@ -97,8 +97,8 @@ TEST(EngineFrame, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem)
 }
 
 TEST(EngineObjects, FindsActiveObjectsByNameTagAndType) {
+    std::vector<std::string> log;  // outlives the engine, which tells behaviours when it ends
     Engine engine;
-    std::vector<std::string> log;
     GameObject& a = engine.CreateGameObject("ReturnPoint");
     a.tag = "ZooPoint";
     GameObject& b = engine.CreateGameObject("other");
