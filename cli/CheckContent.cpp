@@ -14,7 +14,8 @@ namespace {
 // Points the text resources at a folder for as long as it lives.
 class ContentRootScope {
 public:
-    explicit ContentRootScope(const std::filesystem::path& root) : _previous(platform::TextResources::Root()) {
+    explicit ContentRootScope(const std::filesystem::path& root)
+        : _previous(platform::TextResources::Root()) {
         platform::TextResources::SetRoot(root);
     }
     ~ContentRootScope() { platform::TextResources::SetRoot(_previous); }

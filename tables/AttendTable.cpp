@@ -13,4 +13,6 @@ std::span<const TableColumn<AttendTableData>> AttendTableData::Columns() {
 
 void AttendTableData::SetData(const AttendTableData&) {}
 
-std::shared_ptr<AttendTableData> AttendTableData::Clone() const { return std::make_shared<AttendTableData>(*this); }
+std::shared_ptr<AttendTableData> AttendTableData::Clone() const {
+    return std::make_shared<AttendTableData>(*this);
+}

@@ -27,22 +27,34 @@ std::size_t LineFeedCount(std::string_view text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// Takes the next line off `rest`. A line ends at LF, CR or CR LF; a break at the very end of the text starts
-// no further line, while an empty line between two breaks is a line.
-bool TakeLine(std::string_view& rest, std::string_view& line) {
-    if (rest.empty()) return false;
-    const std::size_t feed = rest.find('\n');
-    const std::size_t end = rest.substr(0, feed).find('\r');
-    const std::size_t lineEnd = end != std::string_view::npos ? end : feed;
-    line = rest.substr(0, lineEnd);
-    if (lineEnd == std::string_view::npos) {
-        rest = {};
+// Reads a text line by line. A line ends at LF, CR or CR LF; a break at the very end of the text starts no
+// further line, while an empty line between two breaks is a line.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : _text(text), _nextFeed(text.find('\n')) {}
+
+    bool Next(std::string_view& line) {
+        if (_start >= _text.size()) return false;
+        // The next line feed is remembered between lines, so a text of carriage returns alone is not searched
+        // to its end for every line.
+        if (_nextFeed != std::string_view::npos && _nextFeed < _start) _nextFeed = _text.find('\n', _start);
+        const std::size_t limit = _nextFeed == std::string_view::npos ? _text.size() : _nextFeed;
+        const std::size_t end = std::min(_text.substr(0, limit).find('\r', _start), limit);
+        line = _text.substr(_start, end - _start);
+        const bool crlf = end + 1 < _text.size() && _text[end] == '\r' && _text[end + 1] == '\n';
+        _start = end + (crlf ? 2 : 1);
         return true;
     }
-    const bool crlf = rest[lineEnd] == '\r' && lineEnd + 1 < rest.size() && rest[lineEnd + 1] == '\n';
-    rest.remove_prefix(lineEnd + (crlf ? 2 : 1));
-    return true;
-}
+
+    std::string_view Rest() const {
+        return _start < _text.size() ? _text.substr(_start) : std::string_view{};
+    }
+
+private:
+    std::string_view _text;
+    std::size_t _start = 0;
+    std::size_t _nextFeed;
+};
 
 class CellSplitter {
 public:
@@ -68,7 +80,8 @@ public:
             start = at + length;
             // Matches that began inside the separator just taken are gone; look again from its end.
             for (std::size_t i = 0; i < _separators.size(); ++i) {
-                if (_next[i] != std::string_view::npos && _next[i] < start) _next[i] = line.find(_separators[i], start);
+                if (_next[i] != std::string_view::npos && _next[i] < start)
+                    _next[i] = line.find(_separators[i], start);
             }
         }
         Add(line.substr(start), cells);
@@ -78,7 +91,8 @@ private:
     // The tables' own case, one one-character separator, without the bookkeeping for several.
     void SplitAtCharacter(std::string_view line, char separator, std::vector<std::string_view>& cells) const {
         std::size_t start = 0;
-        for (std::size_t at = line.find(separator); at != std::string_view::npos; at = line.find(separator, start)) {
+        for (std::size_t at = line.find(separator); at != std::string_view::npos;
+             at = line.find(separator, start)) {
             Add(line.substr(start, at - start), cells);
             start = at + 1;
         }
@@ -116,7 +130,8 @@ std::unique_ptr<CSVLoader> CSVLoader::CreateCsvTextTAB(std::string_view csvText)
     return CreateCsvText(csvText, {"\t"}, SplitOptions::None);
 }
 
-std::unique_ptr<CSVLoader> CSVLoader::CreateCsvText(std::string_view csvText, const std::vector<std::string>& separator,
+std::unique_ptr<CSVLoader> CSVLoader::CreateCsvText(std::string_view csvText,
+                                                    const std::vector<std::string>& separator,
                                                     SplitOptions options) {
     if (csvText.empty()) return nullptr;
     std::unique_ptr<CSVLoader> loader(new CSVLoader(NormalizeLineBreaks(csvText)));
@@ -126,16 +141,17 @@ std::unique_ptr<CSVLoader> CSVLoader::CreateCsvText(std::string_view csvText, co
 
 void CSVLoader::Cut(const std::vector<std::string>& separator, SplitOptions options) {
     CellSplitter splitter(separator, options);
-    std::string_view rest = _text;
+    LineReader reader(_text);
     std::string_view line;
-    if (TakeLine(rest, line)) splitter.Split(line, _columnNames);
+    if (reader.Next(line)) splitter.Split(line, _columnNames);
     // Rows are mostly as wide as the header; room for that saves regrowing a large table's cells. A line of
     // n bytes has at most n + 1 cells, which bounds the guess for odd texts.
-    const std::size_t lines = LineFeedCount(rest) + 1;
-    _cells.reserve(std::min(lines * std::max<std::size_t>(_columnNames.size(), 1), rest.size() + lines));
+    const std::string_view rows = reader.Rest();
+    const std::size_t lines = LineFeedCount(rows) + 1;
+    _cells.reserve(std::min(lines * std::max<std::size_t>(_columnNames.size(), 1), rows.size() + lines));
     std::vector<std::size_t> rowStarts;
     rowStarts.reserve(lines);
-    while (TakeLine(rest, line)) {
+    while (reader.Next(line)) {
         rowStarts.push_back(_cells.size());
         splitter.Split(line, _cells);
     }

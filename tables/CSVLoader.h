@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Cuts a table text into its header (the column names) and its data rows of cells. Quotes mean nothing and
@@ -19,9 +20,10 @@ public:
     static std::unique_ptr<CSVLoader> CreateCsvText(std::string_view csvText);
     // The same, separated by tab characters.
     static std::unique_ptr<CSVLoader> CreateCsvTextTAB(std::string_view csvText);
-    // Cells end at any of `separator` (the earliest match, the first listed on a tie; empty ones are ignored);
-    // RemoveEmptyEntries drops empty cells. Nothing for an empty text.
-    static std::unique_ptr<CSVLoader> CreateCsvText(std::string_view csvText, const std::vector<std::string>& separator,
+    // Cells end at any of `separator` (the earliest match, the first listed on a tie; empty ones are
+    // ignored); RemoveEmptyEntries drops empty cells. Nothing for an empty text.
+    static std::unique_ptr<CSVLoader> CreateCsvText(std::string_view csvText,
+                                                    const std::vector<std::string>& separator,
                                                     SplitOptions options);
 
     const std::vector<std::string_view>& ColumnNames() const { return _columnNames; }

@@ -7,5 +7,6 @@
 // error: the error's name, then the reason.
 class CellConversionError : public std::invalid_argument {
 public:
-    explicit CellConversionError(const std::string& reason) : std::invalid_argument("CellConversionError: " + reason) {}
+    explicit CellConversionError(const std::string& reason)
+        : std::invalid_argument("CellConversionError: " + reason) {}
 };

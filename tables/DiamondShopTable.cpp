@@ -14,7 +14,9 @@ std::span<const TableColumn<DiamondShopTableData>> DiamondShopTableData::Columns
 DiamondShopTableData::DiamondShopTableData(const DiamondShopTableData& previousData)
     : TableData(previousData), name(previousData.name), initcost(previousData.initcost) {}
 
-void DiamondShopTableData::SetData(const DiamondShopTableData& data) { level = data.level; }
+void DiamondShopTableData::SetData(const DiamondShopTableData& data) {
+    level = data.level;
+}
 
 std::shared_ptr<DiamondShopTableData> DiamondShopTableData::Clone() const {
     auto copy = std::make_shared<DiamondShopTableData>(*this);

@@ -23,8 +23,8 @@ std::shared_ptr<ZooTable::Data> FindZooRecord(int32_t key) {
 std::span<const TableColumn<ItemTableData>> ItemTableData::Columns() {
     using Column = TableColumn<ItemTableData>;
     static constexpr std::array columns{
-        Column::Of<&ItemTableData::type>("type"),     Column::Of<&ItemTableData::name>("name"),
-        Column::Of<&ItemTableData::desc>("desc"),     Column::Of<&ItemTableData::sprite>("sprite"),
+        Column::Of<&ItemTableData::type>("type"),         Column::Of<&ItemTableData::name>("name"),
+        Column::Of<&ItemTableData::desc>("desc"),         Column::Of<&ItemTableData::sprite>("sprite"),
         Column::Of<&ItemTableData::tablekey>("tablekey"), Column::Of<&ItemTableData::stack>("stack"),
     };
     return columns;

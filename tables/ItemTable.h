@@ -26,7 +26,7 @@ public:
     int32_t key_id = 0;                        // in an owned copy, the key of its template
     int32_t level = 1;
     int32_t count = 1;
-    std::string instanceid;        // in an owned copy, its key among the player's items
+    std::string instanceid;  // in an owned copy, its key among the player's items
     int32_t happypoint = 0;
     int64_t fieldshopgettime = 0;  // last collection of a field shop (UTC milliseconds)
 

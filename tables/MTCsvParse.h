@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +27,7 @@ public:
 
     MTCsvParse(std::unique_ptr<CSVLoader> csvText, std::string assetPath)
         : _csvText(std::move(csvText)), _assetPath(std::move(assetPath)) {
+        if (!_csvText) throw std::invalid_argument("MTCsvParse needs a cut table text");
         for (const auto& column : TValue::Columns()) _properties.push_back(column);
         _properties.push_back(TableColumn<TValue>::template Of<&TableData<TKey>::key>("key"));
         DropDisposedColumn();
@@ -36,7 +39,8 @@ public:
     // The record of data row `row` (from 0), without Init().
     std::shared_ptr<TValue> GetAt(std::size_t row) const {
         if (row >= GetCount()) {
-            throw TableLoadError::AtRow(_assetPath, row, "there are only " + std::to_string(GetCount()) + " data rows");
+            throw TableLoadError::AtRow(_assetPath, row,
+                                        "there are only " + std::to_string(GetCount()) + " data rows");
         }
         auto record = std::make_shared<TValue>();
         SetColumns(*record, row, false, [](std::size_t) {});
@@ -69,7 +73,8 @@ public:
                 if (c != _keyIndex) return;
                 const TKey key = KeyOf(row, c);
                 if (!dictionary.insert(key, record)) {
-                    throw TableLoadError::AtRow(_assetPath, row, "key(" + std::to_string(key) + ") is already in the table");
+                    throw TableLoadError::AtRow(_assetPath, row,
+                                                "key(" + std::to_string(key) + ") is already in the table");
                 }
             });
             InitRecord(*record, row);
@@ -84,12 +89,10 @@ private:
 
     // A record class never loads its disposal flag from a table.
     void DropDisposedColumn() {
-        for (auto it = _properties.begin(); it != _properties.end(); ++it) {
-            if (it->name == "_Disposed") {
-                _properties.erase(it);
-                return;
-            }
-        }
+        const auto disposed =
+            std::find_if(_properties.begin(), _properties.end(),
+                         [](const TableColumn<TValue>& column) { return column.name == "_Disposed"; });
+        if (disposed != _properties.end()) _properties.erase(disposed);
     }
 
     std::optional<std::size_t> HeaderIndex(std::string_view name) const {
@@ -115,15 +118,15 @@ private:
 
     std::string_view CellOf(CSVLoader::Row cells, std::size_t row, std::size_t c) const {
         if (!_keyIndexs[c]) {
-            throw TableLoadError::AtRow(_assetPath, row,
-                                        "the header has no column \"" + std::string(_properties[c].name) + "\"");
+            throw TableLoadError::AtRow(
+                _assetPath, row, "the header has no column \"" + std::string(_properties[c].name) + "\"");
         }
         const std::size_t index = *_keyIndexs[c];
         if (index >= cells.size()) {
-            throw TableLoadError::AtRow(_assetPath, row,
-                                        "the row has " + std::to_string(cells.size()) + " cells, too few for column \"" +
-                                            std::string(_properties[c].name) + "\" (header cell " +
-                                            std::to_string(index) + ")");
+            throw TableLoadError::AtRow(
+                _assetPath, row,
+                "the row has " + std::to_string(cells.size()) + " cells, too few for column \"" +
+                    std::string(_properties[c].name) + "\" (header cell " + std::to_string(index) + ")");
         }
         return cells[index];
     }
@@ -144,8 +147,9 @@ private:
         try {
             return CellConverter::To<TKey>(text);
         } catch (const CellConversionError& error) {
-            throw TableLoadError::AtRow(_assetPath, row, "column \"" + std::string(_properties[c].name) +
-                                                             "\" cannot key the table: " + error.what());
+            throw TableLoadError::AtRow(
+                _assetPath, row,
+                "column \"" + std::string(_properties[c].name) + "\" cannot key the table: " + error.what());
         }
     }
 

@@ -5,10 +5,10 @@
 std::span<const TableColumn<ShopTableData>> ShopTableData::Columns() {
     using Column = TableColumn<ShopTableData>;
     static constexpr std::array columns{
-        Column::Of<&ShopTableData::paytype>("paytype"),   Column::Of<&ShopTableData::tabtype>("tabtype"),
-        Column::Of<&ShopTableData::isshop>("isshop"),     Column::Of<&ShopTableData::name>("name"),
-        Column::Of<&ShopTableData::desc>("desc"),         Column::Of<&ShopTableData::image>("image"),
-        Column::Of<&ShopTableData::reward>("reward"),     Column::Of<&ShopTableData::limitkey>("limitkey"),
+        Column::Of<&ShopTableData::paytype>("paytype"), Column::Of<&ShopTableData::tabtype>("tabtype"),
+        Column::Of<&ShopTableData::isshop>("isshop"),   Column::Of<&ShopTableData::name>("name"),
+        Column::Of<&ShopTableData::desc>("desc"),       Column::Of<&ShopTableData::image>("image"),
+        Column::Of<&ShopTableData::reward>("reward"),   Column::Of<&ShopTableData::limitkey>("limitkey"),
         Column::Of<&ShopTableData::issale>("issale"),
     };
     return columns;

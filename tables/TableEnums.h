@@ -5,7 +5,17 @@
 // The kinds the tables name in their cells. Members are matched by exact name (letter case included) when a
 // table is read, so the odd spellings (`Griaffe`, `bear`) are the names the content uses.
 
-enum class EZooType { None = 0, Horse = 1, Deer = 2, Gorilla = 3, Griaffe = 4, bear = 5, Penguin = 6, Elephant = 7, Shark = 8 };
+enum class EZooType {
+    None = 0,
+    Horse = 1,
+    Deer = 2,
+    Gorilla = 3,
+    Griaffe = 4,
+    bear = 5,
+    Penguin = 6,
+    Elephant = 7,
+    Shark = 8
+};
 enum class EItemType { None = 0, Zoo = 1, Goods = 2, FieldShop = 3 };
 enum class EShopPayType { None = 0, Cash = 1, Diamond = 2 };
 enum class EShopTabType { None = 0, Package = 1, Diamond = 2 };
@@ -46,8 +56,9 @@ struct EnumNames<EShopPayType> {
 template <>
 struct EnumNames<EShopTabType> {
     static constexpr std::string_view typeName = "EShopTabType";
-    static constexpr EnumMemberList<EShopTabType, 3> members{
-        {{"None", EShopTabType::None}, {"Package", EShopTabType::Package}, {"Diamond", EShopTabType::Diamond}}};
+    static constexpr EnumMemberList<EShopTabType, 3> members{{{"None", EShopTabType::None},
+                                                              {"Package", EShopTabType::Package},
+                                                              {"Diamond", EShopTabType::Diamond}}};
 };
 
 template <>
@@ -64,10 +75,11 @@ struct EnumNames<EQuestType> {
 template <>
 struct EnumNames<EQuestDailyType> {
     static constexpr std::string_view typeName = "EQuestDailyType";
-    static constexpr EnumMemberList<EQuestDailyType, 4> members{{{"None", EQuestDailyType::None},
-                                                                 {"Upgrade", EQuestDailyType::Upgrade},
-                                                                 {"ViewAds", EQuestDailyType::ViewAds},
-                                                                 {"ConnectTime", EQuestDailyType::ConnectTime}}};
+    static constexpr EnumMemberList<EQuestDailyType, 4> members{
+        {{"None", EQuestDailyType::None},
+         {"Upgrade", EQuestDailyType::Upgrade},
+         {"ViewAds", EQuestDailyType::ViewAds},
+         {"ConnectTime", EQuestDailyType::ConnectTime}}};
 };
 
 template <>

@@ -1,8 +1,8 @@
 #include "tables/TableLoadError.h"
 
 TableLoadError TableLoadError::Conversion(std::string_view parserName, std::string_view path, std::size_t row,
-                                          std::size_t col, std::string_view value, std::string_view propertyName,
-                                          std::string_view conversionError) {
+                                          std::size_t col, std::string_view value,
+                                          std::string_view propertyName, std::string_view conversionError) {
     std::string message;
     message.append("[ ").append(parserName).append(".TrySetProperty() Error ] path(").append(path);
     message.append("), row(").append(std::to_string(row)).append("), col(").append(std::to_string(col));

@@ -13,8 +13,8 @@ struct TableManager::Tables {
 };
 
 void TableManager::Init(std::function<void()> complete) {
-    // Each table is put in place as it loads, since the item records look up the zoo table loaded before them;
-    // a content error puts back the tables held before, so a failed load changes nothing.
+    // Each table is put in place as it loads, since the item records look up the zoo table loaded before
+    // them; a content error puts back the tables held before, so a failed load changes nothing.
     Tables previous = Held();
     try {
         LoadAll();

@@ -29,8 +29,9 @@ public:
     static constexpr std::string_view kSequenceTablePath = "CSV/sequencetable";
     static constexpr std::string_view kItemTablePath = "CSV/itemtable";
     // The order Init loads them in: items last, because an animal item's Init looks up the zoo table.
-    static constexpr std::array kLoadOrder{kZooTablePath,  kAttendTablePath,   kShopTablePath, kDiamondShopTablePath,
-                                           kQuestTablePath, kSequenceTablePath, kItemTablePath};
+    static constexpr std::array kLoadOrder{kZooTablePath,         kAttendTablePath, kShopTablePath,
+                                           kDiamondShopTablePath, kQuestTablePath,  kSequenceTablePath,
+                                           kItemTablePath};
 
     std::shared_ptr<ZooRows> ZooTable;
     std::shared_ptr<AttendRows> AttendTable;

@@ -14,4 +14,6 @@ std::span<const TableColumn<ZooTableData>> ZooTableData::Columns() {
 
 void ZooTableData::SetData(const ZooTableData&) {}
 
-std::shared_ptr<ZooTableData> ZooTableData::Clone() const { return std::make_shared<ZooTableData>(*this); }
+std::shared_ptr<ZooTableData> ZooTableData::Clone() const {
+    return std::make_shared<ZooTableData>(*this);
+}

@@ -14,7 +14,7 @@
 // class cannot name its own nested record in its base.
 class ZooTableData : public TableData<int> {
 public:
-    std::string name;  // the animal's model in the animal art bundle
+    std::string name;      // the animal's model in the animal art bundle
     int32_t initcost = 0;  // base cost and base income of the animal
     EZooType type = EZooType::None;
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,12 @@
 class ContentFolder {
 public:
     ContentFolder() : _previousRoot(platform::TextResources::Root()) {
+        // Test processes run side by side: the clock and a random draw keep their folders apart.
         static std::atomic<int> counter{0};
         const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
         _root = std::filesystem::temp_directory_path() /
-                ("tuskara-tables-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+                ("tuskara-tables-" + std::to_string(stamp) + "-" + std::to_string(std::random_device{}()) +
+                 "-" + std::to_string(counter++));
         std::filesystem::create_directories(_root / "CSV");
         platform::TextResources::SetRoot(_root);
     }
@@ -34,7 +37,9 @@ public:
         std::ofstream file(_root / (std::string(path) + ".csv"), std::ios::binary | std::ios::trunc);
         file.write(text.data(), static_cast<std::streamsize>(text.size()));
     }
-    void Remove(std::string_view path) const { std::filesystem::remove(_root / (std::string(path) + ".csv")); }
+    void Remove(std::string_view path) const {
+        std::filesystem::remove(_root / (std::string(path) + ".csv"));
+    }
 
     const std::filesystem::path& Root() const { return _root; }
 

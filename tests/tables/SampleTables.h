@@ -12,7 +12,8 @@
 // folder for TableManager tests.
 inline std::vector<std::pair<std::string_view, std::string>> SampleTables() {
     return {
-        {TableManager::kZooTablePath, "key,name,initcost,type\r\n3,horse_model,100,Horse\r\n1,deer_model,250,2\r\n"},
+        {TableManager::kZooTablePath,
+         "key,name,initcost,type\r\n3,horse_model,100,Horse\r\n1,deer_model,250,2\r\n"},
         {TableManager::kAttendTablePath, "key,itemkey,count\n1,10,5\n2,10,10\n"},
         {TableManager::kShopTablePath,
          "key,paytype,tabtype,isshop,name,desc,image,reward,limitkey,issale\n"
@@ -21,7 +22,8 @@ inline std::vector<std::pair<std::string_view, std::string>> SampleTables() {
         {TableManager::kDiamondShopTablePath, "key,name,initcost\n1,diamond_cafe,10\n2,diamond_food,20\n"},
         {TableManager::kQuestTablePath,
          "key,name,type,dailytype,daily,needcount,reward,itemkey\n1,quest_ads,Daily,ViewAds,True,3,5,0\n"},
-        {TableManager::kSequenceTablePath, "key,name,type,needcount,rewardcount,itemkey\n1,seq_animal,GetAnimal,1,10,7\n"},
+        {TableManager::kSequenceTablePath,
+         "key,name,type,needcount,rewardcount,itemkey\n1,seq_animal,GetAnimal,1,10,7\n"},
         {TableManager::kItemTablePath,
          "key,type,name,desc,sprite,tablekey,stack\n"
          "7,Zoo,item_horse,horse_desc,horse_icon,3,False\n"

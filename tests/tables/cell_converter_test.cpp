@@ -1,11 +1,10 @@
-#include "tables/CellConverter.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tables/CellConverter.h"
 #include "tables/TableEnums.h"
 
 namespace {
@@ -17,12 +16,26 @@ struct IntCase {
 
 TEST(CellConverter, Int32TakesASignedDecimalWithinRange) {
     const std::vector<IntCase> cases{
-        {"42", 42},          {"-17", -17},       {"+8", 8},           {"  12\t", 12},
-        {"007", 7},          {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-        {"2147483648", {}},  {"-2147483649", {}}, {"99999999999999999999999", {}},
-        {"", {}},            {"   ", {}},         {"1.5", {}},         {"1e3", {}},
-        {"12 34", {}},       {"+-1", {}},        {"--1", {}},         {"-", {}},
-        {"0x10", {}},        {"١", {}},
+        {"42", 42},
+        {"-17", -17},
+        {"+8", 8},
+        {"  12\t", 12},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"99999999999999999999999", {}},
+        {"", {}},
+        {"   ", {}},
+        {"1.5", {}},
+        {"1e3", {}},
+        {"12 34", {}},
+        {"+-1", {}},
+        {"--1", {}},
+        {"-", {}},
+        {"0x10", {}},
+        {"١", {}},
     };
     for (const auto& c : cases) {
         if (c.value) {
@@ -55,8 +68,9 @@ struct BoolCase {
 
 TEST(CellConverter, BoolTakesTrueOrFalseInAnyCase) {
     const std::vector<BoolCase> cases{
-        {"True", true}, {"true", true},  {"  TRUE  ", true}, {"False", false}, {"fAlSe", false}, {"\tfalse", false},
-        {"1", {}},      {"0", {}},       {"yes", {}},        {"", {}},         {"tru", {}},      {"true1", {}},
+        {"True", true},   {"true", true},     {"  TRUE  ", true}, {"False", false},
+        {"fAlSe", false}, {"\tfalse", false}, {"1", {}},          {"0", {}},
+        {"yes", {}},      {"", {}},           {"tru", {}},        {"true1", {}},
     };
     for (const auto& c : cases) {
         if (c.value) {
@@ -74,18 +88,31 @@ struct EnumCase {
 
 TEST(CellConverter, EnumTakesAnExactMemberNameOrTheValueOfAMember) {
     const std::vector<EnumCase> cases{
-        {"Horse", EZooType::Horse},  {"1", EZooType::Horse},        {" Horse ", EZooType::Horse},
-        {"+1", EZooType::Horse},     {" 8", EZooType::Shark},       {"Griaffe", EZooType::Griaffe},
-        {"4", EZooType::Griaffe},    {"bear", EZooType::bear},      {"None", EZooType::None},
-        {"0", EZooType::None},       {"horse", {}},                 {"Bear", {}},
-        {"Giraffe", {}},             {"9", {}},                     {"-1", {}},
-        {"", {}},                    {"1x", {}},                    {"Horse,Deer", {}},
+        {"Horse", EZooType::Horse},
+        {"1", EZooType::Horse},
+        {" Horse ", EZooType::Horse},
+        {"+1", EZooType::Horse},
+        {" 8", EZooType::Shark},
+        {"Griaffe", EZooType::Griaffe},
+        {"4", EZooType::Griaffe},
+        {"bear", EZooType::bear},
+        {"None", EZooType::None},
+        {"0", EZooType::None},
+        {"horse", {}},
+        {"Bear", {}},
+        {"Giraffe", {}},
+        {"9", {}},
+        {"-1", {}},
+        {"", {}},
+        {"1x", {}},
+        {"Horse,Deer", {}},
     };
     for (const auto& c : cases) {
         if (c.value) {
             EXPECT_EQ(CellConverter::ToEnum<EZooType>(c.text), *c.value) << '"' << c.text << '"';
         } else {
-            EXPECT_THROW(CellConverter::ToEnum<EZooType>(c.text), CellConversionError) << '"' << c.text << '"';
+            EXPECT_THROW(CellConverter::ToEnum<EZooType>(c.text), CellConversionError)
+                << '"' << c.text << '"';
         }
     }
 }

@@ -1,9 +1,8 @@
-#include "cli/CheckContent.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "cli/CheckContent.h"
 #include "tests/tables/ContentFolder.h"
 #include "tests/tables/SampleTables.h"
 
@@ -23,9 +22,10 @@ protected:
 TEST_F(CheckContentTest, SoundContentPrintsEachTableAndItsRows) {
     const auto rootBefore = platform::TextResources::Root();
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(out.str(),
-              "CSV/zootable: 2 rows\nCSV/attendtable: 2 rows\nCSV/shoptable: 2 rows\nCSV/diamondshoptable: 2 rows\n"
-              "CSV/questtable: 1 rows\nCSV/sequencetable: 1 rows\nCSV/itemtable: 3 rows\n");
+    EXPECT_EQ(
+        out.str(),
+        "CSV/zootable: 2 rows\nCSV/attendtable: 2 rows\nCSV/shoptable: 2 rows\nCSV/diamondshoptable: 2 rows\n"
+        "CSV/questtable: 1 rows\nCSV/sequencetable: 1 rows\nCSV/itemtable: 3 rows\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(platform::TextResources::Root(), rootBefore);
 }
@@ -33,14 +33,16 @@ TEST_F(CheckContentTest, SoundContentPrintsEachTableAndItsRows) {
 TEST_F(CheckContentTest, AMissingOrEmptyTableFileIsAnError) {
     folder.Remove(TableManager::kShopTablePath);
     EXPECT_EQ(Run(), 1);
-    EXPECT_EQ(err.str(), "CSV/shoptable: missing table file " + (folder.Root() / "CSV/shoptable.csv").string() + "\n");
+    EXPECT_EQ(err.str(),
+              "CSV/shoptable: missing table file " + (folder.Root() / "CSV/shoptable.csv").string() + "\n");
     EXPECT_EQ(out.str(), "");
 
     WriteSampleTables(folder);
     folder.Write(TableManager::kQuestTablePath, "");
     err.str("");
     EXPECT_EQ(Run(), 1);
-    EXPECT_EQ(err.str(), "CSV/questtable: empty table file " + (folder.Root() / "CSV/questtable.csv").string() + "\n");
+    EXPECT_EQ(err.str(),
+              "CSV/questtable: empty table file " + (folder.Root() / "CSV/questtable.csv").string() + "\n");
 }
 
 TEST_F(CheckContentTest, ALoadErrorIsPrintedExactlyOnOneLine) {
@@ -49,7 +51,8 @@ TEST_F(CheckContentTest, ALoadErrorIsPrintedExactlyOnOneLine) {
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(err.str(),
               "[ MTCsvParse.TrySetProperty() Error ] path(CSV/diamondshoptable), row(0), col(1), Value(ten), "
-              "PropertyInfo.Name(initcost), Exception.ToString(CellConversionError: \"ten\" is not a 32-bit integer)\n");
+              "PropertyInfo.Name(initcost), Exception.ToString(CellConversionError: \"ten\" is not a 32-bit "
+              "integer)\n");
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(platform::TextResources::Root(), rootBefore);
 }

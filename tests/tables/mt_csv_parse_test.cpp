@@ -1,11 +1,10 @@
-#include "tables/MTCsvParse.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "tables/MTCsvParse.h"
 #include "tables/TableEnums.h"
 
 namespace {
@@ -21,10 +20,9 @@ public:
 
     static std::span<const TableColumn<ProbeRecord>> Columns() {
         using Column = TableColumn<ProbeRecord>;
-        static constexpr std::array columns{Column::Of<&ProbeRecord::text>("text"),
-                                            Column::Of<&ProbeRecord::number>("number"),
-                                            Column::Of<&ProbeRecord::flag>("flag"),
-                                            Column::Of<&ProbeRecord::kind>("kind")};
+        static constexpr std::array columns{
+            Column::Of<&ProbeRecord::text>("text"), Column::Of<&ProbeRecord::number>("number"),
+            Column::Of<&ProbeRecord::flag>("flag"), Column::Of<&ProbeRecord::kind>("kind")};
         return columns;
     }
     void Init() override { ++initCalls; }
@@ -63,11 +61,13 @@ std::string LoadErrorOf(Load&& load) {
 }
 
 TEST(MTCsvParse, ToDictionaryKeysRecordsInRowOrderAndInitsEachOnce) {
-    // Header order differs from the record's column order; unknown header cells and extra row cells are ignored.
-    auto parser = ParserFor("key,kind,note,flag,number,text\n"
-                            "30,Horse,x,True,-5,thirty,extra\n"
-                            "10,2,y,false,7,\n"
-                            "20, Shark ,z, TRUE ,+3, a b \n");
+    // Header order differs from the record's column order; unknown header cells and extra row cells are
+    // ignored.
+    auto parser = ParserFor(
+        "key,kind,note,flag,number,text\n"
+        "30,Horse,x,True,-5,thirty,extra\n"
+        "10,2,y,false,7,\n"
+        "20, Shark ,z, TRUE ,+3, a b \n");
     const auto table = parser.ToDictionary(0);
     ASSERT_EQ(table.keys(), (std::vector<int>{30, 10, 20}));
     const ProbeRecord& first = *table.at(30);
@@ -113,26 +113,33 @@ struct LoadErrorCase {
 TEST(MTCsvParse, ContentErrorsNameThePathRowAndProblem) {
     const std::vector<LoadErrorCase> cases{
         {"bool_cell_1", "key,flag,text,number,kind\n1,True,a,1,Horse\n2,1,b,2,Deer\n",
-         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(1), col(2), Value(1), PropertyInfo.Name(flag), "
+         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(1), col(2), Value(1), "
+         "PropertyInfo.Name(flag), "
          "Exception.ToString(CellConversionError: \"1\" is not a bool (True or False))"},
         {"lower_case_enum_name", "key,text,number,flag,kind\n1,a,1,True,horse\n",
-         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(3), Value(horse), PropertyInfo.Name(kind), "
+         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(3), Value(horse), "
+         "PropertyInfo.Name(kind), "
          "Exception.ToString(CellConversionError: \"horse\" is not a member of EZooType)"},
         {"undefined_enum_value", "key,text,number,flag,kind\n1,a,1,True,12\n",
-         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(3), Value(12), PropertyInfo.Name(kind), "
+         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(3), Value(12), "
+         "PropertyInfo.Name(kind), "
          "Exception.ToString(CellConversionError: 12 is not the value of a member of EZooType)"},
         {"empty_integer_cell", "key,text,number,flag,kind\n1,a,,True,Horse\n",
-         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(1), Value(), PropertyInfo.Name(number), "
+         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(1), Value(), "
+         "PropertyInfo.Name(number), "
          "Exception.ToString(CellConversionError: \"\" is not a 32-bit integer)"},
         {"bad_key_cell", "key,text,number,flag,kind\nk1,a,1,True,Horse\n",
-         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(4), Value(k1), PropertyInfo.Name(key), "
+         "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(4), Value(k1), "
+         "PropertyInfo.Name(key), "
          "Exception.ToString(CellConversionError: \"k1\" is not a 32-bit integer)"},
         {"blank_before_header_name", "key, text,number,flag,kind\n1,a,1,True,Horse\n",
          "[ MTCsvParse Error ] path(CSV/probe), row(0): the header has no column \"text\""},
         {"short_row", "key,text,number,flag,kind\n1,a,1,True,Horse\n2,b,2\n",
-         "[ MTCsvParse Error ] path(CSV/probe), row(1): the row has 3 cells, too few for column \"flag\" (header cell 3)"},
+         "[ MTCsvParse Error ] path(CSV/probe), row(1): the row has 3 cells, too few for column \"flag\" "
+         "(header cell 3)"},
         {"blank_last_line", "key,text,number,flag,kind\n1,a,1,True,Horse\n\n",
-         "[ MTCsvParse Error ] path(CSV/probe), row(1): the row has 1 cells, too few for column \"text\" (header cell 1)"},
+         "[ MTCsvParse Error ] path(CSV/probe), row(1): the row has 1 cells, too few for column \"text\" "
+         "(header cell 1)"},
         {"repeated_key", "key,text,number,flag,kind\n1,a,1,True,Horse\n2,b,2,True,Horse\n1,c,3,True,Horse\n",
          "[ MTCsvParse Error ] path(CSV/probe), row(2): key(1) is already in the table"},
     };
@@ -150,7 +157,8 @@ TEST(MTCsvParse, ANonIntegerColumnCannotKeyTheTable) {
 }
 
 TEST(MTCsvParse, ToListKeepsRowOrderAndRepeatedKeysAndInitsEachOnce) {
-    auto parser = ParserFor("key,text,number,flag,kind\n2,b,1,True,Horse\n1,a,2,False,Deer\n2,c,3,True,bear\n");
+    auto parser =
+        ParserFor("key,text,number,flag,kind\n2,b,1,True,Horse\n1,a,2,False,Deer\n2,c,3,True,bear\n");
     const auto list = parser.ToList();
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]->text, "b");
@@ -166,7 +174,8 @@ TEST(MTCsvParse, GetAtBuildsOneRowWithoutInit) {
     EXPECT_EQ(record->key, 2);
     EXPECT_EQ(record->text, "b");
     EXPECT_EQ(record->initCalls, 0);
-    EXPECT_EQ(LoadErrorOf([&] { parser.GetAt(2); }), "[ MTCsvParse Error ] path(CSV/probe), row(2): there are only 2 data rows");
+    EXPECT_EQ(LoadErrorOf([&] { parser.GetAt(2); }),
+              "[ MTCsvParse Error ] path(CSV/probe), row(2): there are only 2 data rows");
 }
 
 TEST(MTCsvParse, ItemColumnIsSkippedOnlyWhenBuildingTheDictionary) {
@@ -188,7 +197,8 @@ TEST(MTCsvParse, DisposedColumnIsNeverLoaded) {
     // Without "_Disposed" in the list, "Item" is column 0 and "key" column 1.
     auto badKey = ParserFor<SpecialColumnsRecord>("key,Item\nx,a\n");
     EXPECT_EQ(LoadErrorOf([&] { badKey.ToList(); }),
-              "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(1), Value(x), PropertyInfo.Name(key), "
+              "[ MTCsvParse.TrySetProperty() Error ] path(CSV/probe), row(0), col(1), Value(x), "
+              "PropertyInfo.Name(key), "
               "Exception.ToString(CellConversionError: \"x\" is not a 32-bit integer)");
 }
 

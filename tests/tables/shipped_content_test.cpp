@@ -27,8 +27,10 @@ TEST_F(ShippedContent, LoadsWithTheKeysTheRulesName) {
     ASSERT_NE(manager.SequenceTable, nullptr);
     ASSERT_NE(manager.ItemTable, nullptr);
     for (int key = 9; key <= 13; ++key) EXPECT_TRUE(manager.ItemTable->contains(key)) << "item " << key;
-    for (int day = 1; day <= 7; ++day) EXPECT_TRUE(manager.AttendTable->contains(day)) << "attendance day " << day;
-    for (int key = 1; key <= 5; ++key) EXPECT_TRUE(manager.DiamondShopTable->contains(key)) << "diamond upgrade " << key;
+    for (int day = 1; day <= 7; ++day)
+        EXPECT_TRUE(manager.AttendTable->contains(day)) << "attendance day " << day;
+    for (int key = 1; key <= 5; ++key)
+        EXPECT_TRUE(manager.DiamondShopTable->contains(key)) << "diamond upgrade " << key;
     for (const auto& [key, item] : *manager.ItemTable) {
         if (item->type != EItemType::Zoo) continue;
         ASSERT_NE(item->zooTable, nullptr) << "item " << key;

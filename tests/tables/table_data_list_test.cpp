@@ -1,11 +1,10 @@
-#include "tables/TableDataList.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "tables/TableDataList.h"
 #include "tables/ZooTable.h"
 #include "tests/tables/ContentFolder.h"
 
@@ -64,10 +63,11 @@ TEST_F(TableDataListTest, AContentErrorKeepsTheHeldRecords) {
         table.LoadCSV(kZoo);
         FAIL() << "no error";
     } catch (const TableLoadError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "[ MTCsvParse.TrySetProperty() Error ] path(CSV/zootable), row(1), col(2), Value(Bear), "
-                  "PropertyInfo.Name(type), Exception.ToString(CellConversionError: \"Bear\" is not a member of "
-                  "EZooType)");
+        EXPECT_EQ(
+            std::string(error.what()),
+            "[ MTCsvParse.TrySetProperty() Error ] path(CSV/zootable), row(1), col(2), Value(Bear), "
+            "PropertyInfo.Name(type), Exception.ToString(CellConversionError: \"Bear\" is not a member of "
+            "EZooType)");
     }
     EXPECT_EQ(table.Keys(), (std::vector<int>{1}));
     EXPECT_EQ(table[1], before);

@@ -1,10 +1,9 @@
-#include "tables/TableManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tables/TableManager.h"
 #include "tests/tables/ContentFolder.h"
 #include "tests/tables/SampleTables.h"
 
@@ -70,17 +69,21 @@ struct BrokenTable {
 
 TEST_F(TableManagerInit, AContentErrorPassesOutWithoutCompletingAndChangesNoTable) {
     const std::vector<BrokenTable> cases{
-        {TableManager::kItemTablePath, "key,type,name,desc,sprite,tablekey,stack\n9,Goods,g,d,s,0,True\n7,Zoo,h,d,s,99,False\n",
+        {TableManager::kItemTablePath,
+         "key,type,name,desc,sprite,tablekey,stack\n9,Goods,g,d,s,0,True\n7,Zoo,h,d,s,99,False\n",
          "[ MTCsvParse Error ] path(CSV/itemtable), row(1): Zoo item tablekey(99) is not a ZooTable key"},
         {TableManager::kZooTablePath, "key,name,initcost,type\n1,a,1,Horse\n1,b,2,Deer\n",
          "[ MTCsvParse Error ] path(CSV/zootable), row(1): key(1) is already in the table"},
         {TableManager::kAttendTablePath, "key,itemkey\n1,10\n",
          "[ MTCsvParse Error ] path(CSV/attendtable), row(0): the header has no column \"count\""},
-        {TableManager::kQuestTablePath, "key,name,type,dailytype,daily,needcount,reward,itemkey\n1,q,Daily,ViewAds,True,3\n",
-         "[ MTCsvParse Error ] path(CSV/questtable), row(0): the row has 6 cells, too few for column \"reward\" (header cell 6)"},
+        {TableManager::kQuestTablePath,
+         "key,name,type,dailytype,daily,needcount,reward,itemkey\n1,q,Daily,ViewAds,True,3\n",
+         "[ MTCsvParse Error ] path(CSV/questtable), row(0): the row has 6 cells, too few for column "
+         "\"reward\" (header cell 6)"},
         {TableManager::kSequenceTablePath, "key,name,type,needcount,rewardcount,itemkey\n1,s,Bogus,1,1,1\n",
          "[ MTCsvParse.TrySetProperty() Error ] path(CSV/sequencetable), row(0), col(1), Value(Bogus), "
-         "PropertyInfo.Name(type), Exception.ToString(CellConversionError: \"Bogus\" is not a member of ESequenceType)"},
+         "PropertyInfo.Name(type), Exception.ToString(CellConversionError: \"Bogus\" is not a member of "
+         "ESequenceType)"},
     };
     ASSERT_EQ(InitError(), "(no error)");
     const auto zoo = manager.ZooTable;
@@ -105,7 +108,8 @@ TEST_F(TableManagerInit, ALaterInitReplacesTheTablesAndItemsFindTheNewAnimals) {
     ASSERT_EQ(InitError(), "(no error)");
     const auto oldItems = manager.ItemTable;
     folder.Write(TableManager::kZooTablePath, "key,name,initcost,type\n5,shark_model,900,Shark\n");
-    folder.Write(TableManager::kItemTablePath, "key,type,name,desc,sprite,tablekey,stack\n11,Zoo,item_shark,d,s,5,False\n");
+    folder.Write(TableManager::kItemTablePath,
+                 "key,type,name,desc,sprite,tablekey,stack\n11,Zoo,item_shark,d,s,5,False\n");
     ASSERT_EQ(InitError(), "(no error)");
     EXPECT_NE(manager.ItemTable, oldItems);
     EXPECT_EQ(manager.ZooTable->keys(), (std::vector<int>{5}));

@@ -87,6 +87,18 @@ TEST_F(TableRecords, OwnedItemCopiesGetTheirOwnIdentityAndStartFresh) {
     EXPECT_EQ(ItemTable::Data(*manager.ItemTable->at(9)).zooTable, nullptr);
 }
 
+TEST_F(TableRecords, AHandMadeAnimalItemWhoseAnimalIsNotLoadedCopiesItsOwnAnimal) {
+    ItemTable::Data handMade;
+    handMade.type = EItemType::Zoo;
+    handMade.tablekey = 42;
+    handMade.zooTable = std::make_shared<ZooTable::Data>();
+    handMade.zooTable->name = "penguin_model";
+    const ItemTable::Data owned(handMade);
+    ASSERT_NE(owned.zooTable, nullptr);
+    EXPECT_NE(owned.zooTable, handMade.zooTable);
+    EXPECT_EQ(owned.zooTable->name, "penguin_model");
+}
+
 TEST_F(TableRecords, ItemSetDataAndCloneKeepOwnedState) {
     ItemTable::Data saved;
     saved.instanceid = "saved-id";
@@ -147,7 +159,9 @@ struct Progress<ShopTable::Data> {
 
 template <>
 struct Progress<DiamondShopTable::Data> {
-    static std::shared_ptr<DiamondShopTable::Data> Loaded(TableManager& m) { return m.DiamondShopTable->at(2); }
+    static std::shared_ptr<DiamondShopTable::Data> Loaded(TableManager& m) {
+        return m.DiamondShopTable->at(2);
+    }
     static void Mark(DiamondShopTable::Data& r) { r.level = 4; }
     static bool Marked(const DiamondShopTable::Data& r) { return r.level == 4; }
     static bool AtStart(const DiamondShopTable::Data& r) { return r.level == 0; }
@@ -167,7 +181,8 @@ struct Progress<QuestTable::Data> {
     static bool AtStart(const QuestTable::Data& r) { return r.count == 0 && !r.IsGet; }
     static bool SameColumns(const QuestTable::Data& a, const QuestTable::Data& b) {
         return a.key == b.key && a.name == b.name && a.type == b.type && a.dailytype == b.dailytype &&
-               a.daily == b.daily && a.needcount == b.needcount && a.reward == b.reward && a.itemkey == b.itemkey;
+               a.daily == b.daily && a.needcount == b.needcount && a.reward == b.reward &&
+               a.itemkey == b.itemkey;
     }
 };
 
@@ -189,7 +204,8 @@ struct Progress<SequenceTable::Data> {
 template <typename Record>
 class ProgressRecords : public TableRecords {};
 
-using ProgressTypes = testing::Types<ShopTable::Data, DiamondShopTable::Data, QuestTable::Data, SequenceTable::Data>;
+using ProgressTypes =
+    testing::Types<ShopTable::Data, DiamondShopTable::Data, QuestTable::Data, SequenceTable::Data>;
 TYPED_TEST_SUITE(ProgressRecords, ProgressTypes);
 
 TYPED_TEST(ProgressRecords, CopyConstructorCopiesColumnsButNotProgress) {
