@@ -15,6 +15,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
+#include "tables/TranslationSource.h"
 
 namespace {
 
@@ -79,6 +80,13 @@ void SceneStart::LoadAssetBundle(std::function<void()> complete) {
 void SceneStart::LoadUI(std::function<void()> complete) { complete(); }
 
 void SceneStart::SelectedLanguage(std::function<void()> complete) {
+    // A broken or missing translation source must not hold the game at the start screen: the texts then
+    // show their terms, and check-content names the problem.
+    try {
+        TranslationSource::Load();
+    } catch (const TableLoadError& error) {
+        platform::Log::Error(error.what());
+    }
     // The language screen stores 23, 10, 40 and 30; a player who chose Taiwanese or Russian expects to find
     // that choice again at the next start.
     static const std::map<int, const char*> kLanguages{{23, "Korean"}, {10, "English"}, {40, "Taiwan"}, {30, "Russian"}};

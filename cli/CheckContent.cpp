@@ -8,6 +8,7 @@
 #include "tables/Singleton.h"
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
+#include "tables/TranslationSource.h"
 
 namespace {
 
@@ -55,8 +56,10 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std
         return 1;
     }
     TableManager& tables = Singleton<TableManager>::Instance();
+    std::size_t translationTerms = 0;
     try {
         tables.Init([] {});
+        translationTerms = TranslationSource::Check();
     } catch (const TableLoadError& error) {
         err << error.what() << '\n';
         return 1;
@@ -68,5 +71,6 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std
     PrintCount(out, TableManager::kQuestTablePath, tables.QuestTable);
     PrintCount(out, TableManager::kSequenceTablePath, tables.SequenceTable);
     PrintCount(out, TableManager::kItemTablePath, tables.ItemTable);
+    out << TranslationSource::kResourcePath << ": " << translationTerms << " terms\n";
     return 0;
 }

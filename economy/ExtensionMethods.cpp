@@ -1,6 +1,7 @@
 #include "economy/ExtensionMethods.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/localization/Localization.h"
 
 #include <cmath>
 #include <cstdint>
@@ -72,3 +73,5 @@ void ExtensionMethods::ChangeLayersRecursively(platform::Transform& trans, int l
     trans.gameObject().layer = layer;
     for (platform::Transform* child : trans.children()) ChangeLayersRecursively(*child, layer);
 }
+
+std::string ExtensionMethods::GetTranslateText(const std::string& name) { return platform::Localization::Translate(name); }

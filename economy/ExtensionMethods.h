@@ -23,6 +23,10 @@ public:
     // an infinite amount is written as the largest finite one.
     static std::string ToCurrencyString(double value, CurrencyType currencyType = CurrencyType::Default);
 
+    // The term's text in the current language, or in English when that language has none. A term the
+    // translation source lacks is shown as the term itself (and logged once), so the gap shows on screen.
+    static std::string GetTranslateText(const std::string& name);
+
     // Puts the node and everything below it on `layer`, depth first (an open lane is drawn and picked on one
     // layer, a closed one on another).
     static void ChangeLayersRecursively(platform::Transform& trans, int layer);

@@ -28,6 +28,12 @@ public:
     void SetData(const DiamondShopTableData& data);
     // Every field, the bought level included.
     std::shared_ptr<DiamondShopTableData> Clone() const;
+
+    // The diamonds the next level costs, the upgrade's value (at the next level when asked), and the line
+    // that describes it.
+    int32_t GetUpgradeCost() const;
+    float GetStat(bool nextlevel = false) const;
+    std::string GetDesc(bool ismax) const;
 };
 
 class DiamondShopTable : public TableDataList<int, DiamondShopTableData> {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "economy/ItemFormulas.h"
 #include "economy/TimeZoneUtility.h"
 #include "platform/engine/Random.h"
 #include "tables/Singleton.h"
@@ -74,3 +75,7 @@ std::shared_ptr<ItemTableData> ItemTableData::Clone() const {
     copy->key_id = key_id;
     return copy;
 }
+
+double ItemTableData::GetPerGold() const { return ItemFormulas::GetPerGold(*this); }
+
+double ItemTableData::GetUpgradeCost() const { return ItemFormulas::GetUpgradeCost(*this); }

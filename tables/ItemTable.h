@@ -46,6 +46,10 @@ public:
     // Every field as it is, sharing the same animal record; no new identity.
     std::shared_ptr<ItemTableData> Clone() const;
 
+    // Income per minute of an owned animal, and the gold its next level costs.
+    double GetPerGold() const;
+    double GetUpgradeCost() const;
+
 private:
     struct ColumnsOnly {};
     ItemTableData(const ItemTableData& previousData, ColumnsOnly);

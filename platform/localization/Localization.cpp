@@ -1,10 +1,14 @@
 #include "platform/localization/Localization.h"
 
+#include <unordered_set>
+
+#include "platform/Log.h"
+
 namespace platform {
 namespace {
 
 std::string& Language() {
-    static std::string language = "English";
+    static std::string language(Localization::kFallbackLanguage);
     return language;
 }
 
@@ -13,9 +17,28 @@ Subject<std::string>& Changed() {
     return changed;
 }
 
+Localization::Terms& HeldTerms() {
+    static Localization::Terms terms;
+    return terms;
+}
+
+std::unordered_set<std::string>& ReportedUnknown() {
+    static std::unordered_set<std::string> reported;
+    return reported;
+}
+
+const std::string* Find(const std::string& language, const std::string& term) {
+    const auto texts = HeldTerms().find(language);
+    if (texts == HeldTerms().end()) return nullptr;
+    const auto text = texts->second.find(term);
+    return text == texts->second.end() ? nullptr : &text->second;
+}
+
 }  // namespace
 
-const std::string& Localization::CurrentLanguage() { return Language(); }
+const std::string& Localization::CurrentLanguage() {
+    return Language();
+}
 
 void Localization::SetCurrentLanguage(const std::string& language) {
     if (Language() == language) return;
@@ -23,6 +46,20 @@ void Localization::SetCurrentLanguage(const std::string& language) {
     Changed().OnNext(language);
 }
 
-const Subject<std::string>& Localization::LanguageChanged() { return Changed(); }
+const Subject<std::string>& Localization::LanguageChanged() {
+    return Changed();
+}
+
+void Localization::SetTerms(Terms terms) {
+    HeldTerms() = std::move(terms);
+    ReportedUnknown().clear();
+}
+
+std::string Localization::Translate(const std::string& term) {
+    if (const std::string* text = Find(Language(), term)) return *text;
+    if (const std::string* text = Find(std::string(kFallbackLanguage), term)) return *text;
+    if (ReportedUnknown().insert(term).second) Log::Warning("unknown translation term \"" + term + "\"");
+    return term;
+}
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/CheckContent.h"
+#include "tables/TranslationSource.h"
 #include "tests/tables/ContentFolder.h"
 #include "tests/tables/SampleTables.h"
 
@@ -10,7 +11,11 @@ namespace {
 
 class CheckContentTest : public testing::Test {
 protected:
-    void SetUp() override { WriteSampleTables(folder); }
+    void SetUp() override {
+        WriteSampleTables(folder);
+        std::filesystem::create_directories(folder.Root() / "Localization");
+        folder.Write(TranslationSource::kResourcePath, "key,English,Korean\nExit_Msg,Quit?,종료할까요?\n");
+    }
 
     int Run() { return CheckContent(folder.Root(), out, err); }
 
@@ -25,7 +30,8 @@ TEST_F(CheckContentTest, SoundContentPrintsEachTableAndItsRows) {
     EXPECT_EQ(
         out.str(),
         "CSV/zootable: 2 rows\nCSV/attendtable: 2 rows\nCSV/shoptable: 2 rows\nCSV/diamondshoptable: 2 rows\n"
-        "CSV/questtable: 1 rows\nCSV/sequencetable: 1 rows\nCSV/itemtable: 3 rows\n");
+        "CSV/questtable: 1 rows\nCSV/sequencetable: 1 rows\nCSV/itemtable: 3 rows\n"
+        "Localization/translation: 1 terms\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(platform::TextResources::Root(), rootBefore);
 }
@@ -55,6 +61,15 @@ TEST_F(CheckContentTest, ALoadErrorIsPrintedExactlyOnOneLine) {
               "integer)\n");
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(platform::TextResources::Root(), rootBefore);
+}
+
+TEST_F(CheckContentTest, ABrokenTranslationSourceIsAnError) {
+    folder.Write(TranslationSource::kResourcePath, "key,English\nExit_Msg,Quit?\nExit_Msg,Leave?\n");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(err.str(),
+              "[ TranslationSource Error ] path(Localization/translation), row(1): repeated key \"Exit_Msg\" "
+              "(first in row 0)\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tables/ItemTable.h"
+
+// What an animal item earns and what its next level costs. ItemTable::Data's GetPerGold and GetUpgradeCost
+// are these. Both throw std::out_of_range for an item without its animal's record (a content error).
+class ItemFormulas {
+public:
+    // Gold per minute: initcost x (1 + level^2 / 100), in single precision.
+    static double GetPerGold(const ItemTable::Data& item);
+
+    // initcost at level 1, else initcost + level x (initcost / 10) with the division truncating, less the
+    // diamond discount (upgrade 3). Needs the diamond-upgrade table.
+    static double GetUpgradeCost(const ItemTable::Data& item);
+};

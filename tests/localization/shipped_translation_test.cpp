@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "platform/localization/Localization.h"
+#include "platform/resources/TextResources.h"
+#include "tables/TableManager.h"
+#include "tables/TranslationSource.h"
+
+namespace {
+
+using platform::Localization;
+
+// The terms the game's code looks up, with the number of arguments it fills in ({0}, {1}, ...).
+const std::map<std::string, int> kCodeTerms{
+    // message boxes and toasts
+    {"goods_shortage_msg", 0},
+    {"Exit_Msg", 0},
+    {"checkserver_msg", 0},
+    {"msg_update", 0},
+    {"maxlevel_msg", 0},
+    {"upgrade_success_msg", 0},
+    {"attend_msg", 1},
+    // cloud save and account link
+    {"fedoration_msg", 0},
+    {"save_msg", 0},
+    {"save_success", 0},
+    {"save_fail", 0},
+    {"load_msg", 0},
+    {"load_success", 0},
+    {"load_fail", 0},
+    {"auth_err", 0},
+    // reminder notifications
+    {"noti_offline_msg", 0},
+    {"noti_repeat_msg", 0},
+    // screen texts
+    {"offline_msg", 2},
+    {"button_roulette", 1},
+    {"adarrived_msg", 1},
+    {"zooinfo_gold_info", 2},
+    {"zooinfo_reward_title", 1},
+    {"arrived_size", 2},
+    {"arrived_frequency", 2},
+    {"cafe_hire_text", 0},
+    {"cafe_noads_text", 0},
+    {"souvenir_hire_text", 0},
+    {"souvenir_noads_text", 0},
+    {"food_hire_text", 0},
+    {"food_noads_text", 0},
+    // tutorial messages
+    {"step00", 0},
+    {"step01", 0},
+    {"step02", 0},
+    {"step03", 0},
+    {"step04", 0},
+    {"step05", 0},
+    {"step06", 0},
+    {"step07", 0},
+    {"step08", 0},
+    {"step09", 0},
+    {"step10", 0},
+    {"step11", 0},
+    {"step12", 0},
+};
+
+// The arguments the quests screen fills into a quest's title.
+int QuestArguments(const QuestTable::Data& quest) {
+    if (quest.daily) return 0;
+    return quest.type == EQuestType::UpgradeAnimal ? 2 : 1;
+}
+
+std::set<int> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{(\d+)\})");
+    std::set<int> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it)
+        found.insert(std::stoi((*it)[1].str()));
+    return found;
+}
+
+std::set<int> FirstArguments(int count) {
+    std::set<int> arguments;
+    for (int i = 0; i < count; ++i) arguments.insert(i);
+    return arguments;
+}
+
+class ShippedTranslation : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
+        ASSERT_NO_THROW(Singleton<TableManager>::Instance().Init([] {}));
+        ASSERT_NO_THROW(terms = TranslationSource::Read());
+    }
+    void TearDown() override { platform::TextResources::SetRoot(previousRoot); }
+
+    // Every term the tables name, with the arguments its screen fills in.
+    std::map<std::string, int> TableTerms() const {
+        const TableManager& tables = Singleton<TableManager>::Instance();
+        std::map<std::string, int> used;
+        for (const auto& [key, item] : *tables.ItemTable) used.insert({{item->name, 0}, {item->desc, 0}});
+        for (const auto& [key, entry] : *tables.ShopTable) used.insert({{entry->name, 0}, {entry->desc, 0}});
+        for (const auto& [key, upgrade] : *tables.DiamondShopTable) used.emplace(upgrade->name, 0);
+        for (const auto& [key, quest] : *tables.QuestTable) used.emplace(quest->name, QuestArguments(*quest));
+        for (const auto& [key, milestone] : *tables.SequenceTable) used.emplace(milestone->name, 1);
+        return used;
+    }
+
+    void ExpectTexts(const std::string& term, int arguments) const {
+        const auto& english = terms.at(std::string(Localization::kFallbackLanguage));
+        const auto& korean = terms.at("Korean");
+        ASSERT_TRUE(english.contains(term)) << term << " has no English text";
+        ASSERT_TRUE(korean.contains(term)) << term << " has no Korean text";
+        EXPECT_EQ(Placeholders(english.at(term)), FirstArguments(arguments))
+            << term << ": " << english.at(term);
+        EXPECT_EQ(Placeholders(korean.at(term)), FirstArguments(arguments))
+            << term << ": " << korean.at(term);
+    }
+
+    std::filesystem::path previousRoot = platform::TextResources::Root();
+    Localization::Terms terms;
+};
+
+TEST_F(ShippedTranslation, CoversEveryTermTheTablesName) {
+    const auto used = TableTerms();
+    ASSERT_FALSE(used.empty());
+    for (const auto& [term, arguments] : used) ExpectTexts(term, arguments);
+}
+
+TEST_F(ShippedTranslation, CoversEveryTermTheCodeNames) {
+    for (const auto& [term, arguments] : kCodeTerms) ExpectTexts(term, arguments);
+}
+
+}  // namespace
