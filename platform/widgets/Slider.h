@@ -2,28 +2,42 @@
 
 #include <algorithm>
 
+#include "platform/engine/Behaviour.h"
+#include "platform/reactive/ReactiveProperty.h"
+
 namespace platform {
 
-// A bar whose value lies between a minimum and a settable maximum (the start screen's progress bar).
-class Slider {
+// A bar whose value lies between a minimum and a settable maximum (progress bars, gauges, volume sliders).
+class Slider : public CopyableBehaviour<Slider> {
 public:
     float minValue = 0.f;
 
-    float value() const { return _value; }
-    void SetValue(float v) { _value = std::clamp(v, minValue, std::max(minValue, _maxValue)); }
+    Slider() = default;
+    // A copy takes the bar's range and value, not its listeners.
+    Slider(const Slider& other)
+        : CopyableBehaviour<Slider>(other),
+          minValue(other.minValue),
+          _value(other._value.Value()),
+          _maxValue(other._maxValue) {}
+
+    float value() const { return _value.Value(); }
+    void SetValue(float v) { _value.SetValue(std::clamp(v, minValue, std::max(minValue, _maxValue))); }
     float maxValue() const { return _maxValue; }
     void SetMaxValue(float v) {
         _maxValue = v;
-        SetValue(_value);
+        SetValue(value());
     }
     // How full the bar is, 0 to 1.
     float normalizedValue() const {
         const float range = _maxValue - minValue;
-        return range <= 0.f ? 0.f : (_value - minValue) / range;
+        return range <= 0.f ? 0.f : (value() - minValue) / range;
     }
 
+    // The value now, then every change of it (a new maximum that cuts the value is a change too).
+    const ReactiveProperty<float>& onValueChanged() const { return _value; }
+
 private:
-    float _value = 0.f;
+    ReactiveProperty<float> _value{0.f};
     float _maxValue = 1.f;
 };
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/reactive/Disposable.h"
+#include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
+
+namespace platform {
+
+class UIElement;
+
+// Shows, hides and finds screens by name and category, and keeps the navigation history that the back key
+// walks. One registry serves the whole run; elements join it when their Init runs and leave when destroyed,
+// so the screens of an unloaded scene are gone from it.
+class ScreenRegistry {
+public:
+    static ScreenRegistry& Current();
+
+    ScreenRegistry() = default;
+    ScreenRegistry(const ScreenRegistry&) = delete;
+    ScreenRegistry& operator=(const ScreenRegistry&) = delete;
+
+    // Shows (hides) every registered element of that name and category. With history, the next back event
+    // undoes it; a call that finds no element is not recorded, so the back key never spends itself on
+    // nothing. With `instantAction` the elements switch without their animation.
+    void ShowUiElement(const std::string& elementName, const std::string& elementCategory,
+                       bool addToNavigationHistory, bool instantAction);
+    void HideUiElement(const std::string& elementName, const std::string& elementCategory,
+                       bool addToNavigationHistory, bool instantAction);
+
+    // The registered elements of that name and category, in the order they registered; elements whose
+    // object is being destroyed are left out.
+    std::vector<UIElement*> GetUiElements(const std::string& elementName, const std::string& elementCategory) const;
+
+    // Undoes the last history entry, with the animation choice it was made with. With an empty history it
+    // runs the back-button handlers instead.
+    void BackButtonEvent();
+    // The handler stays until the returned handle is dropped or disposed.
+    Disposable AddBackButtonHandler(std::function<void()> handler);
+    void ClearNavigationHistory();
+    size_t navigationHistoryCount() const { return _history.size(); }
+
+private:
+    friend class UIElement;
+
+    struct HistoryEntry {
+        std::string name;
+        std::string category;
+        bool shown;  // the entry showed the screens; undoing it hides them
+        bool instantAction;
+    };
+
+    void Register(UIElement& element);
+    void Unregister(UIElement& element);
+    void Apply(const std::string& elementName, const std::string& elementCategory, bool show, bool instantAction);
+    bool IsRegistered(const UIElement* element) const;
+
+    std::vector<UIElement*> _elements;
+    std::vector<HistoryEntry> _history;
+    Subject<Unit> _backButtonHandlers;
+};
+
+}  // namespace platform

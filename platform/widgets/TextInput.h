@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/reactive/Subject.h"
+
+namespace platform {
+
+// A field the player types into. The front-end sets the text as it is typed and calls EndEdit when the
+// player confirms or leaves the field.
+class TextInput : public CopyableBehaviour<TextInput> {
+public:
+    int characterLimit = 0;  // most characters kept; 0 for no limit
+
+    TextInput() = default;
+    // A copy takes the field's settings and text, not its listeners.
+    TextInput(const TextInput& other)
+        : CopyableBehaviour<TextInput>(other), characterLimit(other.characterLimit), _text(other._text) {}
+
+    const std::string& text() const { return _text; }
+    // Cut to the character limit. Characters are counted as UTF-8 code points and never split, so a
+    // Korean name is cut between syllables.
+    void SetText(std::string text);
+
+    void EndEdit();
+    // The text each time an edit ends.
+    const Subject<std::string>& onEndEdit() const { return _onEndEdit; }
+
+private:
+    std::string _text;
+    Subject<std::string> _onEndEdit;
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "ui/StandardScreens.h"
+
+#include <string>
+
+#include "platform/ui/UIElement.h"
+#include "platform/widgets/RectArea.h"
+#include "ui/MessageBoxUtility.h"
+#include "ui/OnClickAction.h"
+
+namespace {
+
+using platform::Rect;
+
+constexpr Rect kFullScreen{0.f, 0.f, StandardScreens::kCanvasWidth, StandardScreens::kCanvasHeight};
+constexpr Rect kBoxPanel{60.f, 440.f, 600.f, 400.f};
+constexpr Rect kBoxMessage{90.f, 470.f, 540.f, 230.f};
+constexpr Rect kOkButton{260.f, 720.f, 200.f, 90.f};
+constexpr Rect kYesButton{110.f, 720.f, 200.f, 90.f};
+constexpr Rect kNoButton{410.f, 720.f, 200.f, 90.f};
+constexpr Rect kToastPanel{110.f, 1000.f, 500.f, 100.f};
+constexpr Rect kItemToastPanel{210.f, 500.f, 300.f, 300.f};
+constexpr Rect kItemPicture{260.f, 520.f, 200.f, 200.f};
+constexpr Rect kItemAmount{210.f, 730.f, 300.f, 60.f};
+constexpr Rect kSpinner{310.f, 590.f, 100.f, 100.f};
+
+platform::GameObject& MakeChild(platform::Engine& engine, platform::Transform& parent, std::string name, Rect rect) {
+    platform::GameObject& child = engine.CreateGameObject(std::move(name), &parent);
+    child.AddComponent<platform::RectArea>().rect = rect;
+    return child;
+}
+
+// A screen object: its rectangle and its registry element.
+platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* parent, const std::string& name,
+                                 Rect rect) {
+    platform::GameObject& screen = engine.CreateGameObject(name, parent);
+    screen.AddComponent<platform::RectArea>().rect = rect;
+    auto& element = screen.AddComponent<platform::UIElement>();
+    element.elementName = name;
+    element.elementCategory = MessageBoxUtility::kCategory;
+    return screen;
+}
+
+// The dimmed background of a dialog; tapping it closes the dialog like the back key.
+void AddLayout(platform::Engine& engine, platform::GameObject& screen) {
+    MakeChild(engine, screen.transform(), "layout", kFullScreen).AddComponent<OnClickAction>();
+}
+
+platform::Text& AddText(platform::Engine& engine, platform::Transform& parent, std::string name, Rect rect) {
+    return MakeChild(engine, parent, std::move(name), rect).AddComponent<platform::Text>();
+}
+
+platform::Button& AddButton(platform::Engine& engine, platform::Transform& parent, std::string name, Rect rect,
+                            const std::string& label) {
+    platform::GameObject& object = MakeChild(engine, parent, std::move(name), rect);
+    AddText(engine, object.transform(), "label", rect).text = label;
+    return object.AddComponent<platform::Button>();
+}
+
+MessageBox_OK* MakeOkBox(platform::Engine& engine, platform::Transform* parent) {
+    platform::GameObject& screen = MakeScreen(engine, parent, "MessageBox_OK", kBoxPanel);
+    AddLayout(engine, screen);
+    auto& box = screen.AddComponent<MessageBox_OK>();
+    box._mainText = &AddText(engine, screen.transform(), "mainText", kBoxMessage);
+    box._okBtn = &AddButton(engine, screen.transform(), "okBtn", kOkButton, "OK");
+    return &box;
+}
+
+MessageBox_YESNO* MakeYesNoBox(platform::Engine& engine, platform::Transform* parent) {
+    platform::GameObject& screen = MakeScreen(engine, parent, "MessageBox_YESNO", kBoxPanel);
+    AddLayout(engine, screen);
+    auto& box = screen.AddComponent<MessageBox_YESNO>();
+    box._mainText = &AddText(engine, screen.transform(), "mainText", kBoxMessage);
+    box._yesBtn = &AddButton(engine, screen.transform(), "yesBtn", kYesButton, "YES");
+    box._noBtn = &AddButton(engine, screen.transform(), "noBtn", kNoButton, "NO");
+    return &box;
+}
+
+ToastUI* MakeToast(platform::Engine& engine, platform::Transform* parent) {
+    platform::GameObject& screen = MakeScreen(engine, parent, "Toast", kToastPanel);
+    AddText(engine, screen.transform(), "text", kToastPanel);
+    return &screen.AddComponent<ToastUI>();
+}
+
+ItemGetToastUI* MakeItemGetToast(platform::Engine& engine, platform::Transform* parent) {
+    platform::GameObject& screen = MakeScreen(engine, parent, "itemgettoast", kItemToastPanel);
+    auto& toast = screen.AddComponent<ItemGetToastUI>();
+    toast.itemimg = &MakeChild(engine, screen.transform(), "itemimg", kItemPicture).AddComponent<platform::Picture>();
+    toast.itemcount = &AddText(engine, screen.transform(), "itemcount", kItemAmount);
+    return &toast;
+}
+
+LoadingUI* MakeLoading(platform::Engine& engine, platform::Transform* parent) {
+    platform::GameObject& screen = MakeScreen(engine, parent, "Loading", kFullScreen);
+    auto& loading = screen.AddComponent<LoadingUI>();
+    platform::GameObject& spinner = MakeChild(engine, screen.transform(), "spinner", kSpinner);
+    loading.rectComponent = spinner.GetComponent<platform::RectArea>();
+    loading.imageComp = &spinner.AddComponent<platform::Picture>();
+    return &loading;
+}
+
+}  // namespace
+
+StandardScreens StandardScreens::Create(platform::Engine& engine, platform::Transform* parent) {
+    StandardScreens screens;
+    screens.messageBoxOk = MakeOkBox(engine, parent);
+    screens.messageBoxYesNo = MakeYesNoBox(engine, parent);
+    screens.toast = MakeToast(engine, parent);
+    screens.itemGetToast = MakeItemGetToast(engine, parent);
+    screens.loading = MakeLoading(engine, parent);
+    return screens;
+}

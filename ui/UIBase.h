@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/ui/UIElement.h"
+#include "platform/widgets/Rect.h"
+#include "platform/widgets/RectArea.h"
+#include "ui/OnClickAction.h"
+
+// The base of every screen. The scene's controller calls Init once; the screen registry then calls
+// BeforeShow when the screen begins to show, AfterShow once it is shown and Hide when it begins to go away.
+// Overrides call the base version first. Subscriptions a screen makes go into its object's Disposables(),
+// so they end with the screen.
+class UIBase : public platform::Behaviour {
+public:
+    platform::RectArea* Panel = nullptr;
+    platform::Rect LastSafeArea;
+    OnClickAction* _overlay = nullptr;
+    platform::UIElement* _uiElement = nullptr;
+
+    virtual void Init();
+    virtual void BeforeShow() {}
+    virtual void AfterShow() {}
+    virtual void Hide() {}
+
+private:
+    void HookOverlay();
+    void HookElement();
+};
