@@ -1,11 +1,13 @@
 #include "app/GameScenes.h"
 
 #include "app/ApplicationCore.h"
+#include "app/MainController.h"
 #include "app/SceneController.h"
 #include "app/SceneLoading.h"
 #include "app/SceneStart.h"
 #include "app/SceneStartUI.h"
 #include "platform/engine/Engine.h"
+#include "ui/StandardScreens.h"
 
 namespace {
 
@@ -16,14 +18,20 @@ void BuildStartScene(platform::Scene& scene) {
     auto& screen = engine.CreateGameObject("mainUI", nullptr, &scene).AddComponent<SceneStartUI::mainUI>();
     auto& start = engine.CreateGameObject("SceneStart", nullptr, &scene).AddComponent<SceneStart>();
     start.startmainUI = &screen;
+    StandardScreens::Create(engine, &engine.CreateGameObject("Canvas", nullptr, &scene).transform());
 }
 
 void BuildLoadingScene(platform::Scene& scene) {
     platform::Engine::Current().CreateGameObject("SceneLoading", nullptr, &scene).AddComponent<SceneLoading>();
 }
 
-// The park is set up here as it is built; for now the main scene is an empty park.
-void BuildMainScene(platform::Scene& scene) { platform::Engine::Current().CreateGameObject("Park", nullptr, &scene); }
+// The park itself is set up here as it is built; for now the main scene has its controller and screens.
+void BuildMainScene(platform::Scene& scene) {
+    auto& engine = platform::Engine::Current();
+    engine.CreateGameObject("MainController", nullptr, &scene).AddComponent<MainController>();
+    StandardScreens::Create(engine, &engine.CreateGameObject("Canvas", nullptr, &scene).transform());
+    engine.CreateGameObject("Park", nullptr, &scene);
+}
 
 }  // namespace
 

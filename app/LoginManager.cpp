@@ -2,8 +2,10 @@
 
 #include "platform/Log.h"
 #include "platform/storage/StoredSettings.h"
+#include "player/DataManager.h"
 
 void LoginManager::LocalLogin() {
+    Singleton<DataManager>::Instance().USER.logintype = ELoginType::Guest;
     platform::StoredSettings::Current().SetInt(kLoginSetting, static_cast<int>(ELoginType::Guest));
     IsCompleteLogin.SetValueAndForceNotify(true);
 }

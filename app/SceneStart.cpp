@@ -3,19 +3,26 @@
 #include <map>
 
 #include "app/AdsController.h"
+#include "app/BuildSettings.h"
 #include "app/ApplicationCore.h"
 #include "app/LoginManager.h"
 #include "app/SceneController.h"
+#include "economy/ExtensionMethods.h"
+#include "economy/GameDocument.h"
 #include "platform/Log.h"
-#include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/StoredSettings.h"
+#include "player/DataManager.h"
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
 #include "tables/TranslationSource.h"
+#include "ui/MessageBoxUtility.h"
+#include "ui/MessageBox_OK.h"
+#include "ui/MessageBox_YESNO.h"
+#include "ui/UIBase.h"
 
 namespace {
 
@@ -26,7 +33,9 @@ auto Report(SceneStart& start, ESceneStart stage) {
 }  // namespace
 
 void SceneStart::Start() {
-    platform::SoundPlayer::Current().Play("start");
+    Singleton<GameDocument>::Instance().PlaySound("start");
+    // The texts come first: the version check's messages may need them before the stages run.
+    LoadTexts();
     if (startmainUI != nullptr) startmainUI->slider.SetMaxValue(static_cast<float>(kESceneStartNameCount));
     ApplicationCore::Instatnce()->PlayStoreVersionCheck([this](EServerState state) { OnVersionChecked(state); });
     _subscriptions.Add(Singleton<LoginManager>::Instance().IsCompleteLogin.SkipFirst().Subscribe([this](bool done) {
@@ -38,16 +47,31 @@ void SceneStart::OnVersionChecked(EServerState state) {
     _serverState = state;
     switch (state) {
         case EServerState::CheckServer:
-            platform::Log::Error("checkserver_msg");
-            platform::Application::Quit();
-            break;
-        case EServerState::ForceUpdate:
-            platform::Log::Error("msg_update");
-            platform::Application::Quit();
-            break;
+        case EServerState::ForceUpdate: AskToLeave(state); break;
         case EServerState::Current: StartStages(); break;
         case EServerState::None: break;
     }
+}
+
+// The screens stage never runs for a build that may not, so the two boxes are made ready here.
+void SceneStart::AskToLeave(EServerState state) {
+    for (UIBase* screen : gameObject().engine().FindObjectsOfType<UIBase>()) {
+        if (dynamic_cast<MessageBox_OK*>(screen) != nullptr || dynamic_cast<MessageBox_YESNO*>(screen) != nullptr) {
+            screen->Init();
+        }
+    }
+    auto quit = [] { platform::Application::Quit(); };
+    if (state == EServerState::CheckServer) {
+        MessageBoxUtility::ShowMessage_OK(ExtensionMethods::GetTranslateText("checkserver_msg"), quit);
+        return;
+    }
+    MessageBoxUtility::ShowMessage_YESNO(
+        ExtensionMethods::GetTranslateText("msg_update"),
+        [quit] {
+            platform::Application::OpenURL(BuildSettings::kUpdateAddress);
+            quit();
+        },
+        quit);
 }
 
 // The six stages do not wait for one another; each reports when done.
@@ -76,17 +100,22 @@ void SceneStart::LoadAssetBundle(std::function<void()> complete) {
     complete();
 }
 
-// The start scene's screens have nothing to prepare until the screen framework exists.
-void SceneStart::LoadUI(std::function<void()> complete) { complete(); }
+void SceneStart::LoadUI(std::function<void()> complete) {
+    for (UIBase* screen : gameObject().engine().FindObjectsOfType<UIBase>()) screen->Init();
+    complete();
+}
 
-void SceneStart::SelectedLanguage(std::function<void()> complete) {
-    // A broken or missing translation source must not hold the game at the start screen: the texts then
-    // show their terms, and check-content names the problem.
+// A broken or missing translation source must not hold the game at the start screen: the texts then show
+// their terms, and check-content names the problem.
+void SceneStart::LoadTexts() {
     try {
         TranslationSource::Load();
     } catch (const TableLoadError& error) {
         platform::Log::Error(error.what());
     }
+}
+
+void SceneStart::SelectedLanguage(std::function<void()> complete) {
     // The language screen stores 23, 10, 40 and 30; a player who chose Taiwanese or Russian expects to find
     // that choice again at the next start.
     static const std::map<int, const char*> kLanguages{{23, "Korean"}, {10, "English"}, {40, "Taiwan"}, {30, "Russian"}};
@@ -137,5 +166,12 @@ void SceneStart::StartSignIn() {
     if (stored == static_cast<int>(ELoginType::Google)) login.SocialLogin(ELoginType::Google);
 }
 
-// The saved record is read back here once the save file exists; the sign-in stage then reports.
-void SceneStart::OnSignedIn() { UpdateCompleted(ToInt(ESceneStart::Login)); }
+// The saved record is read over the starting one, the owned packages are rebuilt from it, and the sign-in
+// stage reports.
+void SceneStart::OnSignedIn() {
+    auto& data = Singleton<DataManager>::Instance();
+    data.USER.LoadData([this, &data] {
+        data.SetPaymentData();
+        UpdateCompleted(ToInt(ESceneStart::Login));
+    });
+}

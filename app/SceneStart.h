@@ -39,8 +39,12 @@ public:
     // How the version check answered; None until it has.
     EServerState serverState() const { return _serverState; }
 
-private:
+    // Takes the version check's answer: the stages start only for a build that may run.
     void OnVersionChecked(EServerState state);
+
+private:
+    void AskToLeave(EServerState state);
+    static void LoadTexts();
     void StartStages();
     void LoadTables();
     void StartSignIn();

@@ -75,3 +75,22 @@ void ExtensionMethods::ChangeLayersRecursively(platform::Transform& trans, int l
 }
 
 std::string ExtensionMethods::GetTranslateText(const std::string& name) { return platform::Localization::Translate(name); }
+
+// One pass over the format, so an argument that itself looks like a placeholder is left as written.
+std::string ExtensionMethods::Format(std::string format, const std::vector<std::string>& arguments) {
+    std::string text;
+    for (size_t i = 0; i < format.size(); ++i) {
+        const size_t close = format[i] == '{' ? format.find('}', i) : std::string::npos;
+        if (close != std::string::npos && close > i + 1 && close - i - 1 <= 9 &&
+            format.find_first_not_of("0123456789", i + 1) == close) {
+            const size_t index = std::stoul(format.substr(i + 1, close - i - 1));
+            if (index < arguments.size()) {
+                text += arguments[index];
+                i = close;
+                continue;
+            }
+        }
+        text.push_back(format[i]);
+    }
+    return text;
+}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Transform.h"
 
@@ -26,6 +27,8 @@ public:
     // The term's text in the current language, or in English when that language has none. A term the
     // translation source lacks is shown as the term itself (and logged once), so the gap shows on screen.
     static std::string GetTranslateText(const std::string& name);
+    // Fills the placeholders {0}, {1} ... of a translated format with `arguments`, in order.
+    static std::string Format(std::string format, const std::vector<std::string>& arguments);
 
     // Puts the node and everything below it on `layer`, depth first (an open lane is drawn and picked on one
     // layer, a closed one on another).

@@ -1,6 +1,141 @@
 #include "economy/GameDocument.h"
 
+#include <cmath>
+#include <sstream>
+
+#include "economy/ExtensionMethods.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/resources/TextResources.h"
+#include "platform/services/Analytics.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "player/DataManager.h"
+#include "player/SaveLoadController.h"
+#include "tables/TableManager.h"
+#include "ui/MessageBoxUtility.h"
+
+namespace {
+
+constexpr int kGoldItemKey = 9;
+constexpr int kDiamondItemKey = 10;
+constexpr const char* kCategory = "SceneMain";
+
+std::shared_ptr<ItemTable::Data> ItemRecord(int key) {
+    const auto& items = Singleton<TableManager>::Instance().ItemTable;
+    const auto* found = items ? items->find(key) : nullptr;
+    return found != nullptr ? *found : nullptr;
+}
+
+// A diamond amount as the toast shows it: a whole number, or the number as written when it has a fraction.
+std::string PlainNumber(double count) {
+    std::ostringstream text;
+    if (count == std::trunc(count) && std::abs(count) < 1e15) {
+        text << static_cast<long long>(count);
+    } else {
+        text << count;
+    }
+    return text.str();
+}
+
+void SaveGroup(ESaveType type) { Singleton<SaveLoadController>::Instance().SavePlayer(type); }
+
+}  // namespace
+
+GameDocument::GameDocument() {
+    _uiStateWatch = uiState.SkipFirst().Subscribe([this](EUIState state) { OnUIStateChanged(state); });
+}
 
 // On the desktop the packed content is the content folder the game was started with.
 std::string GameDocument::GetDataPath() const { return platform::TextResources::Root().string(); }
+
+// The around view pushes the HUD, the milestone panel and the enclosure screen aside; closing it brings
+// normal play back with the enclosure screen on top of a fresh history.
+void GameDocument::OnUIStateChanged(EUIState state) {
+    auto& screens = platform::ScreenRegistry::Current();
+    if (state == EUIState::Screenshot) {
+        screens.HideUiElement("sequence", kCategory, false, false);
+        screens.HideUiElement("main", kCategory, false, false);
+        screens.HideUiElement("zooinfo", kCategory, true, false);
+        screens.ShowUiElement("aroundview", kCategory, true, false);
+    } else if (state == EUIState::UI) {
+        screens.ShowUiElement("sequence", kCategory, false, false);
+        screens.ShowUiElement("main", kCategory, false, false);
+        screens.ClearNavigationHistory();
+        screens.ShowUiElement("zooinfo", kCategory, true, false);
+    }
+}
+
+void GameDocument::ChangeGoods(EGoodsType type, double count, bool noti, std::function<void()> complete) {
+    User& user = Singleton<DataManager>::Instance().USER;
+    const double balance = type == EGoodsType::Diamond ? static_cast<double>(user.diamond.Value())
+                           : type == EGoodsType::Gold  ? user.gold.Value()
+                                                       : 0.0;
+    if (type != EGoodsType::None && count < 0 && balance - std::abs(count) < 0) {
+        MessageBoxUtility::ShowMessage_OK(ExtensionMethods::GetTranslateText("goods_shortage_msg"), [] {});
+        SaveGroup(ESaveType::Goods);
+        return;
+    }
+    if (type == EGoodsType::Diamond) ChangeDiamond(count, noti);
+    if (type == EGoodsType::Gold) ChangeGold(count, noti);
+    if (type != EGoodsType::None && count < 0) PlaySound("Buy");
+    if (complete) complete();
+    SaveGroup(ESaveType::Goods);
+}
+
+void GameDocument::ChangeDiamond(double count, bool noti) {
+    User& user = Singleton<DataManager>::Instance().USER;
+    // Truncated toward zero, like the whole diamonds a pack gives: taking 2.7 takes 2.
+    user.diamond.SetValue(user.diamond.Value() + static_cast<int32_t>(count));
+    if (noti) MessageBoxUtility::ShowItemGetToastMessage(ItemRecord(kDiamondItemKey), PlainNumber(count));
+}
+
+void GameDocument::ChangeGold(double count, bool noti) {
+    User& user = Singleton<DataManager>::Instance().USER;
+    user.gold.SetValue(user.gold.Value() + count);
+    if (noti) MessageBoxUtility::ShowItemGetToastMessage(ItemRecord(kGoldItemKey), ExtensionMethods::ToCurrencyString(count));
+}
+
+void GameDocument::PaymentItem(const ItemTable::Data& targetitem) {
+    User& user = Singleton<DataManager>::Instance().USER;
+    if (targetitem.stack) {
+        for (auto& [id, owned] : user.useritems) {
+            if (owned->key != targetitem.key) continue;
+            // Buying an animal again is its next level.
+            if (owned->type == EItemType::Zoo) {
+                ++owned->level;
+            } else {
+                ++owned->count;
+            }
+            SaveGroup(ESaveType::Items);
+            return;
+        }
+    }
+    auto item = std::make_shared<ItemTable::Data>(targetitem);
+    user.useritems.insert(item->instanceid, item);
+    SaveGroup(ESaveType::Items);
+}
+
+void GameDocument::InitVariable() {
+    User& user = Singleton<DataManager>::Instance().USER;
+    user.roulettecount.SetValue(5);
+    if (const auto& quests = Singleton<TableManager>::Instance().QuestTable) {
+        for (auto& [key, quest] : *quests) {
+            if (quest->daily) quest->Clear();
+        }
+    }
+    user.doublegoldcount.SetValue(0);
+    user.doublegoldgetreward.SetValue(false);
+    user.connectionsec.SetValue(0);
+}
+
+void GameDocument::PlaySound(const std::string& name) { platform::SoundPlayer::Current().Play(name); }
+
+void GameDocument::StopSound() {
+    platform::SoundPlayer::Current().StopBus("background");
+    platform::SoundPlayer::Current().StopBus("fx");
+}
+
+void GameDocument::ShowLoadingImage() { platform::ScreenRegistry::Current().ShowUiElement("Loading", kCategory, false, false); }
+
+void GameDocument::HideLoadingImage() { platform::ScreenRegistry::Current().HideUiElement("Loading", kCategory, false, false); }
+
+void GameDocument::LogEvent(const std::string& log) { platform::Analytics::Current().LogEvent(log); }

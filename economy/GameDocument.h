@@ -5,10 +5,28 @@
 #include <span>
 #include <string>
 
-#include "tables/Singleton.h"
+#include <functional>
+#include <memory>
 
-// The game's shared run-time state. So far it carries the scene names of the last scene switch, the
-// location of the packed content and the economy's formulas.
+#include "economy/EGoodsType.h"
+#include "economy/EUIState.h"
+#include "platform/OrderedMap.h"
+#include "platform/reactive/Disposable.h"
+#include "platform/reactive/ReactiveCollection.h"
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
+#include "tables/ItemTable.h"
+#include "tables/ShopTable.h"
+#include "tables/Singleton.h"
+#include "tables/TableEnums.h"
+
+class BillingPointController;
+class HumanController;
+class ZooPlaneController;
+
+// The game's shared run-time state and the operations every rule goes through when it changes the player's
+// wealth: gold and diamonds change only through ChangeGoods, items are granted through PaymentItem.
 class GameDocument {
     friend class Singleton<GameDocument>;
 
@@ -16,11 +34,46 @@ public:
     GameDocument(const GameDocument&) = delete;
     GameDocument& operator=(const GameDocument&) = delete;
 
+    bool IsTutorial = false;
     std::string PrevScene;
     std::string CurrentScene;
+    // The park's registers, filled once by the main scene: lanes in lane order (element i is lane i + 1),
+    // the visitors now in the park, and the enclosures by key.
+    platform::ReactiveCollection<BillingPointController*> billingPointList;
+    platform::ReactiveProperty<bool> IsCompleteLoadedUI{false};
+    platform::ReactiveCollection<HumanController*> activeHumanList;
+    platform::OrderedMap<int, ZooPlaneController*> zooList;
+    platform::ReactiveProperty<EUIState> uiState{EUIState::None};
+    // Each shop entry handed to the player, announced even when it is the same entry again.
+    platform::ReactiveProperty<std::shared_ptr<ShopTable::Data>> paymentitem;
 
+    // The local ad service's identifiers (settings of the build).
+    static constexpr const char* GetAppID = "tuskara-local-ads";
+    static constexpr const char* GetRewardAdUnitID = "tuskara-local-rewarded";
     // Where the packed content (the art bundles) is found.
     std::string GetDataPath() const;
+
+    // Gives (count > 0) or takes (count < 0) gold or diamonds. A payment the player cannot afford changes
+    // nothing: it shows "goods_shortage_msg" and `complete` does not run. `complete` runs before the goods
+    // are saved, which happens every time.
+    void ChangeGoods(EGoodsType type, double count, bool noti = false, std::function<void()> complete = {});
+    // Grants an item: a stackable one already owned is raised (an animal's level, another item's count);
+    // otherwise a new owned copy is added.
+    void PaymentItem(const ItemTable::Data& targetitem);
+    // The daily reset, run when the daily attendance is taken; it saves nothing itself.
+    void InitVariable();
+    // Counts a game event for the quests; for UpgradeAnimal `count` carries the animal's item key.
+    void SetQuest(EQuestType type, int32_t count, EQuestDailyType dailytype = EQuestDailyType::None);
+    // Counts a game event for the milestones; `itemkey` names the animal of GetAnimal.
+    void SetSequence(ESequenceType type, int32_t itemkey = 0);
+    // Announced after every milestone count, so the milestone panel redraws its current milestone.
+    platform::Subject<platform::Unit> sequenceChanged;
+
+    void PlaySound(const std::string& name);
+    void StopSound();
+    void ShowLoadingImage();
+    void HideLoadingImage();
+    void LogEvent(const std::string& log);
 
     // The economy. These read the player record, the tables and the clock and change nothing. A lane
     // number missing from the record's lanes, a diamond upgrade 3 or 4 missing from its table or an owned
@@ -57,5 +110,12 @@ public:
     static bool IsBillingPass();
 
 protected:
-    GameDocument() = default;
+    GameDocument();
+
+private:
+    void OnUIStateChanged(EUIState state);
+    void ChangeDiamond(double count, bool noti);
+    void ChangeGold(double count, bool noti);
+
+    platform::Disposable _uiStateWatch;  // lives as long as the document
 };

@@ -35,6 +35,18 @@ public:
     void SetData(const QuestTableData& data);
     // Every field, progress included.
     std::shared_ptr<QuestTableData> Clone() const;
+
+    // The goal is reached and the reward not yet taken.
+    bool IsComplete() const { return count >= needcount && !IsGet; }
+    // Progress as a fraction of the goal, not capped at 1.
+    float GetProgress() const {
+        return count == 0 ? 0.f : static_cast<float>(count) / static_cast<float>(needcount);
+    }
+    // Back to no progress, reward not taken (the daily reset).
+    void Clear() {
+        count = 0;
+        IsGet = false;
+    }
 };
 
 class QuestTable : public TableDataList<int, QuestTableData> {

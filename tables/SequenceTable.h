@@ -33,6 +33,9 @@ public:
     void SetData(const SequenceTableData& data);
     // Every field, progress included.
     std::shared_ptr<SequenceTableData> Clone() const;
+
+    // The goal is reached (the reward may have been taken already).
+    bool IsComplete() const { return count >= needcount; }
 };
 
 class SequenceTable : public TableDataList<int, SequenceTableData> {

@@ -10,11 +10,16 @@
 #include "app/SceneController.h"
 #include "app/SceneStart.h"
 #include "economy/GameDocument.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/localization/Localization.h"
 #include "platform/resources/TextResources.h"
 #include "platform/storage/StoredSettings.h"
+#include "player/SaveLoadController.h"
 #include "support/TempDir.h"
+#include "ui/MessageBox_OK.h"
+#include "ui/MessageBox_YESNO.h"
 
 namespace {
 
@@ -30,6 +35,7 @@ struct StartupFixture : ::testing::Test {
     void SetUp() override {
         platform::TextResources::SetRoot(content.path());
         platform::StoredSettings::Open(settingsDir.path());
+        Singleton<SaveLoadController>::Instance().Open(settingsDir.path());
         // One start-up per process in the game; each test starts afresh.
         Singleton<GameDocument>::Instance().PrevScene.clear();
         Singleton<GameDocument>::Instance().CurrentScene.clear();
@@ -152,6 +158,45 @@ TEST_F(StartupFixture, ARepeatedSceneLoadRequestStartsOneSwitch) {
     controller->SceneLoad("SceneStart", "SceneMain");
     controller->SceneLoad("SceneStart", "SceneMain");
     EXPECT_EQ(controller->switchesStarted(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupFixture, AServiceInMaintenanceShowsItsBoxAndItsOkQuits) {
+    engine.scenes().LoadScene("SceneStart");
+    SceneStart* start = Start();
+    platform::Application::ResetQuitRequest();
+    start->OnVersionChecked(EServerState::CheckServer);
+    auto boxes = platform::ScreenRegistry::Current().GetUiElements("MessageBox_OK", "SceneMain");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes.front()->isVisible());
+    EXPECT_FALSE(platform::Application::IsQuitRequested());
+    boxes.front()->gameObject().GetComponent<MessageBox_OK>()->_okBtn->Click();
+    EXPECT_TRUE(platform::Application::IsQuitRequested());
+    EXPECT_EQ(start->_eCompleted, ToInt(ESceneStart::None)) << "no stage starts";
+    platform::Application::ResetQuitRequest();
+}
+
+TEST_F(StartupFixture, AnOutdatedBuildOffersTheUpdatePageAndQuitsEitherWay) {
+    struct Case {
+        bool yes;
+        size_t addressesOpened;
+    };
+    for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
+        engine.scenes().LoadScene("SceneStart");
+        platform::Application::ResetQuitRequest();
+        const size_t openedBefore = platform::Application::OpenedURLs().size();
+        Start()->OnVersionChecked(EServerState::ForceUpdate);
+        auto boxes = platform::ScreenRegistry::Current().GetUiElements("MessageBox_YESNO", "SceneMain");
+        ASSERT_FALSE(boxes.empty());
+        auto* box = boxes.front()->gameObject().GetComponent<MessageBox_YESNO>();
+        (c.yes ? box->_yesBtn : box->_noBtn)->Click();
+        EXPECT_TRUE(platform::Application::IsQuitRequested());
+        EXPECT_EQ(platform::Application::OpenedURLs().size() - openedBefore, c.addressesOpened);
+    }
+    platform::Application::ResetQuitRequest();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ const std::map<std::string, int> kCodeTerms{
     {"Exit_Msg", 0},
     {"checkserver_msg", 0},
     {"msg_update", 0},
+    {"save_unreadable_msg", 1},
     {"maxlevel_msg", 0},
     {"upgrade_success_msg", 0},
     {"attend_msg", 1},

@@ -19,3 +19,15 @@ TEST(ChangeLayersRecursively, ReachesEveryNodeBelowButNotTheParentAbove) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Format, FillsEachPlaceholderWithItsArgumentWithoutRereadingWhatItInserted) {
+    EXPECT_EQ(ExtensionMethods::Format("Upgrade the {0} {1} times", {"horse", "10"}), "Upgrade the horse 10 times");
+    EXPECT_EQ(ExtensionMethods::Format("{0}{0}", {"a"}), "aa");
+    EXPECT_EQ(ExtensionMethods::Format("{0} and {1}", {"{1}", "x"}), "{1} and x") << "an argument is not a format";
+    EXPECT_EQ(ExtensionMethods::Format("no places", {"unused"}), "no places");
+    EXPECT_EQ(ExtensionMethods::Format("{99999999999999999999} {x}", {"a"}), "{99999999999999999999} {x}");
+}
+
+}  // namespace

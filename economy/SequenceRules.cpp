@@ -1,0 +1,31 @@
+#include "economy/SequenceRules.h"
+
+#include <string>
+
+#include "economy/GameDocument.h"
+#include "player/SaveLoadController.h"
+#include "tables/TableManager.h"
+#include "ui/MessageBoxUtility.h"
+
+std::shared_ptr<SequenceTable::Data> SequenceRules::Current() {
+    const auto& milestones = Singleton<TableManager>::Instance().SequenceTable;
+    if (!milestones) return nullptr;
+    for (const auto& [key, milestone] : *milestones) {
+        if (!milestone->isDone) return milestone;
+    }
+    return nullptr;
+}
+
+bool SequenceRules::CollectCurrent() {
+    const auto current = Current();
+    if (!current || !current->IsComplete()) return false;
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    document.ChangeGoods(EGoodsType::Diamond, current->rewardcount);
+    current->isDone = true;
+    const auto& items = Singleton<TableManager>::Instance().ItemTable;
+    const auto* diamond = items ? items->find(10) : nullptr;
+    MessageBoxUtility::ShowItemGetToastMessage(diamond != nullptr ? *diamond : nullptr,
+                                               std::to_string(current->rewardcount));
+    Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::Sequence);
+    return true;
+}
