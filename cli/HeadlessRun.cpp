@@ -14,6 +14,7 @@
 #include "platform/resources/TextResources.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/StoredSettings.h"
+#include "player/DataManager.h"
 
 namespace {
 
@@ -56,10 +57,13 @@ StartupResult RunStartup(platform::Engine& engine) {
 }
 
 std::string Summary(const Options& options, platform::Engine& engine, double startupSeconds) {
+    const User& user = Singleton<DataManager>::Instance().USER;
     std::ostringstream json;
+    json.precision(17);
     json << "{\"version\":\"" << TuskaraVersion() << "\",\"scene\":\"" << engine.scenes().ActiveSceneName()
-         << "\",\"seed\":" << options.seed << ",\"startupSeconds\":" << startupSeconds
+         << "\",\"seed\":" << options.seed << ",\"startupSeconds\":" << std::round(startupSeconds * 1000.0) / 1000.0
          << ",\"gameSeconds\":" << options.seconds << ",\"frames\":" << engine.time().frameCount
+         << ",\"gold\":" << user.gold.Value() << ",\"diamonds\":" << user.diamond.Value()
          << ",\"clock\":" << platform::Clock::NowMilliseconds() << "}";
     return json.str();
 }

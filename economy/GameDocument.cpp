@@ -5,6 +5,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/engine/GameObject.h"
 #include "platform/resources/TextResources.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -12,6 +13,7 @@
 #include "player/SaveLoadController.h"
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
+#include "ui/TutorialScreen.h"
 
 namespace {
 
@@ -125,6 +127,13 @@ void GameDocument::InitVariable() {
     user.doublegoldcount.SetValue(0);
     user.doublegoldgetreward.SetValue(false);
     user.connectionsec.SetValue(0);
+}
+
+void GameDocument::NextTutorial(const std::string& text) {
+    if (!IsTutorial) return;
+    const auto elements = platform::ScreenRegistry::Current().GetUiElements("tutorial", kCategory);
+    if (elements.empty()) return;
+    if (auto* tutorial = elements.front()->gameObject().GetComponent<TutorialScreen>()) tutorial->Next(text);
 }
 
 void GameDocument::PlaySound(const std::string& name) { platform::SoundPlayer::Current().Play(name); }

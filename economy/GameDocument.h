@@ -69,6 +69,8 @@ public:
     // Announced after every milestone count, so the milestone panel redraws its current milestone.
     platform::Subject<platform::Unit> sequenceChanged;
 
+    // While the tutorial runs, tells its screen ("tutorial") that the player did step `text`.
+    void NextTutorial(const std::string& text);
     void PlaySound(const std::string& name);
     void StopSound();
     void ShowLoadingImage();

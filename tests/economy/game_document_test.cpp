@@ -6,6 +6,7 @@
 #include "economy/GameWorld.h"
 #include "economy/QuestRules.h"
 #include "economy/SequenceRules.h"
+#include "ui/TutorialScreen.h"
 
 namespace {
 
@@ -190,6 +191,30 @@ TEST(InterfaceState, TheAroundViewHidesTheHudAndClosingItBringsItBackWithTheEncl
     EXPECT_FALSE(world.IsShown("zooinfo")) << "the enclosure screen is the one entry of the fresh history";
     EXPECT_TRUE(world.IsShown("main"));
     document.uiState.SetValue(EUIState::None);
+}
+
+}  // namespace
+
+namespace {
+
+struct StepRecorder : TutorialScreen {
+    std::vector<std::string> steps;
+    void Next(const std::string& text) override { steps.push_back(text); }
+};
+
+TEST(NextTutorial, PassesStepsToTheTutorialScreenOnlyWhileTheTutorialRuns) {
+    GameWorld world;
+    auto& object = world.engine.CreateGameObject("tutorial");
+    auto& element = object.AddComponent<platform::UIElement>();
+    element.elementName = "tutorial";
+    element.elementCategory = "SceneMain";
+    auto& tutorial = object.AddComponent<StepRecorder>();
+    tutorial.Init();
+    world.document().NextTutorial("step01");
+    world.document().IsTutorial = true;
+    world.document().NextTutorial("step02");
+    world.document().IsTutorial = false;
+    EXPECT_EQ(tutorial.steps, (std::vector<std::string>{"step02"}));
 }
 
 }  // namespace
