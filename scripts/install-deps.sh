@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libcurl4-openssl-dev librecast-dev
 )
 
 missing=()
