@@ -55,6 +55,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+    size_t _registryIndex = 0;    // place in the engine's list of behaviours
 };
 
 // Gives a behaviour a Clone that copies all its fields, so it can sit on a template object.

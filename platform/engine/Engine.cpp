@@ -215,8 +215,26 @@ void Engine::SendApplicationQuit() {
     ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
 }
 
+void Engine::Register(Behaviour& behaviour) {
+    behaviour._registryIndex = _behaviours.size();
+    _behaviours.push_back(&behaviour);
+}
+
 void Engine::Unregister(Behaviour& behaviour) {
-    std::replace(_behaviours.begin(), _behaviours.end(), &behaviour, static_cast<Behaviour*>(nullptr));
+    if (behaviour._registryIndex < _behaviours.size() && _behaviours[behaviour._registryIndex] == &behaviour) {
+        _behaviours[behaviour._registryIndex] = nullptr;
+    }
+}
+
+// Closes the gaps destroyed behaviours left, keeping the order the others were attached in.
+void Engine::CompactBehaviours() {
+    size_t kept = 0;
+    for (Behaviour* behaviour : _behaviours) {
+        if (behaviour == nullptr) continue;
+        behaviour->_registryIndex = kept;
+        _behaviours[kept++] = behaviour;
+    }
+    _behaviours.resize(kept);
 }
 
 void Engine::RemoveDestroyed() {
@@ -226,11 +244,16 @@ void Engine::RemoveDestroyed() {
         batch.swap(_pendingDestroy);
         for (GameObject* object : batch) RemoveObject(*object);
     }
-    std::erase(_behaviours, nullptr);
+    // The removed objects stay alive until here, so every pointer the callbacks above saw was valid.
+    for (const auto& scene : _sceneList) {
+        std::erase_if(scene->_objects, [](const auto& object) { return object->_removed; });
+    }
+    CompactBehaviours();
 }
 
 // Removes an object and everything under it: children first, each behaviour told OnDisable and OnDestroy.
 void Engine::RemoveObject(GameObject& object) {
+    if (object._removed) return;  // destroyed on its own and with its parent in the same frame
     while (!object.transform().children().empty()) {
         RemoveObject(object.transform().children().back()->gameObject());
     }
@@ -246,8 +269,7 @@ void Engine::RemoveObject(GameObject& object) {
     object.Disposables().Dispose();
     if (Transform* parent = object.transform().parent()) parent->DetachChild(&object.transform());
     object.transform()._parent = nullptr;
-    auto& owned = object._scene->_objects;
-    std::erase_if(owned, [&](const auto& candidate) { return candidate.get() == &object; });
+    object._removed = true;
 }
 
 double Time::time() { return Engine::Current().time().time; }

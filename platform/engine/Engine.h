@@ -87,8 +87,9 @@ private:
 
     void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
     void ForEachBehaviour(const std::function<void(Behaviour&)>& visit);
-    void Register(Behaviour& behaviour) { _behaviours.push_back(&behaviour); }
+    void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
+    void CompactBehaviours();
     void UpdateBehaviours();
     void LateUpdateBehaviours();
     void RemoveDestroyed();

@@ -102,6 +102,7 @@ private:
     Transform _transform;
     bool _activeSelf = true;
     bool _wasActive = true;  // activeInHierarchy as the behaviours last saw it
+    bool _removed = false;   // told of its end; freed once the frame's removals are done
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
     DisposeBag _disposables;

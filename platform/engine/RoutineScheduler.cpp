@@ -31,6 +31,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     entry->owner = owner;
     entry->stack.push_back(routine.Release());
     Entry& started = *entry;
+    _byOwner[owner].push_back(&started);
     _entries.push_back(std::move(entry));
     ++_depth;
     Run(started);
@@ -62,6 +63,7 @@ void RoutineScheduler::Run(Entry& entry) {
     }
     entry.running = false;
     if (entry.stopped) Destroy(entry);
+    if (entry.stack.empty()) MarkEnded(entry);
 }
 
 void RoutineScheduler::Destroy(Entry& entry) {
@@ -71,6 +73,13 @@ void RoutineScheduler::Destroy(Entry& entry) {
         entry.stack.back().destroy();
         entry.stack.pop_back();
     }
+    MarkEnded(entry);
+}
+
+void RoutineScheduler::MarkEnded(Entry& entry) {
+    if (entry.ended) return;
+    entry.ended = true;
+    ++_ended;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -81,9 +90,9 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    for (auto& entry : _entries) {
-        if (entry->owner == owner) Destroy(*entry);
-    }
+    auto owned = _byOwner.find(owner);
+    if (owned == _byOwner.end()) return;
+    for (Entry* entry : owned->second) Destroy(*entry);
     Compact();
 }
 
@@ -135,9 +144,17 @@ void RoutineScheduler::ResumeEndOfFrame(int64_t frame) {
     Compact();
 }
 
+// Ended entries are removed in batches, so starting and stopping routines costs no sweep of the whole list.
 void RoutineScheduler::Compact() {
-    if (_depth > 0) return;
-    std::erase_if(_entries, [](const auto& entry) { return entry->stack.empty(); });
+    if (_depth > 0 || _ended == 0 || _ended * 4 < _entries.size()) return;
+    _ended = 0;
+    std::erase_if(_entries, [this](const auto& entry) {
+        if (!entry->stack.empty()) return false;
+        auto owned = _byOwner.find(entry->owner);
+        std::erase(owned->second, entry.get());
+        if (owned->second.empty()) _byOwner.erase(owned);
+        return true;
+    });
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Routine.h"
@@ -45,15 +46,20 @@ private:
         std::vector<Routine::Handle> stack;
         bool stopped = false;
         bool running = false;
+        bool ended = false;
     };
 
     void Run(Entry& entry);
     void Destroy(Entry& entry);
+    void MarkEnded(Entry& entry);
     void Compact();
     static bool IsDue(const Routine::promise_type& p, int64_t frame, double now);
 
     std::vector<std::unique_ptr<Entry>> _entries;
+    // Each behaviour's routines, so stopping them costs what it owns rather than what the world runs.
+    std::unordered_map<const Behaviour*, std::vector<Entry*>> _byOwner;
     uint64_t _nextId = 1;
+    size_t _ended = 0;  // entries whose routine has ended and that still wait to be removed
     int _depth = 0;  // > 0 while resuming; finished entries are removed only at depth 0
 };
 

@@ -76,6 +76,21 @@ TEST(EngineFrame, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
     EXPECT_TRUE(token.expired());
 }
 
+TEST(EngineFrame, AChildDestroyedWithItsParentInTheSameFrameEndsOnce) {
+    std::vector<std::string> log;
+    Engine engine;
+    GameObject& parent = engine.CreateGameObject("parent");
+    GameObject& child = engine.CreateGameObject("child", &parent.transform());
+    child.AddComponent<Recorder>(log, "c");
+    engine.Step();
+    log.clear();
+    engine.Destroy(child);
+    engine.Destroy(parent);
+    engine.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(engine.Find("parent"), nullptr);
+}
+
 TEST(EngineFrame, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem) {
     std::vector<std::string> log;  // outlives the engine, which tells behaviours when it ends
     Engine engine;
