@@ -64,7 +64,11 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent, Scene*
     Scene* target = parent != nullptr ? &parent->gameObject().scene() : scene;
     if (target == nullptr) target = _buildingScene;
     if (target == nullptr) target = _scenes.ActiveScene();
-    if (target == nullptr) target = &AddScene("Untitled");
+    if (target == nullptr) {
+        // Objects made before any scene was loaded (tests, tools) share one scene, which becomes the active one.
+        target = &AddScene("Untitled");
+        _scenes._activeScene = target->name();
+    }
     target->_objects.push_back(std::make_unique<GameObject>(*this, *target, std::move(name)));
     GameObject& created = *target->_objects.back();
     if (parent != nullptr) created.transform().SetParent(parent);

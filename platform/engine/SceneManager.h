@@ -38,6 +38,7 @@ public:
     void Advance();
 
 private:
+    friend class Engine;
     void Activate(AsyncOperation& operation);
     static constexpr int kFramesToLoad = 3;
 

@@ -90,4 +90,13 @@ TEST_F(SceneFixture, LoadsActivateOneAtATimeInOrderAndUnknownScenesAreRefused) {
     EXPECT_EQ(engine.scenes().LoadSceneAsync("NoSuchScene"), nullptr);
 }
 
+TEST(SceneDefaults, ObjectsMadeBeforeAnySceneShareOneActiveScene) {
+    Engine engine;
+    engine.CreateGameObject("a");
+    engine.CreateGameObject("b");
+    ASSERT_EQ(engine.loadedScenes().size(), 1u);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), engine.loadedScenes().front()->name());
+    EXPECT_EQ(engine.loadedScenes().front()->objects().size(), 2u);
+}
+
 }  // namespace
