@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "app/ApplicationCore.h"
+#include "app/LoginUI.h"
 #include "app/MainController.h"
 #include "app/SceneController.h"
 #include "app/SceneLoading.h"
@@ -18,7 +19,9 @@ void BuildStartScene(platform::Scene& scene) {
     auto& screen = engine.CreateGameObject("mainUI", nullptr, &scene).AddComponent<SceneStartUI::mainUI>();
     auto& start = engine.CreateGameObject("SceneStart", nullptr, &scene).AddComponent<SceneStart>();
     start.startmainUI = &screen;
-    StandardScreens::Create(engine, &engine.CreateGameObject("Canvas", nullptr, &scene).transform());
+    auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene);
+    StandardScreens::Create(engine, &canvas.transform());
+    LoginUI::Create(engine, &canvas.transform());
 }
 
 void BuildLoadingScene(platform::Scene& scene) {

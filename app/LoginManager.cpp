@@ -10,11 +10,44 @@ void LoginManager::LocalLogin() {
     IsCompleteLogin.SetValueAndForceNotify(true);
 }
 
-// No account service is installed on the desktop yet, so an account sign-in fails; a failed start-up sign-in
-// must not leave the start screen waiting, so the player is asked to choose again.
 void LoginManager::SocialLogin(ELoginType type, std::function<void()> fedoration) {
-    (void)type;
-    (void)fedoration;
-    platform::Log::Warning("Account sign-in is not available; please choose again");
-    RequestChoice();
+    auto& service = platform::AccountService::Current();
+    if (type == ELoginType::Google) {
+        config = GoogleConfiguration();
+        service.Activate(*config, true);
+    }
+    if (service.IsSignedIn()) return;
+    service.SignIn(
+        [this, fedoration = std::move(fedoration)](bool success) { OnSignInAnswered(success, fedoration); });
+}
+
+// The profile and email scopes, the games scope and the plus-login scope, with a server auth code (keeping
+// the refresh token), an id token, the email address and saved games.
+platform::AccountService::ClientConfiguration LoginManager::GoogleConfiguration() {
+    platform::AccountService::ClientConfiguration google;
+    google.scopes = {"profile", "email", "https://www.googleapis.com/auth/games",
+                     "https://www.googleapis.com/auth/plus.login"};
+    google.requestServerAuthCode = true;
+    google.forceRefreshToken = false;
+    google.requestIdToken = true;
+    google.requestEmail = true;
+    google.enableSavedGames = true;
+    return google;
+}
+
+void LoginManager::OnSignInAnswered(bool success, const std::function<void()>& fedoration) {
+    if (!success) {
+        if (!fedoration) {
+            platform::Log::Warning("Account sign-in did not finish; asking for the sign-in choice again");
+            RequestChoice();
+        }
+        return;
+    }
+    Singleton<DataManager>::Instance().USER.logintype = ELoginType::Google;
+    platform::StoredSettings::Current().SetInt(kLoginSetting, static_cast<int>(ELoginType::Google));
+    if (fedoration) {
+        fedoration();
+    } else {
+        IsCompleteLogin.SetValueAndForceNotify(true);
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/reactive/Unit.h"
+#include "platform/services/AccountService.h"
 #include "player/ELoginType.h"
 #include "tables/Singleton.h"
 
@@ -20,10 +22,15 @@ public:
 
     // Goes from false to true, notifying every time it is set, when a start-up sign-in has finished.
     platform::ReactiveProperty<bool> IsCompleteLogin{false};
+    // What the last Google sign-in asked of the account service.
+    std::optional<platform::AccountService::ClientConfiguration> config;
 
     // Guest sign-in; finishes before it returns. The choice is stored before anyone hears of it.
     void LocalLogin();
-    // Account sign-in. With `fedoration`, a success calls it instead of announcing a start-up sign-in.
+    // Account sign-in; the answer comes later. Nothing happens when the player is already signed in. With
+    // `fedoration` (linking from the options), a success calls it instead of announcing a start-up sign-in
+    // and a failure is left unsaid; without it, a failure asks for the sign-in choice again, so the start
+    // scene never waits for an answer that will not come.
     void SocialLogin(ELoginType type, std::function<void()> fedoration = {});
 
     // The start-up asks the player to choose (the sign-in screen); front-ends listen here.
@@ -34,5 +41,8 @@ protected:
     LoginManager() = default;
 
 private:
+    static platform::AccountService::ClientConfiguration GoogleConfiguration();
+    void OnSignInAnswered(bool success, const std::function<void()>& fedoration);
+
     platform::Subject<platform::Unit> _choiceRequested;
 };

@@ -15,6 +15,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/localization/Localization.h"
 #include "platform/resources/TextResources.h"
+#include "platform/services/AccountLocal.h"
 #include "platform/storage/StoredSettings.h"
 #include "player/SaveLoadController.h"
 #include "support/TempDir.h"
@@ -42,7 +43,17 @@ struct StartupFixture : ::testing::Test {
         choiceWatch = Singleton<LoginManager>::Instance().ChoiceRequested().Subscribe([this](auto) { ++choicesRequested; });
         RegisterGameScenes(engine.scenes());
     }
-    void TearDown() override { platform::TextResources::SetRoot(previousRoot); }
+    void TearDown() override {
+        platform::TextResources::SetRoot(previousRoot);
+        platform::AccountService::Install(nullptr);
+    }
+
+    // An account service keeping its profile with these settings; `outcome` decides how sign-ins end.
+    void UseAccounts(platform::LocalAccountService::Outcome outcome) {
+        auto accounts = std::make_unique<platform::LocalAccountService>(settingsDir.path());
+        accounts->outcome = outcome;
+        platform::AccountService::Install(std::move(accounts));
+    }
 
     SceneStart* Start() { return engine.FindObjectOfType<SceneStart>(); }
 
@@ -79,6 +90,9 @@ TEST_F(StartupFixture, WithoutAStoredChoiceTheFlagsStopAtAllowLoginUntilThePlaye
     EXPECT_EQ(start->_eCompleted, ToInt(ESceneStart::allowlogin));
     EXPECT_EQ(choicesRequested, 1);
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "SceneStart");
+    auto choice = platform::ScreenRegistry::Current().GetUiElements("login", "SceneStart");
+    ASSERT_EQ(choice.size(), 1u);
+    EXPECT_TRUE(choice.front()->isVisible()) << "the sign-in choice is on screen";
 
     bool storedBeforeNotice = false;
     auto watch = Singleton<LoginManager>::Instance().IsCompleteLogin.SkipFirst().Subscribe([&](bool) {
@@ -91,8 +105,17 @@ TEST_F(StartupFixture, WithoutAStoredChoiceTheFlagsStopAtAllowLoginUntilThePlaye
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
 }
 
+TEST_F(StartupFixture, AStoredAccountSignInReachesTheMainScene) {
+    platform::StoredSettings::Current().SetInt("login", 1);
+    UseAccounts(platform::LocalAccountService::Outcome::Normal);
+    Boot(120);
+    EXPECT_EQ(choicesRequested, 0);
+    EXPECT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
+}
+
 TEST_F(StartupFixture, AnAccountSignInThatCannotFinishAsksForTheChoiceAgain) {
     platform::StoredSettings::Current().SetInt("login", 1);
+    UseAccounts(platform::LocalAccountService::Outcome::Fail);
     Boot();
     EXPECT_EQ(choicesRequested, 1);
     EXPECT_EQ(Start()->_eCompleted, ToInt(ESceneStart::allowlogin));

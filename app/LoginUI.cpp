@@ -1,0 +1,75 @@
+#include "app/LoginUI.h"
+
+#include <string>
+
+#include "app/LoginManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/UIElement.h"
+#include "platform/widgets/RectArea.h"
+#include "platform/widgets/Text.h"
+#include "ui/MessageBoxUtility.h"
+#include "ui/StandardScreens.h"
+
+namespace {
+
+using platform::Rect;
+
+constexpr Rect kFullScreen{0.f, 0.f, StandardScreens::kCanvasWidth, StandardScreens::kCanvasHeight};
+constexpr Rect kGoogleButton{160.f, 760.f, 400.f, 110.f};
+constexpr Rect kGuestButton{160.f, 910.f, 400.f, 110.f};
+
+platform::Button& AddButton(platform::Engine& engine, platform::Transform& parent, std::string name,
+                            Rect rect, const std::string& label) {
+    platform::GameObject& object = engine.CreateGameObject(std::move(name), &parent);
+    object.AddComponent<platform::RectArea>().rect = rect;
+    platform::GameObject& text = engine.CreateGameObject("label", &object.transform());
+    text.AddComponent<platform::RectArea>().rect = rect;
+    text.AddComponent<platform::Text>().text = label;
+    return object.AddComponent<platform::Button>();
+}
+
+}  // namespace
+
+void LoginUI::Init() {
+    UIBase::Init();
+    auto& bag = gameObject().Disposables();
+    if (googleBtn != nullptr)
+        bag.Add(googleBtn->onClick().Subscribe([this](const platform::Unit&) { OnGoogle(); }));
+    if (guestBtn != nullptr)
+        bag.Add(guestBtn->onClick().Subscribe([this](const platform::Unit&) { OnGuest(); }));
+    // Without history: the back key must not put the choice away while the start scene waits for it.
+    bag.Add(Singleton<LoginManager>::Instance().ChoiceRequested().Subscribe([](const platform::Unit&) {
+        platform::ScreenRegistry::Current().ShowUiElement(kName, kCategory, false, false);
+    }));
+}
+
+// The screen goes at once, before the sign-in can answer: should it fail, the choice is asked for again and
+// must find the screen closed so that it can open it.
+void LoginUI::OnGoogle() {
+    Close();
+    Singleton<LoginManager>::Instance().SocialLogin(ELoginType::Google);
+}
+
+void LoginUI::OnGuest() {
+    MessageBoxUtility::ShowMessage_YESNO(kGuestWarning, [] {
+        Singleton<LoginManager>::Instance().LocalLogin();
+        Close();
+    });
+}
+
+void LoginUI::Close() {
+    platform::ScreenRegistry::Current().HideUiElement(kName, kCategory, false, false);
+}
+
+LoginUI* LoginUI::Create(platform::Engine& engine, platform::Transform* parent) {
+    platform::GameObject& screen = engine.CreateGameObject(kName, parent);
+    screen.AddComponent<platform::RectArea>().rect = kFullScreen;
+    auto& element = screen.AddComponent<platform::UIElement>();
+    element.elementName = kName;
+    element.elementCategory = kCategory;
+    auto& login = screen.AddComponent<LoginUI>();
+    login.googleBtn = &AddButton(engine, screen.transform(), "googleBtn", kGoogleButton, "Google Play");
+    login.guestBtn = &AddButton(engine, screen.transform(), "guestBtn", kGuestButton, "Guest");
+    return &login;
+}
