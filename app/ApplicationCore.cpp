@@ -1,36 +1,117 @@
 #include "app/ApplicationCore.h"
 
+#include <cstdlib>
+#include <memory>
+
+#include "app/BuildSettings.h"
+#include "app/LocalNotification.h"
+#include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
 #include "platform/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/net/WebRequest.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "ui/MessageBoxUtility.h"
+
+namespace {
+
+using std::chrono::hours;
+
+User& Player() { return Singleton<DataManager>::Instance().USER; }
+
+}  // namespace
 
 void ApplicationCore::Awake() {
     gameObject().engine().DontDestroyOnLoad(gameObject());
     platform::Application::SetTargetFrameRate(kTargetFrameRate);
     platform::Application::SetVSync(false);
+    _backButton = platform::ScreenRegistry::Current().AddBackButtonHandler([this] { OnBackButton(); });
 }
 
-void ApplicationCore::PlayStoreVersionCheck(std::function<void(EServerState)> complete) {
-    complete(EServerState::Current);
+void ApplicationCore::OnBackButton() {
+    MessageBoxUtility::ShowMessage_YESNO(ExtensionMethods::GetTranslateText("Exit_Msg"),
+                                         [] { platform::Application::Quit(); });
 }
 
 void ApplicationCore::OnApplicationFocus(bool focus) {
-    if (!focus) SaveOnLeaving();
+    if (focus) {
+        LocalNotification::CancelAllNotification();
+        return;
+    }
+    SetNotification();
+    if (InMainScene()) SaveOnLeaving();
 }
 
-void ApplicationCore::OnApplicationQuit() { SaveOnLeaving(); }
+// In the start scene the record may not be loaded yet, so quitting there touches nothing.
+void ApplicationCore::OnApplicationQuit() {
+    if (!InMainScene()) return;
+    SetNotification();
+    SaveOnLeaving();
+}
 
-// Outside the main scene the record may not be loaded yet, so nothing is touched there.
+bool ApplicationCore::InMainScene() { return Singleton<GameDocument>::Instance().CurrentScene == "SceneMain"; }
+
 void ApplicationCore::SaveOnLeaving() {
-    if (Singleton<GameDocument>::Instance().CurrentScene != "SceneMain") return;
-    Singleton<DataManager>::Instance().USER.offlinetime.SetValue(TimeZoneUtility::GetNowMilliTime());
+    Player().offlinetime.SetValue(TimeZoneUtility::GetNowMilliTime());
     auto& saves = Singleton<SaveLoadController>::Instance();
     saves.SavePlayer(ESaveType::CloseType);
     if (const auto written = saves.file().Sync(); !written) {
         platform::Log::Error("The park could not be saved: " + written.error);
     }
+}
+
+bool ApplicationCore::IsNight(const platform::LocalDateTime& time) { return time.hour > 21 || time.hour < 8; }
+
+// A reminder that would fire at night is moved twelve hours on, into the day.
+void ApplicationCore::SetNotification() {
+    const auto now = platform::LocalDateTime::FromUtc(TimeZoneUtility::GetNowMilliTime());
+    const hours offlineAfter = Player().paymentstate.ContainsKey(EPaymentType::offline) ? hours(2) : hours(10);
+    const hours offlineDelay = IsNight(now + offlineAfter) ? offlineAfter + hours(12) : offlineAfter;
+    LocalNotification::SendLocalNotification(kNotificationTitle, ExtensionMethods::GetTranslateText("noti_offline_msg"),
+                                             now + offlineDelay);
+    const hours comeBackDelay = IsNight(now + hours(5)) ? hours(17) : hours(5);
+    LocalNotification::SendRepeatLocalNotification(kNotificationTitle,
+                                                   ExtensionMethods::GetTranslateText("noti_repeat_msg"),
+                                                   now + comeBackDelay, kComeBackRepeat);
+}
+
+std::string ApplicationCore::VersionFileAddress() {
+    const char* overridden = std::getenv(kVersionEndpointVariable);
+    std::string endpoint = overridden != nullptr ? overridden : BuildSettings::kVersionEndpoint;
+    if (endpoint.empty()) return {};
+    if (endpoint.back() != '/') endpoint += '/';
+    return endpoint + "version.txt";
+}
+
+void ApplicationCore::PlayStoreVersionCheck(std::function<void(EServerState)> complete) {
+    StartCoroutine(CoVersionCheck(std::move(complete)));
+}
+
+// The request lives in this routine's frame, so it is released on every way out, also when `complete`
+// throws or the routine is stopped while waiting.
+platform::Routine ApplicationCore::CoVersionCheck(std::function<void(EServerState)> complete) {
+    const std::string address = VersionFileAddress();
+    if (address.empty()) {
+        complete(EServerState::Current);
+        co_return;
+    }
+    const std::unique_ptr<platform::WebRequest> request = platform::WebRequest::Get(address);
+    co_await platform::WaitUntil([&request] { return request->isDone(); });
+    const auto& answer = request->result();
+    if (!answer.ok) {
+        platform::Log::Info("The version check failed (" + answer.error + "); the game goes on");
+        complete(EServerState::Current);
+        co_return;
+    }
+    complete(JudgeVersion(answer.body, Player().version));
+}
+
+// The text is compared as it came: a trailing line break or blank makes it a different version.
+EServerState ApplicationCore::JudgeVersion(const std::string& text, const std::string& version) {
+    if (text == "-1") return EServerState::CheckServer;
+    return text == version ? EServerState::Current : EServerState::ForceUpdate;
 }

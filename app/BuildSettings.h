@@ -4,4 +4,7 @@
 struct BuildSettings {
     // Where a player whose build is too old gets the current one.
     static constexpr const char* kUpdateAddress = "https://tuskara.example/download";
+    // The folder on the game's web server that holds "version.txt". Empty: no check, every build may run.
+    // The environment variable TUSKARA_VERSION_ENDPOINT takes its place when set.
+    static constexpr const char* kVersionEndpoint = "";
 };

@@ -5,6 +5,7 @@
 #include "app/AdsController.h"
 #include "app/BuildSettings.h"
 #include "app/ApplicationCore.h"
+#include "app/LocalNotification.h"
 #include "app/LoginManager.h"
 #include "app/SceneController.h"
 #include "economy/ExtensionMethods.h"
@@ -48,7 +49,10 @@ void SceneStart::OnVersionChecked(EServerState state) {
     switch (state) {
         case EServerState::CheckServer:
         case EServerState::ForceUpdate: AskToLeave(state); break;
-        case EServerState::Current: StartStages(); break;
+        case EServerState::Current:
+            LocalNotification::Init();
+            StartStages();
+            break;
         case EServerState::None: break;
     }
 }

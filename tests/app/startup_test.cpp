@@ -16,6 +16,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/resources/TextResources.h"
 #include "platform/services/AccountLocal.h"
+#include "platform/storage/DataPaths.h"
 #include "platform/storage/StoredSettings.h"
 #include "player/SaveLoadController.h"
 #include "support/TempDir.h"
@@ -35,6 +36,7 @@ struct StartupFixture : ::testing::Test {
 
     void SetUp() override {
         platform::TextResources::SetRoot(content.path());
+        platform::DataPaths::UseDataDir(settingsDir.path());
         platform::StoredSettings::Open(settingsDir.path());
         Singleton<SaveLoadController>::Instance().Open(settingsDir.path());
         // One start-up per process in the game; each test starts afresh.
@@ -44,6 +46,7 @@ struct StartupFixture : ::testing::Test {
         RegisterGameScenes(engine.scenes());
     }
     void TearDown() override {
+        platform::DataPaths::UseDefaultFolders();
         platform::TextResources::SetRoot(previousRoot);
         platform::AccountService::Install(nullptr);
     }
