@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+namespace platform {
+
+// A model's animation switches: named bool parameters ("isWalking", "Walk") that the game sets and the
+// front-end reads to pick the clip it draws. A parameter never set reads false.
+class Animator : public CopyableBehaviour<Animator> {
+public:
+    void SetBool(const std::string& name, bool value) { _bools[name] = value; }
+    bool GetBool(const std::string& name) const {
+        const auto found = _bools.find(name);
+        return found != _bools.end() && found->second;
+    }
+
+private:
+    std::map<std::string, bool> _bools;
+};
+
+}  // namespace platform

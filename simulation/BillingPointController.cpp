@@ -1,0 +1,127 @@
+#include "simulation/BillingPointController.h"
+
+#include <algorithm>
+
+#include "economy/ExtensionMethods.h"
+#include "economy/GameDocument.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/GameTime.h"
+#include "platform/widgets/Picture.h"
+#include "simulation/Easing.h"
+#include "simulation/HumanController.h"
+#include "simulation/TriggerVolume.h"
+
+namespace {
+constexpr double kPauseSeconds = 0.5;
+}
+
+void BillingPointController::Start() {
+    auto* counter = gameObject().GetComponent<TriggerVolume>();
+    if (counter == nullptr) counter = &gameObject().AddComponent<TriggerVolume>();
+    gameObject().Disposables().Add(counter->ObserveTriggerEnter().Subscribe(
+        [this](platform::GameObject* entering) { OnCounterEntered(entering); }));
+}
+
+// Only a visitor who stands in a queue is billed: one walking on into the park has paid already, and one
+// served here from another lane's queue leaves that queue (see FinishBilling).
+void BillingPointController::OnCounterEntered(platform::GameObject* entering) {
+    if (target != nullptr || billingHumanList.empty()) return;
+    HumanController* human = entering != nullptr ? entering->GetComponent<HumanController>() : nullptr;
+    if (human != nullptr && (human->minController == nullptr || !human->minController->Holds(*human))) return;
+    target = human;
+    isProcess = true;
+}
+
+void BillingPointController::Init(int32_t index, bool isactive) {
+    idx = index;
+    if (barrigateTr != nullptr) barrigateTr->SetActive(!isactive);
+    if (!isactive) {
+        ExtensionMethods::ChangeLayersRecursively(transform(), kClosedLayer);
+        return;
+    }
+    ExtensionMethods::ChangeLayersRecursively(transform(), kOpenLayer);
+    // Opened twice, two loops would bill every visitor twice.
+    if (!_billing) _billing = StartCoroutine(CoBilling());
+}
+
+platform::Routine BillingPointController::CoBilling() {
+    while (true) {
+        co_await platform::NextFrame{};
+        co_await platform::WaitUntil(
+            [this] { return target != nullptr && !billingHumanList.empty() && isProcess; });
+        if (!GameDocument::IsBillingPass()) {
+            target->SetEHumanState(EHumanState::Billing);
+            // Read when the serving starts: an upgrade during a billing counts from the next visitor.
+            const float seconds = GameDocument::GetBillingTime(idx);
+            if (progressImg != nullptr) StartCoroutine(CoFillProgress(seconds));
+            co_await platform::WaitForSeconds(seconds);
+        }
+        FinishBilling();
+        co_await platform::WaitForSeconds(kPauseSeconds);
+        RefreshHumanList();
+        target = nullptr;
+        isProcess = false;
+    }
+}
+
+void BillingPointController::FinishBilling() {
+    HumanController* served = target;
+    // Taken first: a visitor with nowhere to walk goes straight back to the pool, which forgets its lane.
+    BillingPointController* home = served->minController;
+    served->SetEHumanState(EHumanState::Around);
+    Leave(*served);
+    if (home != nullptr && home != this && home->Leave(*served)) home->RefreshHumanList();
+    Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, GameDocument::GetTicketCost());
+}
+
+platform::Routine BillingPointController::CoFillProgress(float seconds) {
+    const float from = progressImg->fillAmount();
+    const double start = platform::Time::time();
+    while (platform::Time::time() - start < seconds) {
+        const auto share = static_cast<float>((platform::Time::time() - start) / seconds);
+        progressImg->SetFillAmount(from + (1.f - from) * EaseOutQuad(share));
+        co_await platform::NextFrame{};
+    }
+    progressImg->SetFillAmount(0.f);
+}
+
+// A new destination replaces the visitor's arrival step, so one still on its way to join the queue is made
+// to wait there on arrival as it would have been; otherwise it would never count as waiting (no patience, no
+// re-queueing when a lane opens).
+void BillingPointController::RefreshHumanList() {
+    for (std::size_t place = 0; place < billingHumanList.size(); ++place) {
+        HumanController* human = billingHumanList[place];
+        const bool joining = human->eHumanState == EHumanState::Init;
+        human->SetDestination(QueuePlace(place), [human, joining] {
+            if (joining && human->eHumanState == EHumanState::Init) human->SetEHumanState(EHumanState::Ready);
+            if (human->animator != nullptr) human->animator->SetBool("isWalking", false);
+        });
+    }
+}
+
+platform::Vector3 BillingPointController::QueuePlace(std::size_t place) const {
+    return transform().position() + platform::Vector3{0.f, 0.f, kPlaceSpacing * static_cast<float>(place)};
+}
+
+void BillingPointController::RequeueWaitingVisitors() {
+    // A copy: nobody leaves the park here, but the register is not ours to walk while states change.
+    const std::vector<HumanController*> visitors(Singleton<GameDocument>::Instance().activeHumanList.begin(),
+                                                 Singleton<GameDocument>::Instance().activeHumanList.end());
+    for (HumanController* human : visitors) {
+        if (human->linenumber > HumanController::kPatientPlaces && human->eHumanState == EHumanState::Ready) {
+            human->SetEHumanState(EHumanState::Init);
+        }
+    }
+}
+
+bool BillingPointController::Holds(const HumanController& human) const {
+    return std::find(billingHumanList.begin(), billingHumanList.end(), &human) != billingHumanList.end();
+}
+
+bool BillingPointController::Leave(HumanController& human) {
+    const auto found = std::find(billingHumanList.begin(), billingHumanList.end(), &human);
+    if (found == billingHumanList.end()) return false;
+    billingHumanList.erase(found);
+    return true;
+}

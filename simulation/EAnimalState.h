@@ -1,0 +1,3 @@
+#pragma once
+
+enum class EAnimalState { None = 0, Idle = 1, Walk = 2 };

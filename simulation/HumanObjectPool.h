@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/reactive/ObjectPool.h"
+#include "simulation/HumanController.h"
+
+namespace platform {
+class GameObject;
+class Transform;
+}  // namespace platform
+
+// The visitors not in the park. A rented visitor steps out at the bus stop and heads for a lane; a returned
+// one is put to sleep and forgets its round. There is no upper bound.
+class HumanObjectPool : public platform::ObjectPool<HumanController> {
+public:
+    HumanObjectPool(platform::Transform* parentTr, platform::GameObject* humanTemplate);
+
+    platform::Transform* parentTr;
+    platform::GameObject* humanTemplate;
+
+protected:
+    HumanController* CreateInstance() override;
+    void OnBeforeRent(HumanController& instance) override;
+    void OnBeforeReturn(HumanController& instance) override;
+};
