@@ -2,7 +2,7 @@
 
 #include "app/ApplicationCore.h"
 #include "app/LoginUI.h"
-#include "app/MainController.h"
+#include "app/MainSceneBuilder.h"
 #include "app/SceneController.h"
 #include "app/SceneLoading.h"
 #include "app/SceneStart.h"
@@ -26,14 +26,6 @@ void BuildStartScene(platform::Scene& scene) {
 
 void BuildLoadingScene(platform::Scene& scene) {
     platform::Engine::Current().CreateGameObject("SceneLoading", nullptr, &scene).AddComponent<SceneLoading>();
-}
-
-// The park itself is set up here as it is built; for now the main scene has its controller and screens.
-void BuildMainScene(platform::Scene& scene) {
-    auto& engine = platform::Engine::Current();
-    engine.CreateGameObject("MainController", nullptr, &scene).AddComponent<MainController>();
-    StandardScreens::Create(engine, &engine.CreateGameObject("Canvas", nullptr, &scene).transform());
-    engine.CreateGameObject("Park", nullptr, &scene);
 }
 
 }  // namespace

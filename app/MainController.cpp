@@ -1,17 +1,144 @@
 #include "app/MainController.h"
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "app/LocalNotification.h"
 #include "economy/ExtensionMethods.h"
+#include "economy/GameDocument.h"
+#include "economy/TimeZoneUtility.h"
+#include "platform/engine/Random.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "simulation/AnimalController.h"
+#include "simulation/BillingPointController.h"
+#include "simulation/BoxCollider.h"
+#include "simulation/HumanObjectPool.h"
+#include "simulation/ObjectPoolManager.h"
+#include "simulation/ParkStats.h"
+#include "simulation/RespawnController.h"
+#include "simulation/ZooPlaneController.h"
+#include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/UIBase.h"
 
+namespace {
+
+constexpr const char* kCategory = "SceneMain";
+
+void ShowScreen(const std::string& name) { platform::ScreenRegistry::Current().ShowUiElement(name, kCategory, false, false); }
+
+bool IsLaterUtcDay(int64_t later, int64_t earlier) {
+    using std::chrono::floor;
+    using Days = std::chrono::days;
+    return floor<Days>(TimeZoneUtility::GetMilliTimeToUtc(later)) > floor<Days>(TimeZoneUtility::GetMilliTimeToUtc(earlier));
+}
+
+}  // namespace
+
 void MainController::Start() {
-    InitScreens();
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    document.StopSound();
+    document.PlaySound("Background");
+    LocalNotification::CancelAllNotification();
+    for (UIBase* screen : gameObject().engine().FindObjectsOfType<UIBase>()) screen->Init();
+    document.IsCompleteLoadedUI.SetValueAndForceNotify(true);
+    ParkStats::Current().Reset();
+    if (!layoutError) {
+        FillPool();
+        RegisterLanes();
+        RegisterEnclosures();
+        PlaceAnimals();
+    }
+    OpenFirstScreens();
+    StartCoroutine(ConnectTimer());
+    platform::ScreenRegistry::Current().HideUiElement("screen", kCategory, false, false);
     TellUnreadableSave();
 }
 
-void MainController::InitScreens() {
-    for (UIBase* screen : gameObject().engine().FindObjectsOfType<UIBase>()) screen->Init();
+// The registers point into this scene; they must not outlive it.
+void MainController::OnDestroy() {
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    document.billingPointList.Clear();
+    document.activeHumanList.Clear();
+    document.zooList.clear();
+    Singleton<ObjectPoolManager>::Instance().humanObjectPool.reset();
+}
+
+void MainController::FillPool() {
+    Singleton<ObjectPoolManager>::Instance().humanObjectPool = std::make_unique<HumanObjectPool>(humanParent, humanObject);
+    StartCoroutine(CoFillPool());
+}
+
+platform::Routine MainController::CoFillPool() {
+    co_await Singleton<ObjectPoolManager>::Instance().Pool().PreloadAsync(20, 2);
+    if (RespawnController* spawner = RespawnController::Instatnce()) spawner->Init();
+}
+
+void MainController::RegisterLanes() {
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    const auto& lanes = Singleton<DataManager>::Instance().USER.billingkeypairs;
+    document.billingPointList.Clear();
+    for (size_t j = 0; j < billingpoints.size(); ++j) {
+        const auto number = static_cast<int32_t>(j + 1);
+        const int32_t* level = lanes.Find(number);
+        billingpoints[j]->Init(number, level != nullptr && *level != 0);
+        document.billingPointList.Add(billingpoints[j]);
+    }
+}
+
+void MainController::RegisterEnclosures() {
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    const auto& zooTable = Singleton<TableManager>::Instance().ZooTable;
+    document.zooList.clear();
+    for (ZooPlaneController* enclosure : gameObject().engine().FindObjectsOfType<ZooPlaneController>()) {
+        const int key = std::stoi(enclosure->gameObject().name);
+        enclosure->Init();
+        const auto* record = zooTable ? zooTable->find(key) : nullptr;
+        enclosure->zoo.SetValueAndForceNotify(record != nullptr ? *record : nullptr);
+        document.zooList.insert_or_assign(key, enclosure);
+    }
+}
+
+// Every ten levels an owned animal shows one more of its kind, at most four, at random spots of its enclosure.
+void MainController::PlaceAnimals() {
+    auto& engine = gameObject().engine();
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    for (const auto& [id, item] : Singleton<DataManager>::Instance().USER.useritems) {
+        if (item->type != EItemType::Zoo) continue;
+        ZooPlaneController** enclosure = document.zooList.find(item->key);
+        if (enclosure == nullptr) continue;
+        const int32_t count = ZooPlaneController::AnimalCount(item->level);
+        (*enclosure)->animalcount = count;
+        for (int32_t i = 0; i < count; ++i) {
+            const std::string model = item->zooTable ? item->zooTable->name : item->name;
+            auto& animal = engine.CreateGameObject(model, animalParent);
+            animal.transform().SetPosition((*enclosure)->RandomSpot());
+            animal.transform().localEulerAngles.y = static_cast<float>(platform::Random::Range(0, 90));
+            animal.AddComponent<AnimalController>().type = item->key;
+        }
+    }
+}
+
+void MainController::OpenFirstScreens() {
+    const User& user = Singleton<DataManager>::Instance().USER;
+    if (user.name.Value().empty()) ShowScreen("inputname");
+    const int64_t attended = user.attendtime.Value();
+    if (attended == 0 || IsLaterUtcDay(TimeZoneUtility::GetNowMilliTime(), attended)) {
+        ShowScreen("attend");
+    } else if (user.offlinetime.Value() != 0) {
+        ShowScreen("offline");
+    }
+}
+
+platform::Routine MainController::ConnectTimer() {
+    auto& seconds = Singleton<DataManager>::Instance().USER.connectionsec;
+    while (true) {
+        co_await platform::WaitForSeconds(1.0);
+        seconds.SetValue(seconds.Value() + 1);
+    }
 }
 
 // Once per run: the unreadable file was kept aside, and the player should know why the park is new.

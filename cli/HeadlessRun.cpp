@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/GameScenes.h"
+#include "app/MainController.h"
 #include "app/LoginManager.h"
 #include "app/SceneStart.h"
 #include "cli/Version.h"
@@ -14,7 +15,9 @@
 #include "platform/resources/TextResources.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/StoredSettings.h"
+#include "economy/GameDocument.h"
 #include "player/DataManager.h"
+#include "simulation/ParkStats.h"
 
 namespace {
 
@@ -47,7 +50,11 @@ StartupResult RunStartup(platform::Engine& engine) {
     const double limit = engine.time().time + kStartupLimitSeconds;
     while (engine.time().time < limit) {
         engine.Step();
-        if (engine.scenes().ActiveSceneName() == SceneStart::kMainScene) return {true, {}};
+        if (engine.scenes().ActiveSceneName() == SceneStart::kMainScene) {
+            auto* main = engine.FindObjectOfType<MainController>();
+            if (main != nullptr && main->layoutError) return {false, *main->layoutError};
+            return {true, {}};
+        }
         if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr && start->tableError()) {
             return {false, *start->tableError()};
         }
@@ -58,12 +65,15 @@ StartupResult RunStartup(platform::Engine& engine) {
 
 std::string Summary(const Options& options, platform::Engine& engine, double startupSeconds) {
     const User& user = Singleton<DataManager>::Instance().USER;
+    const ParkStats& stats = ParkStats::Current();
     std::ostringstream json;
     json.precision(17);
     json << "{\"version\":\"" << TuskaraVersion() << "\",\"scene\":\"" << engine.scenes().ActiveSceneName()
          << "\",\"seed\":" << options.seed << ",\"startupSeconds\":" << std::round(startupSeconds * 1000.0) / 1000.0
          << ",\"gameSeconds\":" << options.seconds << ",\"frames\":" << engine.time().frameCount
          << ",\"gold\":" << user.gold.Value() << ",\"diamonds\":" << user.diamond.Value()
+         << ",\"goldPerMinute\":" << GameDocument::GetGoldPerMinute() << ",\"buses\":" << stats.buses
+         << ",\"visitorsServed\":" << stats.visitorsServed << ",\"visitorsLeft\":" << stats.visitorsLeft
          << ",\"clock\":" << platform::Clock::NowMilliseconds() << "}";
     return json.str();
 }

@@ -1,4 +1,5 @@
 #include "simulation/BillingPointController.h"
+#include "simulation/ParkStats.h"
 
 #include <algorithm>
 
@@ -73,6 +74,7 @@ void BillingPointController::FinishBilling() {
     Leave(*served);
     if (home != nullptr && home != this && home->Leave(*served)) home->RefreshHumanList();
     Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, GameDocument::GetTicketCost());
+    ++ParkStats::Current().visitorsServed;
 }
 
 platform::Routine BillingPointController::CoFillProgress(float seconds) {

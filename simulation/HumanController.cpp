@@ -1,4 +1,5 @@
 #include "simulation/HumanController.h"
+#include "simulation/ParkStats.h"
 
 #include <array>
 #include <cmath>
@@ -147,6 +148,7 @@ void HumanController::EnterQuit() {
 }
 
 void HumanController::EnterReturn() {
+    ++ParkStats::Current().visitorsLeft;
     ShowEmoji(true);
     StopPatience();
     if (minController == nullptr) return;

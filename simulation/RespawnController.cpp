@@ -1,4 +1,5 @@
 #include "simulation/RespawnController.h"
+#include "simulation/ParkStats.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ platform::Routine RespawnController::CoMainRoutine() {
 }
 
 void RespawnController::MakeHuman(int32_t count) {
+    ++ParkStats::Current().buses;
     ShowLook(count);
     StartCoroutine(CoDrive(count));
 }

@@ -1,0 +1,92 @@
+#include "app/MainSceneBuilder.h"
+
+#include "app/MainController.h"
+#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/widgets/Picture.h"
+#include "simulation/BillingPointController.h"
+#include "simulation/HumanController.h"
+#include "simulation/ParkLayout.h"
+#include "simulation/RespawnController.h"
+#include "simulation/ZooPlaneController.h"
+#include "tables/TableManager.h"
+#include "ui/StandardScreens.h"
+
+namespace {
+
+// The park is large (queue places lie ten units apart), so visitors walk briskly across it.
+constexpr float kVisitorSpeed = 20.f;
+
+platform::Transform& Piece(platform::Transform& park, const ParkPiece& piece) {
+    platform::Transform* found = park.Find(piece.name);
+    if (found == nullptr) throw ParkLayoutError("the park has no object \"" + piece.name + "\"");
+    return *found;
+}
+
+void FitLanes(const ParkLayout& layout, platform::Transform& park, MainController& main) {
+    auto& engine = platform::Engine::Current();
+    for (const ParkPiece* piece : layout.OfKind(ParkPieceKind::Lane)) {
+        platform::Transform& object = Piece(park, *piece);
+        auto& lane = object.gameObject().AddComponent<BillingPointController>();
+        lane.progressImg = &engine.CreateGameObject("progress", &object).AddComponent<platform::Picture>();
+        lane.progressImg->SetFillAmount(0.f);
+        lane.barrigateTr = &engine.CreateGameObject("barrier", &object);
+        main.billingpoints.push_back(&lane);
+    }
+}
+
+void FitEnclosures(const ParkLayout& layout, platform::Transform& park) {
+    for (const ParkPiece* piece : layout.OfKind(ParkPieceKind::Enclosure)) {
+        Piece(park, *piece).gameObject().AddComponent<ZooPlaneController>();
+    }
+}
+
+void FitBus(const ParkLayout& layout, platform::Transform& park) {
+    auto& engine = platform::Engine::Current();
+    auto& spawner = Piece(park, layout.Arrival()).gameObject().AddComponent<RespawnController>();
+    const auto buses = layout.OfKind(ParkPieceKind::Bus);
+    if (buses.empty()) return;
+    platform::Transform& bus = Piece(park, *buses.front());
+    spawner.boat = &bus.gameObject();
+    spawner.smallcar = &engine.CreateGameObject("smallcar", &bus);
+    spawner.largecar = &engine.CreateGameObject("largecar", &bus);
+}
+
+void MakeVisitorTemplate(platform::Transform& park, MainController& main) {
+    auto& engine = platform::Engine::Current();
+    main.humanParent = &engine.CreateGameObject("Humans", &park).transform();
+    main.animalParent = &engine.CreateGameObject("Animals", &park).transform();
+    main.humanObject = &engine.CreateGameObject("Human", &park);
+    main.humanObject->AddComponent<platform::NavMeshAgent>().speed = kVisitorSpeed;
+    main.humanObject->AddComponent<HumanController>();
+    main.humanObject->SetActive(false);
+}
+
+void BuildPark(platform::Transform& park, MainController& main) {
+    const auto& zooTable = Singleton<TableManager>::Instance().ZooTable;
+    if (!zooTable) throw ParkLayoutError("the zoo table is not loaded, so the park's enclosures cannot be checked");
+    const ParkLayout layout = ParkLayout::Load(*zooTable);
+    layout.BuildScene(park);
+    main.surface = layout.BuildSurface();
+    main.surface->MakeCurrent();
+    FitLanes(layout, park, main);
+    FitEnclosures(layout, park);
+    FitBus(layout, park);
+    MakeVisitorTemplate(park, main);
+}
+
+}  // namespace
+
+void BuildMainScene(platform::Scene& scene) {
+    auto& engine = platform::Engine::Current();
+    auto& main = engine.CreateGameObject("MainController", nullptr, &scene).AddComponent<MainController>();
+    StandardScreens::Create(engine, &engine.CreateGameObject("Canvas", nullptr, &scene).transform());
+    auto& park = engine.CreateGameObject("Park", nullptr, &scene);
+    try {
+        BuildPark(park.transform(), main);
+    } catch (const ParkLayoutError& error) {
+        main.layoutError = error.what();
+        platform::Log::Error(error.what());
+    }
+}

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "app/GameScenes.h"
+#include "app/MainController.h"
+#include "economy/GameDocument.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/resources/TextResources.h"
+#include "platform/storage/DataPaths.h"
+#include "platform/storage/StoredSettings.h"
+#include "player/DataManager.h"
+#include "player/SaveLoadController.h"
+#include "simulation/ParkStats.h"
+#include "support/TempDir.h"
+#include "tables/TableManager.h"
+
+namespace {
+
+// The real start-up into the real main scene over the shipped content, signed in as a guest.
+struct MainSceneFixture : ::testing::Test {
+    testsupport::TempDir data;
+    std::filesystem::path previousRoot = platform::TextResources::Root();
+    platform::Engine engine;
+
+    void SetUp() override {
+        platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
+        platform::DataPaths::UseDataDir(data.path());
+        platform::StoredSettings::Open(data.path()).SetInt("login", 3);
+        Singleton<SaveLoadController>::Instance().Open(data.path());
+        Singleton<GameDocument>::Instance().PrevScene.clear();
+        Singleton<GameDocument>::Instance().CurrentScene.clear();
+        platform::Clock::Pin(1797931800000);
+        User& user = Singleton<DataManager>::Instance().USER;
+        user.gold.SetValue(500.0);
+        user.useritems.clear();
+        RegisterGameScenes(engine.scenes());
+    }
+    void TearDown() override {
+        platform::Clock::Unpin();
+        platform::DataPaths::UseDefaultFolders();
+        platform::TextResources::SetRoot(previousRoot);
+        Singleton<TableManager>::Instance().Init([] {});
+    }
+
+    void ReachMainScene() {
+        engine.scenes().LoadScene("SceneStart");
+        for (int frame = 0; frame < 600 && engine.scenes().ActiveSceneName() != "SceneMain"; ++frame) engine.Step();
+        ASSERT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
+    }
+};
+
+TEST_F(MainSceneFixture, BusesBringVisitorsWhoPayAtTheLanes) {
+    ReachMainScene();
+    MainController* main = engine.FindObjectOfType<MainController>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_FALSE(main->layoutError.has_value()) << *main->layoutError;
+    const double goldBefore = Singleton<DataManager>::Instance().USER.gold.Value();
+    engine.Run(200.0);
+    const ParkStats& stats = ParkStats::Current();
+    EXPECT_EQ(stats.buses, 5) << "one at once, then one every 45 seconds";
+    EXPECT_GE(stats.visitorsServed, 3);
+    EXPECT_DOUBLE_EQ(Singleton<DataManager>::Instance().USER.gold.Value(),
+                     goldBefore + static_cast<double>(stats.visitorsServed) * GameDocument::GetTicketCost());
+    EXPECT_EQ(Singleton<GameDocument>::Instance().billingPointList.Count(), 4u);
+    EXPECT_EQ(Singleton<GameDocument>::Instance().zooList.size(), 8u);
+    EXPECT_EQ(Singleton<DataManager>::Instance().USER.connectionsec.Value(), 200);
+}
+
+TEST_F(MainSceneFixture, ABrokenParkLayoutIsReportedAndNoParkRuns) {
+    testsupport::TempDir content;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TUSKARA_SOURCE_CONTENT_DIR)) {
+        const auto relative = std::filesystem::relative(entry.path(), TUSKARA_SOURCE_CONTENT_DIR);
+        if (entry.is_directory()) std::filesystem::create_directories(content.path() / relative);
+        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), content.path() / relative);
+    }
+    content.Write("park/layout.csv", "kind,name,tag,layer,x,y,z,sizex,sizey,sizez,queuex,queuez\n"
+                                     "ground,Ground,,0,0,0,0,100,0,100,,\n");
+    platform::TextResources::SetRoot(content.path());
+    ReachMainScene();
+    MainController* main = engine.FindObjectOfType<MainController>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->layoutError.has_value());
+    EXPECT_NE(main->layoutError->find("park/layout"), std::string::npos) << *main->layoutError;
+    engine.Run(60.0);
+    EXPECT_EQ(ParkStats::Current().buses, 0);
+}
+
+}  // namespace
