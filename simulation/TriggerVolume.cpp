@@ -13,7 +13,7 @@ bool TriggerVolume::Contains(platform::Vector3 point) const {
 
 void TriggerVolume::Update() {
     std::vector<Inside> now;
-    for (platform::NavMeshAgent* walker : gameObject().engine().FindObjectsOfType<platform::NavMeshAgent>()) {
+    for (platform::NavMeshAgent* walker : platform::NavMeshAgent::Walking()) {
         platform::GameObject& object = walker->gameObject();
         if (!Contains(object.transform().position())) continue;
         now.push_back({&object, object.LifeToken()});

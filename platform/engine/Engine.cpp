@@ -227,11 +227,14 @@ void Engine::Register(Behaviour& behaviour) {
 void Engine::Unregister(Behaviour& behaviour) {
     if (behaviour._registryIndex < _behaviours.size() && _behaviours[behaviour._registryIndex] == &behaviour) {
         _behaviours[behaviour._registryIndex] = nullptr;
+        _behaviourGaps = true;
     }
 }
 
 // Closes the gaps destroyed behaviours left, keeping the order the others were attached in.
 void Engine::CompactBehaviours() {
+    if (!_behaviourGaps) return;
+    _behaviourGaps = false;
     size_t kept = 0;
     for (Behaviour* behaviour : _behaviours) {
         if (behaviour == nullptr) continue;

@@ -107,6 +107,7 @@ private:
     std::shared_ptr<FrameTimers> _timers = std::make_shared<FrameTimers>();
     std::vector<std::unique_ptr<Scene>> _sceneList;
     std::vector<Behaviour*> _behaviours;  // every attached behaviour; null once destroyed
+    bool _behaviourGaps = false;          // some entries of _behaviours are null
     std::vector<GameObject*> _pendingDestroy;
     std::function<void()> _inputHook;
     std::function<void()> _drawHook;

@@ -9,7 +9,7 @@ GameObject::GameObject(Engine& engine, Scene& scene, std::string objectName)
 
 GameObject::~GameObject() { *_alive = false; }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::ComputeActiveInHierarchy() const {
     for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
         if (!t->gameObject()._activeSelf) return false;
     }
@@ -40,9 +40,9 @@ void GameObject::OnParentChanged() {
 
 // Tells behaviours of this object and those below it that they became active or inactive.
 void GameObject::RefreshActivation() {
-    const bool active = activeInHierarchy();
-    if (active != _wasActive) {
-        _wasActive = active;
+    const bool active = ComputeActiveInHierarchy();
+    if (active != _activeInHierarchy) {
+        _activeInHierarchy = active;
         for (const auto& behaviour : _behaviours) {
             if (active) {
                 Activate(*behaviour);

@@ -34,7 +34,9 @@ public:
     Engine& engine() const { return _engine; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // Active itself and under active parents; kept up to date as objects are switched and moved, since the
+    // frame loop asks it of every behaviour every frame.
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     // Destroyed, or marked for destruction at the end of this frame.
@@ -93,6 +95,7 @@ private:
     void Attach(std::unique_ptr<Behaviour> behaviour);
     void OnParentChanged();
     void RefreshActivation();
+    bool ComputeActiveInHierarchy() const;
     void Activate(Behaviour& behaviour);
     void Deactivate(Behaviour& behaviour);
     void MarkDestroyed();
@@ -101,7 +104,7 @@ private:
     Scene* _scene;
     Transform _transform;
     bool _activeSelf = true;
-    bool _wasActive = true;  // activeInHierarchy as the behaviours last saw it
+    bool _activeInHierarchy = true;
     bool _removed = false;   // told of its end; freed once the frame's removals are done
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::vector<std::unique_ptr<Behaviour>> _behaviours;

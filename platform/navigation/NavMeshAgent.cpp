@@ -115,8 +115,22 @@ void NavMeshAgent::Update() {
     if (RemainingFrom(position) <= stoppingDistance) _velocity = {};
 }
 
+namespace {
+
+std::vector<NavMeshAgent*>& WalkingAgents() {
+    static std::vector<NavMeshAgent*> walking;
+    return walking;
+}
+
+}  // namespace
+
+const std::vector<NavMeshAgent*>& NavMeshAgent::Walking() { return WalkingAgents(); }
+
+void NavMeshAgent::OnEnable() { WalkingAgents().push_back(this); }
+
 void NavMeshAgent::OnDisable() {
     ResetPath();
+    std::erase(WalkingAgents(), this);
 }
 
 }  // namespace platform

@@ -45,7 +45,12 @@ public:
     Vector3 velocity() const;
 
     void Update() override;
+    void OnEnable() override;
     void OnDisable() override;  // switched off: stands still and forgets its path
+
+    // The agents now walking (enabled on active objects), for whoever watches where walkers are: far
+    // cheaper than searching the scenes every frame.
+    static const std::vector<NavMeshAgent*>& Walking();
     std::unique_ptr<Behaviour> Clone() const override { return std::make_unique<NavMeshAgent>(*this); }
 
 private:
