@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/AdsController.h"
+#include "app/AssetBundleDocument.h"
 #include "app/BuildSettings.h"
 #include "app/ApplicationCore.h"
 #include "app/LocalNotification.h"
@@ -11,6 +12,7 @@
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/Log.h"
+#include "platform/bundles/AssetBundleRequest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
@@ -98,9 +100,26 @@ void SceneStart::LoadTables() {
     }
 }
 
-// The art bundles arrive with the window; until then the stage only lists where they are packed.
 void SceneStart::LoadAssetBundle(std::function<void()> complete) {
     for (const char* bundle : {"/animal", "/item", "/particle"}) _filePath.emplace_back(bundle);
+    StartCoroutine(CoLoadAssetBundles(Singleton<GameDocument>::Instance().GetDataPath(), std::move(complete)));
+}
+
+// One bundle after the other, never side by side, so each lands at its place in the list. A bundle that
+// cannot be read must not hold the game at the start screen: it is logged, and the stage reports without
+// the rest.
+platform::Routine SceneStart::CoLoadAssetBundles(std::string base, std::function<void()> complete) {
+    auto& loaded = Singleton<AssetBundleDocument>::Instance().bundles;
+    loaded.clear();
+    for (size_t i = 0; loaded.size() != _filePath.size(); ++i) {
+        platform::AssetBundleRequest request(base + _filePath[i]);
+        while (!request.isDone()) co_await platform::NextFrame{};
+        if (!request.bundle()) {
+            platform::Log::Error("Art bundle missing: " + request.error());
+            break;
+        }
+        loaded.push_back(request.bundle());
+    }
     complete();
 }
 

@@ -9,6 +9,7 @@
 #include "app/EServerState.h"
 #include "app/SceneStartUI.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Routine.h"
 #include "platform/reactive/DisposeBag.h"
 
 // The start scene's controller. After the version check it starts six independent stages at once (tables,
@@ -49,6 +50,7 @@ private:
     void LoadTables();
     void StartSignIn();
     void OnSignedIn();
+    platform::Routine CoLoadAssetBundles(std::string base, std::function<void()> complete);
 
     std::optional<std::string> _tableError;
     EServerState _serverState = EServerState::None;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/AssetBundleDocument.h"
 #include "app/GameScenes.h"
 #include "app/MainController.h"
 #include "economy/GameDocument.h"
@@ -83,6 +84,19 @@ TEST_F(MainSceneFixture, ABrokenParkLayoutIsReportedAndNoParkRuns) {
     EXPECT_NE(main->layoutError->find("park/layout"), std::string::npos) << *main->layoutError;
     engine.Run(60.0);
     EXPECT_EQ(ParkStats::Current().buses, 0);
+}
+
+TEST_F(MainSceneFixture, TheStartUpLoadsTheThreeArtBundlesInTheirOrder) {
+    ReachMainScene();
+    const auto& document = Singleton<AssetBundleDocument>::Instance();
+    ASSERT_EQ(document.bundles.size(), 3u);
+    EXPECT_EQ(document.bundles[0]->name, "animal");
+    EXPECT_EQ(document.bundles[1]->name, "item");
+    EXPECT_EQ(document.bundles[2]->name, "particle");
+    EXPECT_TRUE(document.HasAsset(EAssetBundle::animal, "horse"));
+    EXPECT_TRUE(document.HasAsset(EAssetBundle::item, "female_4"));
+    EXPECT_TRUE(document.HasAsset(EAssetBundle::particle, "showanimal"));
+    EXPECT_FALSE(document.HasAsset(EAssetBundle::animal, "unicorn"));
 }
 
 }  // namespace

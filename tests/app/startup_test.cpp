@@ -71,8 +71,9 @@ TEST_F(StartupFixture, AStoredGuestSignInGoesThroughTheLoadingSceneToTheMainScen
     engine.scenes().LoadScene("SceneStart");
     SceneStart* start = Start();
     ASSERT_NE(start, nullptr);
-    engine.Step();  // Start runs; five stages report at once
-    engine.Step();  // the analytics answer arrives on the main thread; sign-in and switch follow
+    // Start runs and the stages report: the bundles one after the other, the analytics answer on the main
+    // thread; then the sign-in and the switch follow.
+    for (int frame = 0; frame < 30 && start->_eCompleted != ToInt(ESceneStart::All); ++frame) engine.Step();
     EXPECT_EQ(start->_eCompleted, ToInt(ESceneStart::All));
     EXPECT_FLOAT_EQ(start->startmainUI->slider.value(), start->startmainUI->slider.maxValue());
     EXPECT_EQ(SceneController::Instatnce()->switchesStarted(), 1) << "the re-entrant repeat is ignored";
