@@ -1,19 +1,15 @@
 #include "platform/audio/SoundPlayer.h"
 
-namespace platform {
-namespace {
+#include "platform/services/ServiceSlot.h"
 
-std::unique_ptr<SoundPlayer>& Installed() {
-    static std::unique_ptr<SoundPlayer> player = std::make_unique<SilentSoundPlayer>();
-    return player;
+namespace platform {
+
+SoundPlayer& SoundPlayer::Current() {
+    return ServiceSlot<SoundPlayer, SilentSoundPlayer>::Current();
 }
 
-}  // namespace
-
-SoundPlayer& SoundPlayer::Current() { return *Installed(); }
-
 void SoundPlayer::Install(std::unique_ptr<SoundPlayer> player) {
-    Installed() = player ? std::move(player) : std::make_unique<SilentSoundPlayer>();
+    ServiceSlot<SoundPlayer, SilentSoundPlayer>::Install(std::move(player));
 }
 
 }  // namespace platform

@@ -1,21 +1,16 @@
 #include "platform/notifications/Notifications.h"
 
 #include "platform/notifications/LocalNotifications.h"
+#include "platform/services/ServiceSlot.h"
 
 namespace platform {
-namespace {
 
-std::unique_ptr<Notifications>& Installed() {
-    static std::unique_ptr<Notifications> service = std::make_unique<LocalNotifications>();
-    return service;
+Notifications& Notifications::Current() {
+    return ServiceSlot<Notifications, LocalNotifications>::Current();
 }
 
-}  // namespace
-
-Notifications& Notifications::Current() { return *Installed(); }
-
 void Notifications::Install(std::unique_ptr<Notifications> service) {
-    Installed() = service ? std::move(service) : std::make_unique<LocalNotifications>();
+    ServiceSlot<Notifications, LocalNotifications>::Install(std::move(service));
 }
 
 }  // namespace platform

@@ -1,23 +1,16 @@
 #include "platform/services/AccountService.h"
 
 #include "platform/services/AccountLocal.h"
+#include "platform/services/ServiceSlot.h"
 
 namespace platform {
-namespace {
-
-std::unique_ptr<AccountService>& Installed() {
-    static std::unique_ptr<AccountService> service = std::make_unique<LocalAccountService>();
-    return service;
-}
-
-}  // namespace
 
 AccountService& AccountService::Current() {
-    return *Installed();
+    return ServiceSlot<AccountService, LocalAccountService>::Current();
 }
 
 void AccountService::Install(std::unique_ptr<AccountService> service) {
-    Installed() = service ? std::move(service) : std::make_unique<LocalAccountService>();
+    ServiceSlot<AccountService, LocalAccountService>::Install(std::move(service));
 }
 
 }  // namespace platform

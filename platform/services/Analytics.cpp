@@ -5,22 +5,15 @@
 #include "platform/Log.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/MainThread.h"
+#include "platform/services/ServiceSlot.h"
 #include "platform/storage/DataPaths.h"
 
 namespace platform {
-namespace {
 
-std::unique_ptr<Analytics>& Installed() {
-    static std::unique_ptr<Analytics> service = std::make_unique<LocalAnalytics>();
-    return service;
-}
-
-}  // namespace
-
-Analytics& Analytics::Current() { return *Installed(); }
+Analytics& Analytics::Current() { return ServiceSlot<Analytics, LocalAnalytics>::Current(); }
 
 void Analytics::Install(std::unique_ptr<Analytics> service) {
-    Installed() = service ? std::move(service) : std::make_unique<LocalAnalytics>();
+    ServiceSlot<Analytics, LocalAnalytics>::Install(std::move(service));
 }
 
 // The local service needs nothing, but it answers the way a remote one would: later, on the main thread.

@@ -1,23 +1,16 @@
 #include "platform/services/RewardedAdService.h"
 
 #include "platform/services/RewardedAdLocal.h"
+#include "platform/services/ServiceSlot.h"
 
 namespace platform {
-namespace {
-
-std::unique_ptr<RewardedAdService>& Installed() {
-    static std::unique_ptr<RewardedAdService> service = std::make_unique<LocalRewardedAdService>();
-    return service;
-}
-
-}  // namespace
 
 RewardedAdService& RewardedAdService::Current() {
-    return *Installed();
+    return ServiceSlot<RewardedAdService, LocalRewardedAdService>::Current();
 }
 
 void RewardedAdService::Install(std::unique_ptr<RewardedAdService> service) {
-    Installed() = service ? std::move(service) : std::make_unique<LocalRewardedAdService>();
+    ServiceSlot<RewardedAdService, LocalRewardedAdService>::Install(std::move(service));
 }
 
 }  // namespace platform
