@@ -17,15 +17,7 @@
 
 namespace {
 
-constexpr int kGoldItemKey = 9;
-constexpr int kDiamondItemKey = 10;
 constexpr const char* kCategory = "SceneMain";
-
-std::shared_ptr<ItemTable::Data> ItemRecord(int key) {
-    const auto& items = Singleton<TableManager>::Instance().ItemTable;
-    const auto* found = items ? items->find(key) : nullptr;
-    return found != nullptr ? *found : nullptr;
-}
 
 // A diamond amount as the toast shows it: a whole number, or the number as written when it has a fraction.
 std::string PlainNumber(double count) {
@@ -44,6 +36,12 @@ void SaveGroup(ESaveType type) { Singleton<SaveLoadController>::Instance().SaveP
 
 GameDocument::GameDocument() {
     _uiStateWatch = uiState.SkipFirst().Subscribe([this](EUIState state) { OnUIStateChanged(state); });
+}
+
+std::shared_ptr<ItemTable::Data> GameDocument::GetItemRecord(int key) {
+    const auto& items = Singleton<TableManager>::Instance().ItemTable;
+    const auto* found = items ? items->find(key) : nullptr;
+    return found != nullptr ? *found : nullptr;
 }
 
 // On the desktop the packed content is the content folder the game was started with.
@@ -87,13 +85,13 @@ void GameDocument::ChangeDiamond(double count, bool noti) {
     User& user = Singleton<DataManager>::Instance().USER;
     // Truncated toward zero, like the whole diamonds a pack gives: taking 2.7 takes 2.
     user.diamond.SetValue(user.diamond.Value() + static_cast<int32_t>(count));
-    if (noti) MessageBoxUtility::ShowItemGetToastMessage(ItemRecord(kDiamondItemKey), PlainNumber(count));
+    if (noti) MessageBoxUtility::ShowItemGetToastMessage(GetItemRecord(kDiamondItemKey), PlainNumber(count));
 }
 
 void GameDocument::ChangeGold(double count, bool noti) {
     User& user = Singleton<DataManager>::Instance().USER;
     user.gold.SetValue(user.gold.Value() + count);
-    if (noti) MessageBoxUtility::ShowItemGetToastMessage(ItemRecord(kGoldItemKey), ExtensionMethods::ToCurrencyString(count));
+    if (noti) MessageBoxUtility::ShowItemGetToastMessage(GetItemRecord(kGoldItemKey), ExtensionMethods::ToCurrencyString(count));
 }
 
 void GameDocument::PaymentItem(const ItemTable::Data& targetitem) {

@@ -53,6 +53,12 @@ public:
     // Where the packed content (the art bundles) is found.
     std::string GetDataPath() const;
 
+    // The items that stand for gold and diamonds when they are announced.
+    static constexpr int kGoldItemKey = 9;
+    static constexpr int kDiamondItemKey = 10;
+    // The item-table record of `key`, or nothing when the table lacks it.
+    static std::shared_ptr<ItemTable::Data> GetItemRecord(int key);
+
     // Gives (count > 0) or takes (count < 0) gold or diamonds. A payment the player cannot afford changes
     // nothing: it shows "goods_shortage_msg" and `complete` does not run. `complete` runs before the goods
     // are saved, which happens every time.

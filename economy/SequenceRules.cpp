@@ -22,9 +22,7 @@ bool SequenceRules::CollectCurrent() {
     GameDocument& document = Singleton<GameDocument>::Instance();
     document.ChangeGoods(EGoodsType::Diamond, current->rewardcount);
     current->isDone = true;
-    const auto& items = Singleton<TableManager>::Instance().ItemTable;
-    const auto* diamond = items ? items->find(10) : nullptr;
-    MessageBoxUtility::ShowItemGetToastMessage(diamond != nullptr ? *diamond : nullptr,
+    MessageBoxUtility::ShowItemGetToastMessage(GameDocument::GetItemRecord(GameDocument::kDiamondItemKey),
                                                std::to_string(current->rewardcount));
     Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::Sequence);
     return true;

@@ -11,21 +11,22 @@ bool TriggerVolume::Contains(platform::Vector3 point) const {
     return std::abs(point.x - middle.x) <= size.x / 2.f && std::abs(point.z - middle.z) <= size.z / 2.f;
 }
 
+// Runs every frame for every lane, so the lists are kept and refilled rather than made anew.
 void TriggerVolume::Update() {
-    std::vector<Inside> now;
+    _seen.clear();
     for (platform::NavMeshAgent* walker : platform::NavMeshAgent::Walking()) {
         platform::GameObject& object = walker->gameObject();
         if (!Contains(object.transform().position())) continue;
-        now.push_back({&object, object.LifeToken()});
+        _seen.push_back({&object, object.LifeToken()});
     }
     // Compared before announcing: a subscriber may move walkers or switch them off.
-    std::vector<platform::GameObject*> entered;
-    for (const Inside& inside : now) {
+    _entering.clear();
+    for (const Inside& inside : _seen) {
         const bool wasInside = std::any_of(_inside.begin(), _inside.end(), [&](const Inside& before) {
             return before.object == inside.object && !before.alive.expired();
         });
-        if (!wasInside) entered.push_back(inside.object);
+        if (!wasInside) _entering.push_back(inside.object);
     }
-    _inside = std::move(now);
-    for (platform::GameObject* object : entered) _entered.OnNext(object);
+    std::swap(_inside, _seen);
+    for (platform::GameObject* object : _entering) _entered.OnNext(object);
 }

@@ -37,5 +37,7 @@ private:
         std::weak_ptr<const bool> alive;
     };
     std::vector<Inside> _inside;
+    std::vector<Inside> _seen;                   // this frame's walkers inside; scratch
+    std::vector<platform::GameObject*> _entering;  // this frame's newcomers; scratch
     platform::Subject<platform::GameObject*> _entered;
 };
