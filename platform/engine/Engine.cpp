@@ -40,6 +40,11 @@ void Engine::Step(double deltaSeconds) {
         _time.deltaTime = static_cast<float>(deltaSeconds);
         _time.time += deltaSeconds;
     }
+    // An average over about ten frames; the first frame starts it at its own length.
+    constexpr float kSmoothing = 0.1f;
+    _time.smoothDeltaTime = _time.frameCount == 1
+                                ? _time.deltaTime
+                                : _time.smoothDeltaTime + (_time.deltaTime - _time.smoothDeltaTime) * kSmoothing;
     MainThread::Drain();
     if (_inputHook) _inputHook();
     _scenes.Advance();
@@ -281,6 +286,7 @@ void Engine::RemoveObject(GameObject& object) {
 
 double Time::time() { return Engine::Current().time().time; }
 float Time::deltaTime() { return Engine::Current().time().deltaTime; }
+float Time::smoothDeltaTime() { return Engine::Current().time().smoothDeltaTime; }
 int64_t Time::frameCount() { return Engine::Current().time().frameCount; }
 
 double RoutineClock::Now() { return Engine::HasCurrent() ? Engine::Current().time().time : 0.0; }

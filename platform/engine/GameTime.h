@@ -9,6 +9,7 @@ namespace platform {
 struct GameTime {
     double time = 0.0;        // seconds since the engine started
     float deltaTime = 0.f;    // seconds the current frame covers
+    float smoothDeltaTime = 0.f;  // deltaTime averaged over recent frames, so one slow frame does not jolt
     int64_t frameCount = 0;   // frames begun so far
     double fixedStep = 1.0 / 60.0;
     bool useFixedStep = true;
@@ -19,6 +20,7 @@ class Time {
 public:
     static double time();
     static float deltaTime();
+    static float smoothDeltaTime();
     static int64_t frameCount();
 };
 

@@ -19,6 +19,12 @@ struct Vector3 {
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+    static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    // Unit length in the same direction; the zero vector stays zero.
+    Vector3 Normalized() const {
+        const float length = Magnitude();
+        return length == 0.f ? Vector3{} : Vector3{x / length, y / length, z / length};
+    }
 };
 
 }  // namespace platform
