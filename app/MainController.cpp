@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/LocalNotification.h"
+#include "app/ParkArt.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr const char* kCategory = "SceneMain";
+constexpr float kAnimalHeight = 18.f;
 
 void ShowScreen(const std::string& name) { platform::ScreenRegistry::Current().ShowUiElement(name, kCategory, false, false); }
 
@@ -118,6 +120,7 @@ void MainController::PlaceAnimals() {
             animal.transform().SetPosition((*enclosure)->RandomSpot());
             animal.transform().localEulerAngles.y = static_cast<float>(platform::Random::Range(0, 90));
             animal.AddComponent<AnimalController>().type = item->key;
+            ParkArt::AddAnimalPicture(animal, model, kAnimalHeight);
         }
     }
 }

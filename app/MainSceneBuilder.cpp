@@ -1,6 +1,7 @@
 #include "app/MainSceneBuilder.h"
 
 #include "app/MainController.h"
+#include "app/ParkArt.h"
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -17,6 +18,9 @@ namespace {
 
 // The park is large (queue places lie ten units apart), so visitors walk briskly across it.
 constexpr float kVisitorSpeed = 20.f;
+// The bored look floats over a visitor's head.
+constexpr float kEmojiHeight = 7.f;
+constexpr float kEmojiAbove = 11.f;
 
 platform::Transform& Piece(platform::Transform& park, const ParkPiece& piece) {
     platform::Transform* found = park.Find(piece.name);
@@ -60,6 +64,9 @@ void MakeVisitorTemplate(platform::Transform& park, MainController& main) {
     main.humanObject = &engine.CreateGameObject("Human", &park);
     main.humanObject->AddComponent<platform::NavMeshAgent>().speed = kVisitorSpeed;
     main.humanObject->AddComponent<HumanController>();
+    auto& emoji = engine.CreateGameObject("emoji", &main.humanObject->transform());
+    emoji.transform().localPosition = {0.f, kEmojiAbove, 0.f};
+    ParkArt::AddItemPicture(emoji, "angry", kEmojiHeight);
     main.humanObject->SetActive(false);
 }
 
@@ -73,6 +80,7 @@ void BuildPark(platform::Transform& park, MainController& main) {
     FitLanes(layout, park, main);
     FitEnclosures(layout, park);
     FitBus(layout, park);
+    ParkArt::Dress(layout, park);
     MakeVisitorTemplate(park, main);
 }
 

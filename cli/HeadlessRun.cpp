@@ -1,20 +1,16 @@
 #include "cli/HeadlessRun.h"
+#include "cli/RunSetup.h"
 
 #include <cmath>
 #include <sstream>
 
 #include "app/GameScenes.h"
 #include "app/MainController.h"
-#include "app/LoginManager.h"
 #include "app/SceneStart.h"
 #include "cli/Version.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Random.h"
-#include "platform/resources/TextResources.h"
-#include "platform/storage/DataPaths.h"
-#include "platform/storage/StoredSettings.h"
 #include "economy/GameDocument.h"
 #include "player/DataManager.h"
 #include "simulation/ParkStats.h"
@@ -23,22 +19,6 @@ namespace {
 
 // Game seconds the start-up may take before a headless run gives up on it.
 constexpr double kStartupLimitSeconds = 30.0;
-
-void PrepareServices(const Options& options, const std::filesystem::path& contentDir, std::ostream& err) {
-    platform::TextResources::SetRoot(contentDir);
-    if (options.dataDir) platform::DataPaths::UseDataDir(*options.dataDir);
-    auto& settings = platform::StoredSettings::Open(platform::DataPaths::SettingsFolder());
-    if (auto problem = settings.LoadProblem()) err << "tuskara: " << *problem << '\n';
-    platform::Random::Seed(options.seed);
-}
-
-// The clock starts at --now (or the real present) and then moves with game time, so a run is repeatable.
-void FollowGameTime(platform::Engine& engine, int64_t start) {
-    platform::Clock::Pin(start);
-    engine.SetInputHook([&engine, start] {
-        platform::Clock::Pin(start + std::llround(engine.time().time * 1000.0));
-    });
-}
 
 struct StartupResult {
     bool reachedMain = false;
@@ -63,7 +43,9 @@ StartupResult RunStartup(platform::Engine& engine) {
     return {false, "the start-up did not reach the main scene"};
 }
 
-std::string Summary(const Options& options, platform::Engine& engine, double startupSeconds) {
+}  // namespace
+
+std::string RunSummary(const Options& options, platform::Engine& engine, double startupSeconds) {
     const User& user = Singleton<DataManager>::Instance().USER;
     const ParkStats& stats = ParkStats::Current();
     std::ostringstream json;
@@ -78,23 +60,17 @@ std::string Summary(const Options& options, platform::Engine& engine, double sta
     return json.str();
 }
 
-}  // namespace
-
 int RunHeadless(const Options& options, const std::filesystem::path& contentDir, std::ostream& out,
                 std::ostream& err) {
     PrepareServices(options, contentDir, err);
     platform::Engine engine;
-    FollowGameTime(engine, options.now.value_or(platform::Clock::NowMilliseconds()));
+    const int64_t start = options.now.value_or(platform::Clock::NowMilliseconds());
+    PinClockToGameTime(engine, start);
+    engine.SetInputHook([&engine, start] { PinClockToGameTime(engine, start); });
     RegisterGameScenes(engine.scenes());
 
     bool choiceUnanswered = false;
-    auto choice = Singleton<LoginManager>::Instance().ChoiceRequested().Subscribe([&](platform::Unit) {
-        if (options.login == "guest") {
-            Singleton<LoginManager>::Instance().LocalLogin();
-        } else {
-            choiceUnanswered = true;
-        }
-    });
+    auto choice = AnswerSignInChoice(options, choiceUnanswered);
 
     const StartupResult startup = RunStartup(engine);
     if (!startup.reachedMain) {
@@ -106,7 +82,7 @@ int RunHeadless(const Options& options, const std::filesystem::path& contentDir,
     const double startupSeconds = engine.time().time;
     engine.Run(options.seconds);
     engine.SendApplicationQuit();
-    out << Summary(options, engine, startupSeconds) << '\n';
+    out << RunSummary(options, engine, startupSeconds) << '\n';
     platform::Clock::Unpin();
     return 0;
 }

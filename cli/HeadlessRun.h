@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 #include "cli/Options.h"
 
@@ -10,3 +11,10 @@
 // with the reason on `err` when the start-up cannot reach the main scene.
 int RunHeadless(const Options& options, const std::filesystem::path& contentDir, std::ostream& out,
                 std::ostream& err);
+
+namespace platform {
+class Engine;
+}
+
+// The one-line JSON summary of a run that reached the main scene.
+std::string RunSummary(const Options& options, platform::Engine& engine, double startupSeconds);

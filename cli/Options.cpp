@@ -51,6 +51,31 @@ std::optional<std::string> SetLogin(Options& options, const std::string& value) 
     return std::nullopt;
 }
 
+std::optional<std::string> SetSize(Options& options, const std::string& value) {
+    const auto cross = value.find('x');
+    const auto width = cross == std::string::npos ? std::nullopt : ParseNumber<int>(value.substr(0, cross));
+    const auto height = cross == std::string::npos ? std::nullopt : ParseNumber<int>(value.substr(cross + 1));
+    if (!width || !height || *width < 64 || *height < 64 || *width > 8192 || *height > 8192)
+        return "--size needs WIDTHxHEIGHT in pixels, 64 to 8192 each";
+    options.windowWidth = *width;
+    options.windowHeight = *height;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetFrameCount(int64_t& target, const std::string& flag, const std::string& value) {
+    auto frames = ParseNumber<int64_t>(value);
+    if (!frames || *frames < 1) return flag + " needs a whole number of frames >= 1";
+    target = *frames;
+    return std::nullopt;
+}
+
+std::optional<std::string> SetPath(std::optional<std::filesystem::path>& target, const std::string& flag,
+                                   const std::string& value) {
+    if (value.empty()) return flag + " needs a file";
+    target = value;
+    return std::nullopt;
+}
+
 const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags{
         {"--headless", {false, [](Options& o, const std::string&) {
@@ -71,6 +96,21 @@ const std::map<std::string, Flag>& Flags() {
                            return v.empty() ? std::optional<std::string>("--content needs a folder")
                                             : std::optional<std::string>();
                        }}},
+        {"--size", {true, SetSize}},
+        {"--screenshot", {true, [](Options& o, const std::string& v) { return SetPath(o.screenshot, "--screenshot", v); }}},
+        {"--screenshot-frame",
+         {true, [](Options& o, const std::string& v) { return SetFrameCount(o.screenshotFrame, "--screenshot-frame", v); }}},
+        {"--frames", {true, [](Options& o, const std::string& v) {
+                          int64_t frames = 0;
+                          auto problem = SetFrameCount(frames, "--frames", v);
+                          if (!problem) o.frames = frames;
+                          return problem;
+                      }}},
+        {"--input", {true, [](Options& o, const std::string& v) { return SetPath(o.inputScript, "--input", v); }}},
+        {"--fast", {false, [](Options& o, const std::string&) {
+                        o.fast = true;
+                        return std::optional<std::string>();
+                    }}},
         {"--help", {false, [](Options& o, const std::string&) {
                         o.mode = Options::Mode::Help;
                         return std::optional<std::string>();
@@ -125,13 +165,18 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
 }
 
 std::string HelpText() {
-    return "usage: tuskara [flags]            play the park (until the window exists: the headless start-up)\n"
+    return "usage: tuskara [flags]            play the park in a window\n"
            "       tuskara check-content [DIR]  load the seven tables from DIR (default: the shipped content)\n"
            "  --headless       run without a window and print a one-line JSON summary\n"
            "  --seconds N      game seconds to play in the main scene (headless; default 0)\n"
            "  --seed S         seed of the random source (default 1)\n"
            "  --now T          start the clock at T: UTC milliseconds or 2026-12-22T09:30:00Z\n"
            "  --login guest    answer the sign-in choice as a guest (headless runs cannot tap)\n"
+           "  --size WxH       the window's size in pixels (default 1280x720)\n"
+           "  --screenshot F   write a PNG of the window to F at the frame --screenshot-frame N (default 1)\n"
+           "  --frames N       close the window after N frames\n"
+           "  --input F        play the injected input of script F (see docs/testing.md)\n"
+           "  --fast           step frames at 1/60 s of game time as fast as the machine allows\n"
            "  --data-dir D     keep saves and settings in D instead of the XDG folders\n"
            "  --content DIR    read the game's content from DIR instead of the installed content\n"
            "  --help           show this list\n"

@@ -19,6 +19,15 @@ struct Options {
     std::optional<std::filesystem::path> contentDir;
     std::optional<std::string> login;           // "guest": answer the sign-in choice as a guest
     std::optional<std::filesystem::path> checkDir;  // check-content's folder
+
+    // The window's own.
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::optional<std::filesystem::path> screenshot;  // a PNG written at `screenshotFrame`
+    int64_t screenshotFrame = 1;
+    std::optional<int64_t> frames;                 // quit after this many frames
+    std::optional<std::filesystem::path> inputScript;  // injected input, for tests and the README's picture
+    bool fast = false;  // frames at a fixed step, as fast as the machine allows (tests, benchmarks)
 };
 
 // The parsed options, or the reason the command line is not understood.

@@ -7,17 +7,7 @@
 #include "cli/HeadlessRun.h"
 #include "cli/Options.h"
 #include "cli/Version.h"
-
-namespace {
-
-int Play(Options options, const std::filesystem::path& content) {
-    // The window is not built yet; the play command runs the same start-up without one.
-    std::cerr << "tuskara: no window yet; running the headless start-up\n";
-    if (!options.login) options.login = "guest";
-    return RunHeadless(options, content, std::cout, std::cerr);
-}
-
-}  // namespace
+#include "frontend/WindowRun.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -49,5 +39,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.mode == Options::Mode::Headless) return RunHeadless(options, *content, std::cout, std::cerr);
-    return Play(options, *content);
+    return frontend::RunWindow(options, *content, std::cout, std::cerr);
 }

@@ -8,6 +8,7 @@
 #include "economy/GameDocument.h"
 #include "platform/Log.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr std::array<const char*, 8> kModels{"male_1",   "male_2",   "male_3",   "male_4",
                                              "female_1", "female_2", "female_3", "female_4"};
 constexpr const char* kWalking = "isWalking";
+// The visitor models are pictures of the item bundle, the second one the start-up loads.
+constexpr int kModelBundle = 1;
+constexpr float kModelHeight = 10.f;
 
 }  // namespace
 
@@ -54,6 +58,9 @@ void HumanController::TakeModel() {
     platform::GameObject& copy = gameObject().engine().CreateGameObject(model, &transform());
     copy.transform().SetPosition({0.f, 0.f, 0.f});
     copy.AddComponent<platform::Animator>();
+    auto& picture = copy.AddComponent<platform::SpriteRenderer>();
+    picture.sprite = {model, kModelBundle};
+    picture.size = {kModelHeight, kModelHeight, kModelHeight};
     animator = nullptr;
     for (platform::Transform* child : transform().children()) {
         animator = child->gameObject().GetComponentInChildren<platform::Animator>(true);

@@ -1,0 +1,34 @@
+#include "cli/RunSetup.h"
+
+#include <cmath>
+
+#include "app/LoginManager.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/resources/TextResources.h"
+#include "platform/storage/DataPaths.h"
+#include "platform/storage/StoredSettings.h"
+#include "tables/Singleton.h"
+
+void PrepareServices(const Options& options, const std::filesystem::path& contentDir, std::ostream& err) {
+    platform::TextResources::SetRoot(contentDir);
+    if (options.dataDir) platform::DataPaths::UseDataDir(*options.dataDir);
+    auto& settings = platform::StoredSettings::Open(platform::DataPaths::SettingsFolder());
+    if (auto problem = settings.LoadProblem()) err << "tuskara: " << *problem << '\n';
+    platform::Random::Seed(options.seed);
+}
+
+void PinClockToGameTime(platform::Engine& engine, int64_t start) {
+    platform::Clock::Pin(start + std::llround(engine.time().time * 1000.0));
+}
+
+platform::Disposable AnswerSignInChoice(const Options& options, bool& unanswered) {
+    return Singleton<LoginManager>::Instance().ChoiceRequested().Subscribe([&options, &unanswered](platform::Unit) {
+        if (options.login == "guest") {
+            Singleton<LoginManager>::Instance().LocalLogin();
+        } else {
+            unanswered = true;
+        }
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+
+#include "cli/Options.h"
+#include "platform/reactive/Disposable.h"
+
+namespace platform {
+class Engine;
+}
+
+// What the headless run and the window share before the first frame.
+
+// Content root, data folder, stored settings and the random seed of a run.
+void PrepareServices(const Options& options, const std::filesystem::path& contentDir, std::ostream& err);
+
+// The clock shows `start` plus the game time so far; called at the start of every frame, it makes a run with
+// --now repeatable.
+void PinClockToGameTime(platform::Engine& engine, int64_t start);
+
+// With --login guest the sign-in choice is answered as a guest; otherwise `unanswered` is set when the
+// choice is asked for (the window shows it to the player instead). The answer lasts as long as the handle.
+platform::Disposable AnswerSignInChoice(const Options& options, bool& unanswered);

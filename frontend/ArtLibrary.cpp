@@ -1,0 +1,97 @@
+#include "frontend/ArtLibrary.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "app/AssetBundleDocument.h"
+#include "frontend/FontFiles.h"
+#include "platform/Log.h"
+#include "tables/Singleton.h"
+
+namespace frontend {
+namespace {
+
+const ArtLibrary::Picture kNoPicture{};
+
+// The bundle's name without the leading "/" of its request path.
+std::string BundleName(const platform::Sprite& sprite) {
+    const auto& bundles = Singleton<AssetBundleDocument>::Instance().bundles;
+    if (sprite.bundle < 0 || static_cast<size_t>(sprite.bundle) >= bundles.size()) return {};
+    const auto& bundle = bundles[static_cast<size_t>(sprite.bundle)];
+    if (!bundle) return {};
+    std::string name = bundle->name;
+    while (!name.empty() && name.front() == '/') name.erase(name.begin());
+    return name;
+}
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(SDL_Renderer* renderer, std::filesystem::path contentDir)
+    : _renderer(renderer), _contentDir(std::move(contentDir)) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
+    _emoji = TTF_OpenFont(kEmojiFontFile, kEmojiStrikeSize);
+    if (_emoji == nullptr) platform::Log::Error(std::string("the emoji font did not open: ") + TTF_GetError());
+}
+
+ArtLibrary::~ArtLibrary() {
+    for (auto& [name, bundle] : _bundles)
+        for (auto& [asset, picture] : bundle) SDL_DestroyTexture(picture.texture);
+    if (_emoji != nullptr) TTF_CloseFont(_emoji);
+}
+
+const ArtLibrary::Picture& ArtLibrary::Find(const platform::Sprite& sprite) {
+    if (sprite.empty()) return kNoPicture;
+    return Find(BundleName(sprite), sprite.name);
+}
+
+const ArtLibrary::Picture& ArtLibrary::Find(const std::string& bundleName, const std::string& name) {
+    if (bundleName.empty()) return kNoPicture;
+    Bundle& bundle = Load(bundleName);
+    auto found = bundle.find(name);
+    return found == bundle.end() ? kNoPicture : found->second;
+}
+
+ArtLibrary::Bundle& ArtLibrary::Load(const std::string& bundleName) {
+    auto found = _bundles.find(bundleName);
+    if (found != _bundles.end()) return found->second;
+    Bundle& bundle = _bundles[bundleName];
+    try {
+        for (const auto& [name, glyph] : ReadGlyphs(_contentDir / bundleName / "pictures.csv"))
+            bundle[name] = Render(glyph);
+    } catch (const std::exception& error) {
+        platform::Log::Error(error.what());
+    }
+    return bundle;
+}
+
+ArtLibrary::Picture ArtLibrary::Render(const std::string& glyph) {
+    if (_emoji == nullptr) return {};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(_emoji, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) return {};
+    Picture picture{SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (picture.texture != nullptr) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return picture;
+}
+
+std::map<std::string, std::string> ArtLibrary::ReadGlyphs(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("the pictures list " + file.string() + " cannot be read");
+    std::map<std::string, std::string> glyphs;
+    std::string line;
+    std::getline(in, line);  // the header
+    for (int row = 1; std::getline(in, line); ++row) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const auto comma = line.find(',');
+        if (comma == std::string::npos || comma == 0 || comma + 1 == line.size())
+            throw std::runtime_error(file.string() + ", row " + std::to_string(row) + ": needs name,glyph");
+        glyphs[line.substr(0, comma)] = line.substr(comma + 1);
+    }
+    return glyphs;
+}
+
+}  // namespace frontend

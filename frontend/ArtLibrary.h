@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace frontend {
+
+// The pictures of the art bundles. Each bundle folder carries "pictures.csv" (name,glyph): every asset is a
+// colour emoji, rendered once into a texture when the bundle's pictures are first asked for.
+class ArtLibrary {
+public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    ArtLibrary(SDL_Renderer* renderer, std::filesystem::path contentDir);
+    ~ArtLibrary();
+    ArtLibrary(const ArtLibrary&) = delete;
+    ArtLibrary& operator=(const ArtLibrary&) = delete;
+
+    // The picture of a sprite of a loaded bundle, or of `bundleName` directly; an empty picture when the name
+    // is unknown (callers draw nothing then, never a placeholder box).
+    const Picture& Find(const platform::Sprite& sprite);
+    const Picture& Find(const std::string& bundleName, const std::string& name);
+
+    // The glyphs of a bundle's pictures, read from its pictures.csv; throws with the file and row on a bad row.
+    static std::map<std::string, std::string> ReadGlyphs(const std::filesystem::path& file);
+
+private:
+    using Bundle = std::map<std::string, Picture>;
+    Bundle& Load(const std::string& bundleName);
+    Picture Render(const std::string& glyph);
+
+    SDL_Renderer* _renderer;
+    std::filesystem::path _contentDir;
+    TTF_Font* _emoji = nullptr;
+    std::map<std::string, Bundle> _bundles;
+};
+
+}  // namespace frontend

@@ -1,0 +1,57 @@
+#include "frontend/GameWindow.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include "frontend/SdlError.h"
+
+namespace frontend {
+
+GameWindow::GameWindow(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError("the video did not start");
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (_window == nullptr) throw SdlError("the window did not open");
+    // No vsync wait: the game paces its own frames at 60 a second.
+    _renderer = SDL_CreateRenderer(_window, -1, 0);
+    if (_renderer == nullptr) {
+        SDL_DestroyWindow(_window);
+        throw SdlError("the window has no renderer");
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // nothing of ImGui's own is stored
+    ImGui_ImplSDL2_InitForSDLRenderer(_window);
+    ImGui_ImplSDLRenderer_Init(_renderer);
+}
+
+GameWindow::~GameWindow() {
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int GameWindow::width() const {
+    int w = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, nullptr);
+    return w;
+}
+
+int GameWindow::height() const {
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, nullptr, &h);
+    return h;
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace frontend

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace frontend {
+
+// The game's window and its renderer, with Dear ImGui set up on them. Resizable; F11 switches fullscreen.
+class GameWindow {
+public:
+    GameWindow(const std::string& title, int width, int height);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    SDL_Window* window() const { return _window; }
+    SDL_Renderer* renderer() const { return _renderer; }
+    // The drawable size in pixels (it follows resizes).
+    int width() const;
+    int height() const;
+    void ToggleFullscreen();
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+};
+
+}  // namespace frontend

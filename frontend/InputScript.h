@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace frontend {
+
+class CanvasMapping;
+
+// Injected input: a script of steps played one per frame through SDL's own event queue, so the window
+// handles it exactly as it handles a person's mouse. One step a line; "#" starts a comment.
+//   wait-scene NAME        wait until NAME is the active scene
+//   wait-screen NAME       wait until a screen of that name is fully shown
+//   wait-served N          wait until N visitors have paid
+//   wait-frames N          let N frames pass
+//   click X Y              press and release the left button at window pixels
+//   click-canvas X Y       the same at a point of the 720 x 1280 reference canvas
+//   drag X1 Y1 X2 Y2       press at the first point, move to the second, release
+//   wheel N                turn the wheel N notches (up is positive)
+//   key NAME               press and release a key by SDL's name ("Escape", "F11")
+//   screenshot FILE        write a PNG of this frame
+//   quit                   close the window
+class InputScript {
+public:
+    struct Step {
+        std::string verb;
+        std::vector<std::string> words;
+        int line = 0;
+    };
+
+    // Throws std::runtime_error naming the file and line of a step it does not understand.
+    static InputScript Load(const std::filesystem::path& file);
+    static InputScript Parse(const std::string& text, const std::string& name);
+
+    bool finished() const { return _next >= _steps.size(); }
+    // The step waiting its turn.
+    const Step* current() const { return finished() ? nullptr : &_steps[_next]; }
+    void Advance() { ++_next; }
+    // Frames the current step has waited so far.
+    int64_t& waited() { return _waited; }
+
+private:
+    std::vector<Step> _steps;
+    size_t _next = 0;
+    int64_t _waited = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,127 @@
+#include "frontend/InputScriptPlayer.h"
+
+#include <stdexcept>
+
+#include "frontend/CanvasMapping.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/UIElement.h"
+#include "simulation/ParkStats.h"
+
+namespace frontend {
+namespace {
+
+constexpr int kDragFrames = 6;
+
+SDL_Event Button(Uint32 type, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = static_cast<Sint32>(x);
+    event.button.y = static_cast<Sint32>(y);
+    return event;
+}
+
+SDL_Event Motion(float x, float y, float dx, float dy) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.x = static_cast<Sint32>(x);
+    event.motion.y = static_cast<Sint32>(y);
+    event.motion.xrel = static_cast<Sint32>(dx);
+    event.motion.yrel = static_cast<Sint32>(dy);
+    return event;
+}
+
+bool ScreenShown(const std::string& name) {
+    for (auto* screen : platform::Engine::Current().FindObjectsOfType<platform::UIElement>())
+        if (screen->elementName == name && screen->state() == platform::UIElement::State::Shown) return true;
+    return false;
+}
+
+float Number(const InputScript::Step& step, size_t index) { return std::stof(step.words.at(index)); }
+
+}  // namespace
+
+InputScriptPlayer::Asked InputScriptPlayer::Frame(const CanvasMapping& mapping) {
+    Asked asked;
+    if (!_later.empty()) {
+        for (SDL_Event event : _later.front()) SDL_PushEvent(&event);
+        _later.pop_front();
+        return asked;
+    }
+    const InputScript::Step* step = _script.current();
+    if (step == nullptr) return asked;
+    if (step->verb.rfind("wait-", 0) == 0) {
+        if (Waited(*step)) {
+            _script.Advance();
+            _script.waited() = 0;
+        } else if (++_script.waited() > _waitLimit) {
+            asked.failure = "input script line " + std::to_string(step->line) + ": '" + step->verb + " " +
+                            step->words.front() + "' still waiting after " + std::to_string(_waitLimit) + " frames";
+        }
+        return asked;
+    }
+    Play(*step, mapping, asked);
+    _script.Advance();
+    return asked;
+}
+
+bool InputScriptPlayer::Waited(const InputScript::Step& step) {
+    auto& engine = platform::Engine::Current();
+    const std::string& word = step.words.front();
+    if (step.verb == "wait-scene") return engine.scenes().ActiveSceneName() == word;
+    if (step.verb == "wait-screen") return ScreenShown(word);
+    if (step.verb == "wait-served") return ParkStats::Current().visitorsServed >= std::stoll(word);
+    return _script.waited() + 1 >= std::stoll(word);  // wait-frames: this frame is the last one waited
+}
+
+void InputScriptPlayer::Play(const InputScript::Step& step, const CanvasMapping& mapping, Asked& asked) {
+    if (step.verb == "click") Click(Number(step, 0), Number(step, 1));
+    if (step.verb == "click-canvas")
+        Click(mapping.ToWindowX(Number(step, 0)), mapping.ToWindowY(Number(step, 1)));
+    if (step.verb == "drag") Drag(Number(step, 0), Number(step, 1), Number(step, 2), Number(step, 3));
+    if (step.verb == "wheel") {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.preciseY = Number(step, 0);
+        event.wheel.y = static_cast<Sint32>(event.wheel.preciseY);
+        SDL_PushEvent(&event);
+    }
+    if (step.verb == "key") Key(step.words.front(), step.line);
+    if (step.verb == "screenshot") asked.screenshot = step.words.front();
+    if (step.verb == "quit") asked.quit = true;
+}
+
+void InputScriptPlayer::Click(float x, float y) {
+    SDL_Event down = Button(SDL_MOUSEBUTTONDOWN, x, y);
+    SDL_PushEvent(&down);
+    _later.push_back({Button(SDL_MOUSEBUTTONUP, x, y)});
+}
+
+void InputScriptPlayer::Drag(float x1, float y1, float x2, float y2) {
+    SDL_Event down = Button(SDL_MOUSEBUTTONDOWN, x1, y1);
+    SDL_PushEvent(&down);
+    const float dx = (x2 - x1) / kDragFrames;
+    const float dy = (y2 - y1) / kDragFrames;
+    for (int i = 1; i <= kDragFrames; ++i)
+        _later.push_back({Motion(x1 + dx * static_cast<float>(i), y1 + dy * static_cast<float>(i), dx, dy)});
+    _later.push_back({Button(SDL_MOUSEBUTTONUP, x2, y2)});
+}
+
+void InputScriptPlayer::Key(const std::string& name, int line) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) throw std::runtime_error("input script line " + std::to_string(line) + ": no key " + name);
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    _later.push_back({event});
+}
+
+}  // namespace frontend

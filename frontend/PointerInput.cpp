@@ -1,0 +1,76 @@
+#include "frontend/PointerInput.h"
+
+#include <cmath>
+
+#include "frontend/ParkPicker.h"
+#include "frontend/ScreenView.h"
+#include "platform/engine/Camera.h"
+#include "platform/input/GestureService.h"
+
+namespace frontend {
+namespace {
+
+void Raise(platform::GestureKind kind, const platform::Gesture& gesture) {
+    platform::GestureService::Current().Raise(kind, gesture);
+}
+
+}  // namespace
+
+bool PointerInput::Handle(const SDL_Event& event, int windowHeight) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Down(static_cast<float>(event.button.x), static_cast<float>(event.button.y), windowHeight);
+            return true;
+        case SDL_MOUSEMOTION:
+            if (_down)
+                Move(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
+                     static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
+            return true;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Up(static_cast<float>(event.button.x), static_cast<float>(event.button.y), windowHeight);
+            return true;
+        case SDL_MOUSEWHEEL: Wheel(event.wheel.preciseY); return true;
+        default: return false;
+    }
+}
+
+void PointerInput::Down(float x, float y, int windowHeight) {
+    _down = true;
+    _dragging = false;
+    _windowHeight = static_cast<float>(windowHeight);
+    _startX = x;
+    _startY = y;
+    _onScreens = _screens.PointerDown(x, y);
+    if (!_onScreens) Raise(platform::GestureKind::TouchDown, {{x, static_cast<float>(windowHeight) - y}, {}, 0.f, nullptr});
+}
+
+void PointerInput::Move(float x, float y, float dx, float dy) {
+    if (std::hypot(x - _startX, y - _startY) > kTapSlop) _dragging = true;
+    if (_onScreens || !_dragging) return;
+    // Gesture y points up the screen.
+    Raise(platform::GestureKind::Swipe, {{x, _windowHeight - y}, {dx, -dy}, 0.f, nullptr});
+}
+
+void PointerInput::Up(float x, float y, int windowHeight) {
+    if (!_down) return;
+    _down = false;
+    if (_onScreens) {
+        _screens.PointerUp(x, y, !_dragging);
+        return;
+    }
+    if (_dragging) return;
+    const float upY = static_cast<float>(windowHeight) - y;
+    platform::Gesture tap{{x, upY}, {}, 0.f, nullptr};
+    if (const platform::Camera* camera = platform::Camera::main()) tap.pickedObject = PickParkObject(*camera, x, upY);
+    Raise(platform::GestureKind::SimpleTap, tap);
+}
+
+void PointerInput::Wheel(float notches) {
+    if (notches == 0.f) return;
+    const platform::Gesture pinch{{}, {}, std::abs(notches) * kPinchPerNotch, nullptr};
+    Raise(notches > 0.f ? platform::GestureKind::PinchOut : platform::GestureKind::PinchIn, pinch);
+}
+
+}  // namespace frontend

@@ -1,0 +1,93 @@
+#include "frontend/RichTextPainter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <string>
+
+namespace frontend {
+namespace {
+
+struct Word {
+    std::string text;  // may end with a blank, which counts towards its width
+    float size = 0.f;
+    ImU32 color = 0;
+    bool breakBefore = false;
+};
+
+struct Line {
+    std::vector<Word> words;
+    float width = 0.f;
+    float height = 0.f;
+};
+
+ImU32 Packed(platform::Color color, float alpha) {
+    return IM_COL32(color.r, color.g, color.b, static_cast<int>(static_cast<float>(color.a) * alpha));
+}
+
+// Cuts the runs into words that keep their blanks, marking forced line breaks.
+std::vector<Word> Words(const std::vector<platform::TextRun>& runs, float scale, int defaultSize,
+                        platform::Color defaultColor, float alpha) {
+    std::vector<Word> words;
+    bool pendingBreak = false;
+    for (const auto& run : runs) {
+        const float size = static_cast<float>(run.size.value_or(defaultSize)) * scale;
+        const ImU32 color = Packed(run.color.value_or(defaultColor), alpha);
+        std::string current;
+        auto flush = [&] {
+            if (!current.empty()) words.push_back({current, size, color, pendingBreak});
+            if (!current.empty()) pendingBreak = false;
+            current.clear();
+        };
+        for (char c : run.text) {
+            if (c == '\n') {
+                flush();
+                pendingBreak = true;
+                continue;
+            }
+            current += c;
+            if (c == ' ') flush();
+        }
+        flush();
+    }
+    return words;
+}
+
+std::vector<Line> Flow(ImFont* font, const std::vector<Word>& words, float maxWidth) {
+    std::vector<Line> lines(1);
+    for (const Word& word : words) {
+        const ImVec2 extent = font->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str());
+        Line* line = &lines.back();
+        if (word.breakBefore || (!line->words.empty() && line->width + extent.x > maxWidth)) {
+            lines.emplace_back();
+            line = &lines.back();
+        }
+        line->words.push_back(word);
+        line->width += extent.x;
+        line->height = std::max(line->height, word.size);
+    }
+    return lines;
+}
+
+}  // namespace
+
+void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRun>& runs,
+                            const platform::Rect& rect, int defaultSize, platform::Color defaultColor,
+                            float alpha) const {
+    const auto lines = Flow(_font, Words(runs, _scale, defaultSize, defaultColor, alpha), rect.width);
+    float total = 0.f;
+    for (const Line& line : lines) total += line.height;
+    float y = rect.y + (rect.height - total) / 2.f;
+    for (const Line& line : lines) {
+        float x = rect.x + (rect.width - line.width) / 2.f;
+        for (const Word& word : line.words) {
+            // Smaller runs sit on the line's baseline, as "<size=25>" income beside the gold does.
+            const float drop = (line.height - word.size) * 0.8f;
+            list.AddText(_font, word.size, ImVec2(x, y + drop), word.color, word.text.c_str());
+            x += _font->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str()).x;
+        }
+        y += line.height;
+    }
+}
+
+}  // namespace frontend

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/widgets/Rect.h"
+#include "platform/widgets/TextRun.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace frontend {
+
+// Draws styled runs into a rectangle: words flow onto new lines where the width ends and at line breaks,
+// each run in its own size and colour, the block centred both ways.
+class RichTextPainter {
+public:
+    RichTextPainter(ImFont* font, float scale) : _font(font), _scale(scale) {}
+    void Paint(ImDrawList& list, const std::vector<platform::TextRun>& runs, const platform::Rect& windowRect,
+               int defaultSize, platform::Color defaultColor, float alpha) const;
+
+private:
+    ImFont* _font;
+    float _scale;
+};
+
+}  // namespace frontend

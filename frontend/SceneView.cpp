@@ -1,0 +1,150 @@
+#include "frontend/SceneView.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "frontend/ArtLibrary.h"
+#include "platform/engine/Animator.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/GameTime.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/RectArea.h"
+
+namespace frontend {
+namespace {
+
+using platform::Vector3;
+
+constexpr float kBobHeight = 1.2f;     // how high a walker's picture hops, world units
+constexpr float kBobPerSecond = 9.f;   // hops a second, as radians of the step cycle
+constexpr int kSparkles = 8;
+constexpr float kRingRadius = 7.f;
+constexpr float kRingAbove = 12.f;
+
+SDL_Vertex Vertex(const Vector3& screen, SDL_Color color, float height) {
+    // The camera's screen y points up; the window's points down.
+    return {{screen.x, height - screen.y}, color, {0.f, 0.f}};
+}
+
+SDL_Color Shade(platform::Color c, float factor) {
+    auto scale = [factor](uint8_t v) { return static_cast<uint8_t>(std::min(255.f, static_cast<float>(v) * factor)); };
+    return {scale(c.r), scale(c.g), scale(c.b), c.a};
+}
+
+// A walking picture hops: the visitor's model or the animal carries an animator with a walking flag.
+bool IsWalking(const platform::GameObject& object) {
+    const auto* animator = object.GetComponent<platform::Animator>();
+    return animator != nullptr && (animator->GetBool("isWalking") || animator->GetBool("Walk"));
+}
+
+}  // namespace
+
+bool SceneView::Draw(int width, int height, ImDrawList& overlay) {
+    platform::Camera* camera = platform::Camera::main();
+    if (camera == nullptr) return false;
+    camera->pixelWidth = static_cast<float>(width);
+    camera->pixelHeight = static_cast<float>(height);
+    _ground.clear();
+    _standing.clear();
+    for (const platform::SpriteRenderer* picture :
+         platform::Engine::Current().FindObjectsOfType<platform::SpriteRenderer>()) {
+        if (!picture->enabled()) continue;
+        if (picture->shape == platform::SpriteRenderer::Shape::Ground) {
+            _ground.push_back(picture);
+        } else {
+            _standing.push_back({picture, camera->WorldToScreenPoint(picture->transform().position()).z});
+        }
+    }
+    std::stable_sort(_ground.begin(), _ground.end(),
+                     [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(_standing.begin(), _standing.end(),
+                     [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
+    for (const auto* shape : _ground) DrawGround(*camera, *shape);
+    for (const Standing& standing : _standing) DrawStanding(*camera, *standing.picture);
+    DrawSparkles(*camera);
+    DrawRings(*camera, overlay);
+    return true;
+}
+
+void SceneView::DrawGround(const platform::Camera& camera, const platform::SpriteRenderer& shape) {
+    const Vector3 centre = shape.transform().position();
+    const float hx = shape.size.x / 2.f;
+    const float hz = shape.size.z / 2.f;
+    const float top = shape.size.y;
+    const float h = camera.pixelHeight;
+    auto at = [&](float dx, float dy, float dz) { return camera.WorldToScreenPoint(centre + Vector3{dx, dy, dz}); };
+    _vertices.clear();
+    auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, SDL_Color color) {
+        for (const Vector3& p : {a, b, c, a, c, d}) _vertices.push_back(Vertex(p, color, h));
+    };
+    if (top > 0.f) {
+        // The wall facing the camera, then the lid.
+        quad(at(-hx, 0, -hz), at(hx, 0, -hz), at(hx, top, -hz), at(-hx, top, -hz), Shade(shape.color, 0.7f));
+    }
+    quad(at(-hx, top, -hz), at(hx, top, -hz), at(hx, top, hz), at(-hx, top, hz), Shade(shape.color, 1.f));
+    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+}
+
+void SceneView::DrawStanding(const platform::Camera& camera, const platform::SpriteRenderer& picture) {
+    const auto& image = _art.Find(picture.sprite);
+    if (image.texture == nullptr || image.height == 0) return;
+    Vector3 foot = picture.transform().position();
+    if (IsWalking(picture.gameObject())) {
+        const double phase = platform::Time::time() * kBobPerSecond + foot.x;
+        foot.y += kBobHeight * static_cast<float>(std::abs(std::sin(phase)));
+    }
+    const Vector3 screen = camera.WorldToScreenPoint(foot);
+    const float tall = picture.size.y * camera.PixelsPerUnit();
+    const float wide = tall * static_cast<float>(image.width) / static_cast<float>(image.height);
+    const SDL_FRect dest{screen.x - wide / 2.f, camera.pixelHeight - screen.y - tall, wide, tall};
+    if (dest.x > camera.pixelWidth || dest.y > camera.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
+        return;
+    SDL_SetTextureColorMod(image.texture, picture.color.r, picture.color.g, picture.color.b);
+    SDL_SetTextureAlphaMod(image.texture, picture.color.a);
+    SDL_RenderCopyF(_renderer, image.texture, nullptr, &dest);
+}
+
+void SceneView::DrawSparkles(const platform::Camera& camera) {
+    for (const auto* burst : platform::Engine::Current().FindObjectsOfType<platform::ParticleSystem>()) {
+        if (!burst->isPlaying()) continue;
+        const auto& image = _art.Find(burst->sprite);
+        if (image.texture == nullptr) continue;
+        const float share = burst->duration > 0.f ? burst->time() / burst->duration : 1.f;
+        const Vector3 centre = camera.WorldToScreenPoint(burst->transform().position());
+        const float size = 8.f * camera.PixelsPerUnit() * (1.f - share * 0.5f);
+        const float reach = 20.f * camera.PixelsPerUnit() * share;
+        for (int i = 0; i < kSparkles; ++i) {
+            const float angle = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kSparkles;
+            const SDL_FRect dest{centre.x + std::cos(angle) * reach - size / 2.f,
+                                 camera.pixelHeight - centre.y + std::sin(angle) * reach - size / 2.f, size, size};
+            SDL_SetTextureAlphaMod(image.texture, static_cast<uint8_t>(255.f * (1.f - share)));
+            SDL_RenderCopyF(_renderer, image.texture, nullptr, &dest);
+        }
+        SDL_SetTextureAlphaMod(image.texture, 255);
+    }
+}
+
+// A lane's billing progress is a picture of the park (no place on the canvas); it fills as a ring.
+void SceneView::DrawRings(const platform::Camera& camera, ImDrawList& overlay) {
+    for (const auto* picture : platform::Engine::Current().FindObjectsOfType<platform::Picture>()) {
+        if (picture->gameObject().GetComponent<platform::RectArea>() != nullptr) continue;
+        const float fill = picture->fillAmount();
+        if (fill <= 0.f) continue;
+        const Vector3 at = camera.WorldToScreenPoint(picture->transform().position() + Vector3{0.f, kRingAbove, 0.f});
+        const ImVec2 centre{at.x, camera.pixelHeight - at.y};
+        const float radius = kRingRadius * camera.PixelsPerUnit();
+        const float start = -std::numbers::pi_v<float> / 2.f;
+        overlay.AddCircleFilled(centre, radius * 1.1f, IM_COL32(20, 30, 40, 160));
+        overlay.PathArcTo(centre, radius * 0.8f, start, start + 2.f * std::numbers::pi_v<float> * fill);
+        overlay.PathStroke(IM_COL32(250, 210, 80, 255), 0, std::max(2.f, radius * 0.3f));
+    }
+}
+
+}  // namespace frontend

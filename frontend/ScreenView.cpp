@@ -1,0 +1,179 @@
+#include "frontend/ScreenView.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/SceneLoading.h"
+#include "app/SceneStartUI.h"
+#include "frontend/ArtLibrary.h"
+#include "frontend/RichTextPainter.h"
+#include "frontend/WidgetPaint.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UIElement.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/RectArea.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/Toggle.h"
+#include "ui/OnClickAction.h"
+
+namespace frontend {
+namespace {
+
+bool IsFullCanvas(const platform::Rect& rect) {
+    return rect.x <= 0.f && rect.y <= 0.f && rect.width >= CanvasMapping::kWidth &&
+           rect.height >= CanvasMapping::kHeight;
+}
+
+bool IsClickable(const platform::GameObject& object) {
+    return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<OnClickAction>() != nullptr ||
+           object.GetComponent<platform::Toggle>() != nullptr || object.GetComponent<platform::TextInput>() != nullptr;
+}
+
+// A dialog's dimmed backdrop: a full-canvas child that takes taps.
+bool IsBackdrop(const platform::GameObject& object) {
+    const auto* area = object.GetComponent<platform::RectArea>();
+    return area != nullptr && IsFullCanvas(area->rect) && object.GetComponent<OnClickAction>() != nullptr;
+}
+
+// The clickable objects under `object`, in the order they are drawn.
+void CollectClickable(platform::GameObject& object, std::vector<platform::GameObject*>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (object.GetComponent<platform::RectArea>() != nullptr && IsClickable(object)) out.push_back(&object);
+    for (platform::Transform* child : object.transform().children()) CollectClickable(child->gameObject(), out);
+}
+
+}  // namespace
+
+void ScreenView::SetWindowSize(int width, int height) {
+    _windowWidth = width;
+    _windowHeight = height;
+    _mapping = CanvasMapping::ForWindow(width, height);
+}
+
+void ScreenView::TrackScreens() {
+    std::map<platform::UIElement*, uint64_t> still;
+    bool focusedLives = false;
+    for (platform::UIElement* screen : platform::Engine::Current().FindObjectsOfType<platform::UIElement>()) {
+        auto known = _opened.find(screen);
+        const bool onDisplay = screen->visibility() > 0.f || screen->isVisible();
+        if (onDisplay) still[screen] = known != _opened.end() ? known->second : ++_openings;
+        if (_focused != nullptr && screen->isVisible() &&
+            _focused->gameObject().transform().IsChildOf(screen->transform()))
+            focusedLives = true;
+    }
+    _opened = std::move(still);
+    if (!focusedLives) _focused = nullptr;
+}
+
+std::vector<platform::UIElement*> ScreenView::InDrawOrder() const {
+    std::vector<std::pair<uint64_t, platform::UIElement*>> order;
+    for (const auto& [screen, opened] : _opened) order.emplace_back(opened, screen);
+    std::sort(order.begin(), order.end());
+    std::vector<platform::UIElement*> screens;
+    for (const auto& [opened, screen] : order) screens.push_back(screen);
+    return screens;
+}
+
+void ScreenView::Draw(ImDrawList& list) {
+    DrawCover(list);
+    for (platform::UIElement* screen : InDrawOrder()) DrawScreen(list, *screen);
+}
+
+void ScreenView::DrawCover(ImDrawList& list) {
+    auto& engine = platform::Engine::Current();
+    const platform::Slider* bar = nullptr;
+    if (auto* start = engine.FindObjectOfType<SceneStartUI::mainUI>()) bar = &start->slider;
+    if (auto* loading = engine.FindObjectOfType<SceneLoading>()) bar = &loading->_progress;
+    if (bar == nullptr) return;
+    WidgetPaint paint{list, _art, _font, _mapping};
+    paint.Cover(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), bar->normalizedValue());
+}
+
+void ScreenView::DrawScreen(ImDrawList& list, platform::UIElement& screen) {
+    platform::GameObject& object = screen.gameObject();
+    if (!object.activeInHierarchy()) return;
+    const float alpha = std::clamp(screen.visibility(), 0.f, 1.f);
+    WidgetPaint paint{list, _art, _font, _mapping};
+    for (platform::Transform* child : object.transform().children())
+        if (child->gameObject().activeInHierarchy() && IsBackdrop(child->gameObject()))
+            paint.Backdrop(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), alpha);
+    if (const auto* area = object.GetComponent<platform::RectArea>(); area != nullptr && !IsFullCanvas(area->rect))
+        paint.Panel(area->rect, alpha);
+    for (platform::Transform* child : object.transform().children())
+        if (!IsBackdrop(child->gameObject())) DrawObject(list, child->gameObject(), alpha);
+}
+
+void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, float alpha) {
+    if (!object.activeInHierarchy()) return;
+    if (const auto* area = object.GetComponent<platform::RectArea>()) {
+        WidgetPaint paint{list, _art, _font, _mapping};
+        if (auto* button = object.GetComponent<platform::Button>()) paint.ButtonFace(*area, *button, alpha);
+        if (auto* picture = object.GetComponent<platform::Picture>()) paint.PictureWidget(*area, *picture, alpha);
+        if (auto* slider = object.GetComponent<platform::Slider>()) paint.Bar(area->rect, *slider, alpha);
+        if (auto* toggle = object.GetComponent<platform::Toggle>()) paint.Check(area->rect, *toggle, alpha);
+        if (auto* input = object.GetComponent<platform::TextInput>())
+            paint.Field(area->rect, *input, input == _focused, alpha);
+        if (auto* text = object.GetComponent<platform::Text>()) paint.Label(area->rect, *text, alpha);
+    }
+    for (platform::Transform* child : object.transform().children()) DrawObject(list, child->gameObject(), alpha);
+}
+
+platform::GameObject* ScreenView::WidgetAt(float x, float y) const {
+    const float cx = _mapping.ToCanvasX(x);
+    const float cy = _mapping.ToCanvasY(y);
+    const auto screens = InDrawOrder();
+    for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
+        if ((*screen)->state() != platform::UIElement::State::Shown &&
+            (*screen)->state() != platform::UIElement::State::Showing)
+            continue;
+        std::vector<platform::GameObject*> clickable;
+        CollectClickable((*screen)->gameObject(), clickable);
+        for (auto it = clickable.rbegin(); it != clickable.rend(); ++it) {
+            const auto* area = (*it)->GetComponent<platform::RectArea>();
+            if (area->rect.Contains(cx, cy)) return *it;
+        }
+    }
+    return nullptr;
+}
+
+bool ScreenView::PointerDown(float x, float y) {
+    _pressed = WidgetAt(x, y);
+    if (_pressed == nullptr) return false;
+    if (auto* action = _pressed->GetComponent<OnClickAction>())
+        action->OnPointerDown({_mapping.ToCanvasX(x), _mapping.ToCanvasY(y)});
+    return true;
+}
+
+void ScreenView::PointerUp(float x, float y, bool click) {
+    platform::GameObject* under = WidgetAt(x, y);
+    platform::GameObject* pressed = std::exchange(_pressed, nullptr);
+    // Only the widget still under the pointer hears the release; one that went meanwhile is not touched.
+    if (under == nullptr || under != pressed) return;
+    const platform::PointerEvent event{_mapping.ToCanvasX(x), _mapping.ToCanvasY(y)};
+    if (auto* action = under->GetComponent<OnClickAction>()) {
+        action->OnPointerUp(event);
+        if (click) action->OnPointerClick(event);
+    }
+    if (!click) return;
+    if (auto* input = under->GetComponent<platform::TextInput>()) {
+        _focused = input;
+        return;
+    }
+    EndEditing();
+    if (auto* button = under->GetComponent<platform::Button>()) button->Click();
+    if (auto* toggle = under->GetComponent<platform::Toggle>()) toggle->Click();
+}
+
+void ScreenView::EndEditing() {
+    if (_focused == nullptr) return;
+    platform::TextInput* input = std::exchange(_focused, nullptr);
+    input->EndEdit();
+}
+
+}  // namespace frontend

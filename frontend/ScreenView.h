@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "frontend/CanvasMapping.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace platform {
+class GameObject;
+class TextInput;
+class UIElement;
+}  // namespace platform
+
+namespace frontend {
+
+class ArtLibrary;
+
+// Draws the widgets of every screen on display through Dear ImGui, the screen opened last on top, and hands
+// presses to the widget under the pointer.
+class ScreenView {
+public:
+    ScreenView(ArtLibrary& art, ImFont* font) : _art(art), _font(font) {}
+
+    void SetWindowSize(int width, int height);
+    const CanvasMapping& mapping() const { return _mapping; }
+
+    // Call once a frame, before drawing or pressing, so screens opened this frame take their place on top.
+    void TrackScreens();
+    void Draw(ImDrawList& list);
+
+    // A press at window pixels (y down). Returns whether a widget took it; if not, the park may.
+    bool PointerDown(float x, float y);
+    // The release of the press; `click` is false when the pointer travelled (a drag, not a tap).
+    void PointerUp(float x, float y, bool click);
+    // The text field being typed into, or none.
+    platform::TextInput* focusedInput() const { return _focused; }
+    void EndEditing();
+
+private:
+    std::vector<platform::UIElement*> InDrawOrder() const;
+    platform::GameObject* WidgetAt(float x, float y) const;
+    void DrawScreen(ImDrawList& list, platform::UIElement& screen);
+    void DrawObject(ImDrawList& list, platform::GameObject& object, float alpha);
+    void DrawCover(ImDrawList& list);
+
+    ArtLibrary& _art;
+    ImFont* _font;
+    CanvasMapping _mapping;
+    int _windowWidth = 0;
+    int _windowHeight = 0;
+    std::map<platform::UIElement*, uint64_t> _opened;  // screen -> when it came on display
+    uint64_t _openings = 0;
+    platform::GameObject* _pressed = nullptr;
+    platform::TextInput* _focused = nullptr;
+};
+
+}  // namespace frontend

@@ -1,0 +1,141 @@
+#include "frontend/WidgetPaint.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "frontend/ArtLibrary.h"
+#include "frontend/RichTextPainter.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/RectArea.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/TextInput.h"
+#include "platform/widgets/Toggle.h"
+
+namespace frontend {
+namespace {
+
+ImU32 Faded(int r, int g, int b, int a, float alpha) {
+    return IM_COL32(r, g, b, static_cast<int>(static_cast<float>(a) * alpha));
+}
+
+ImVec2 TopLeft(const platform::Rect& r) { return {r.x, r.y}; }
+ImVec2 BottomRight(const platform::Rect& r) { return {r.x + r.width, r.y + r.height}; }
+
+// The largest rectangle of the picture's proportions that fits `box`, centred in it.
+platform::Rect Fit(const platform::Rect& box, int width, int height) {
+    if (width <= 0 || height <= 0) return box;
+    const float scale = std::min(box.width / static_cast<float>(width), box.height / static_cast<float>(height));
+    const float w = static_cast<float>(width) * scale;
+    const float h = static_cast<float>(height) * scale;
+    return {box.x + (box.width - w) / 2.f, box.y + (box.height - h) / 2.f, w, h};
+}
+
+ImVec2 Turned(ImVec2 p, ImVec2 centre, float degrees) {
+    // Counter-clockwise on screen, whose y axis points down.
+    const float radians = -degrees * std::numbers::pi_v<float> / 180.f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const ImVec2 d{p.x - centre.x, p.y - centre.y};
+    return {centre.x + d.x * c - d.y * s, centre.y + d.x * s + d.y * c};
+}
+
+}  // namespace
+
+void WidgetPaint::Cover(float windowWidth, float windowHeight, float progress) {
+    list.AddRectFilled({0.f, 0.f}, {windowWidth, windowHeight}, IM_COL32(54, 120, 70, 255));
+    const platform::Rect logo = mapping.ToWindow({210.f, 260.f, 300.f, 300.f});
+    const auto& elephant = art.Find("animal", "elephant");
+    if (elephant.texture != nullptr) {
+        const platform::Rect at = Fit(logo, elephant.width, elephant.height);
+        list.AddImage(elephant.texture, TopLeft(at), BottomRight(at));
+    }
+    const platform::Rect title = mapping.ToWindow({0.f, 580.f, CanvasMapping::kWidth, 120.f});
+    RichTextPainter(font, mapping.scale).Paint(list, {{"Tuskara", 96, std::nullopt}}, title, 96,
+                                               platform::Color::White(), 1.f);
+    const platform::Rect bar = mapping.ToWindow({110.f, 1120.f, 500.f, 36.f});
+    list.AddRectFilled(TopLeft(bar), BottomRight(bar), IM_COL32(20, 50, 30, 255), bar.height / 2.f);
+    const float filled = bar.width * std::clamp(progress, 0.f, 1.f);
+    if (filled > 0.f)
+        list.AddRectFilled(TopLeft(bar), {bar.x + filled, bar.y + bar.height}, IM_COL32(250, 210, 80, 255),
+                           bar.height / 2.f);
+}
+
+void WidgetPaint::Backdrop(float windowWidth, float windowHeight, float alpha) {
+    list.AddRectFilled({0.f, 0.f}, {windowWidth, windowHeight}, Faded(0, 0, 0, 140, alpha));
+}
+
+void WidgetPaint::Panel(const platform::Rect& rect, float alpha) {
+    const platform::Rect r = mapping.ToWindow(rect);
+    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(32, 44, 66, 235, alpha), 18.f * mapping.scale);
+    list.AddRect(TopLeft(r), BottomRight(r), Faded(250, 210, 80, 255, alpha), 18.f * mapping.scale, 0,
+                 3.f * mapping.scale);
+}
+
+void WidgetPaint::ButtonFace(const platform::RectArea& area, const platform::Button& button, float alpha) {
+    const platform::Rect r = mapping.ToWindow(area.rect);
+    const ImU32 face = button.interactable ? Faded(240, 150, 50, 255, alpha) : Faded(130, 130, 130, 255, alpha);
+    list.AddRectFilled(TopLeft(r), BottomRight(r), face, 14.f * mapping.scale);
+}
+
+void WidgetPaint::PictureWidget(const platform::RectArea& area, const platform::Picture& picture, float alpha) {
+    const platform::Rect box = mapping.ToWindow(area.rect);
+    const auto& c = picture.color;
+    const ImU32 tint = Faded(c.r, c.g, c.b, c.a, alpha);
+    const float fill = picture.fillAmount();
+    if (picture.sprite.empty()) {
+        // A plain picture is a coloured plate (gauges, the spinner); its fill runs from the left.
+        const ImVec2 centre{box.x + box.width / 2.f, box.y + box.height / 2.f};
+        const float right = box.x + box.width * fill;
+        list.AddQuadFilled(Turned({box.x, box.y}, centre, area.rotation), Turned({right, box.y}, centre, area.rotation),
+                           Turned({right, box.y + box.height}, centre, area.rotation),
+                           Turned({box.x, box.y + box.height}, centre, area.rotation), tint);
+        return;
+    }
+    const auto& image = art.Find(picture.sprite);
+    if (image.texture == nullptr) return;
+    const platform::Rect r = Fit(box, image.width, image.height);
+    const ImVec2 centre{r.x + r.width / 2.f, r.y + r.height / 2.f};
+    const float right = r.x + r.width * fill;
+    list.AddImageQuad(image.texture, Turned({r.x, r.y}, centre, area.rotation),
+                      Turned({right, r.y}, centre, area.rotation),
+                      Turned({right, r.y + r.height}, centre, area.rotation),
+                      Turned({r.x, r.y + r.height}, centre, area.rotation), {0.f, 0.f}, {fill, 0.f}, {fill, 1.f},
+                      {0.f, 1.f}, tint);
+}
+
+void WidgetPaint::Bar(const platform::Rect& rect, const platform::Slider& slider, float alpha) {
+    const platform::Rect r = mapping.ToWindow(rect);
+    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(20, 30, 40, 220, alpha), r.height / 2.f);
+    const float filled = r.width * std::clamp(slider.normalizedValue(), 0.f, 1.f);
+    if (filled > 0.f)
+        list.AddRectFilled(TopLeft(r), {r.x + filled, r.y + r.height}, Faded(250, 210, 80, 255, alpha), r.height / 2.f);
+}
+
+void WidgetPaint::Check(const platform::Rect& rect, const platform::Toggle& toggle, float alpha) {
+    const platform::Rect r = mapping.ToWindow(rect);
+    const bool on = toggle.isOn().Value();
+    list.AddRectFilled(TopLeft(r), BottomRight(r),
+                       on ? Faded(250, 210, 80, 255, alpha) : Faded(70, 80, 100, 230, alpha), 10.f * mapping.scale);
+}
+
+void WidgetPaint::Field(const platform::Rect& rect, const platform::TextInput& input, bool focused, float alpha) {
+    const platform::Rect r = mapping.ToWindow(rect);
+    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(250, 250, 245, 255, alpha), 8.f * mapping.scale);
+    if (focused) list.AddRect(TopLeft(r), BottomRight(r), Faded(240, 150, 50, 255, alpha), 8.f * mapping.scale, 0, 3.f);
+    std::string shown = input.text();
+    if (focused) shown += '|';
+    RichTextPainter(font, mapping.scale).Paint(list, {{shown, std::nullopt, std::nullopt}}, r, 32,
+                                               platform::Color{30, 30, 30, 255}, alpha);
+}
+
+void WidgetPaint::Label(const platform::Rect& rect, const platform::Text& text, float alpha) {
+    RichTextPainter(font, mapping.scale).Paint(list, text.Runs(), mapping.ToWindow(rect), text.fontSize, text.color,
+                                               alpha);
+}
+
+}  // namespace frontend

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "frontend/CanvasMapping.h"
+
+struct ImDrawList;
+struct ImFont;
+
+namespace platform {
+class Button;
+class Picture;
+class RectArea;
+class Slider;
+class Text;
+class TextInput;
+class Toggle;
+}  // namespace platform
+
+namespace frontend {
+
+class ArtLibrary;
+
+// How each kind of widget looks, painted on an ImGui draw list at canvas places mapped to the window.
+struct WidgetPaint {
+    ImDrawList& list;
+    ArtLibrary& art;
+    ImFont* font;
+    const CanvasMapping& mapping;
+
+    void Cover(float windowWidth, float windowHeight, float progress);
+    void Backdrop(float windowWidth, float windowHeight, float alpha);
+    void Panel(const platform::Rect& rect, float alpha);
+    void ButtonFace(const platform::RectArea& area, const platform::Button& button, float alpha);
+    void PictureWidget(const platform::RectArea& area, const platform::Picture& picture, float alpha);
+    void Bar(const platform::Rect& rect, const platform::Slider& slider, float alpha);
+    void Check(const platform::Rect& rect, const platform::Toggle& toggle, float alpha);
+    void Field(const platform::Rect& rect, const platform::TextInput& input, bool focused, float alpha);
+    void Label(const platform::Rect& rect, const platform::Text& text, float alpha);
+};
+
+}  // namespace frontend

@@ -1,0 +1,192 @@
+#include "frontend/WindowRun.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "app/GameScenes.h"
+#include "app/SceneStart.h"
+#include "cli/HeadlessRun.h"
+#include "cli/RunSetup.h"
+#include "frontend/ArtLibrary.h"
+#include "frontend/GameFont.h"
+#include "frontend/GameWindow.h"
+#include "frontend/InputScriptPlayer.h"
+#include "frontend/KeyboardInput.h"
+#include "frontend/PointerInput.h"
+#include "frontend/SceneView.h"
+#include "frontend/ScreenView.h"
+#include "frontend/Screenshot.h"
+#include "frontend/audio/MixerSoundPlayer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/storage/StoredSettings.h"
+
+namespace frontend {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+constexpr int kDefaultFrameRate = 60;
+constexpr double kLongestFrameSeconds = 0.1;  // a stall (a dragged window) must not fling the park ahead
+constexpr int64_t kScriptWaitLimitFrames = 60 * 60 * 5;  // five minutes of game time
+
+// One windowed run: the window and its views around the running engine.
+class WindowGame {
+public:
+    WindowGame(const Options& options, const std::filesystem::path& contentDir)
+        : _options(options),
+          _window("Tuskara", options.windowWidth, options.windowHeight),
+          _art(_window.renderer(), contentDir),
+          _screens(_art, BuildGameFont(TranslationTexts())),
+          _scene(_window.renderer(), _art),
+          _pointer(_screens),
+          _keyboard(_window, _screens) {
+        if (options.inputScript) _script.emplace(InputScript::Load(*options.inputScript), kScriptWaitLimitFrames);
+    }
+
+    int Play(std::ostream& out, std::ostream& err);
+
+private:
+    void Input();
+    void HandleEvent(const SDL_Event& event);
+    void Draw();
+    bool Ended();
+    void Pace(Steady::time_point frameStart) const;
+
+    const Options& _options;
+    GameWindow _window;
+    ArtLibrary _art;
+    ScreenView _screens;
+    SceneView _scene;
+    PointerInput _pointer;
+    KeyboardInput _keyboard;
+    std::optional<InputScriptPlayer> _script;
+    platform::Engine _engine;
+    int64_t _clockStart = 0;
+    bool _quit = false;
+    std::optional<std::filesystem::path> _screenshotNow;
+    std::optional<std::string> _failure;
+    std::optional<double> _firstParkFrameMs;
+    Steady::time_point _started = Steady::now();
+};
+
+int WindowGame::Play(std::ostream& out, std::ostream& err) {
+    _engine.time().useFixedStep = _options.fast;
+    _clockStart = _options.now.value_or(platform::Clock::NowMilliseconds());
+    if (_options.now) PinClockToGameTime(_engine, _clockStart);
+    _engine.SetInputHook([this] { Input(); });
+    _engine.SetDrawHook([this] { Draw(); });
+    RegisterGameScenes(_engine.scenes());
+    bool unanswered = false;
+    auto choice = AnswerSignInChoice(_options, unanswered);
+    _engine.scenes().LoadScene("SceneStart");
+    std::optional<double> reachedMainAt;
+    auto last = Steady::now();
+    while (!Ended()) {
+        const auto frameStart = Steady::now();
+        const double elapsed = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        _engine.Step(std::min(elapsed, kLongestFrameSeconds));
+        if (!reachedMainAt && _engine.scenes().ActiveSceneName() == SceneStart::kMainScene)
+            reachedMainAt = _engine.time().time;
+        if (!_options.fast) Pace(frameStart);
+    }
+    _engine.SendApplicationQuit();
+    if (_firstParkFrameMs) err << "tuskara: the park's first frame was drawn " << *_firstParkFrameMs << " ms after start\n";
+    if (_failure) {
+        err << "tuskara: " << *_failure << '\n';
+        return 1;
+    }
+    if (reachedMainAt) out << RunSummary(_options, _engine, *reachedMainAt) << '\n';
+    return 0;
+}
+
+bool WindowGame::Ended() {
+    return _quit || _failure.has_value() || platform::Application::IsQuitRequested() ||
+           (_options.frames && _engine.time().frameCount >= *_options.frames);
+}
+
+void WindowGame::Pace(Steady::time_point frameStart) const {
+    const int rate = platform::Application::TargetFrameRate() > 0 ? platform::Application::TargetFrameRate()
+                                                                   : kDefaultFrameRate;
+    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+}
+
+void WindowGame::Input() {
+    if (_options.now) PinClockToGameTime(_engine, _clockStart);
+    if (_script) {
+        try {
+            const auto asked = _script->Frame(_screens.mapping());
+            _quit = _quit || asked.quit;
+            if (asked.screenshot) _screenshotNow = asked.screenshot;
+            if (asked.failure) _failure = asked.failure;
+        } catch (const std::exception& error) {
+            _failure = error.what();
+        }
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+}
+
+void WindowGame::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        _quit = true;
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _engine.SendApplicationFocus(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _engine.SendApplicationFocus(false);
+        return;
+    }
+    if (_pointer.Handle(event, _window.height())) return;
+    _keyboard.Handle(event);
+}
+
+void WindowGame::Draw() {
+    SDL_Renderer* renderer = _window.renderer();
+    SDL_SetRenderDrawColor(renderer, 40, 70, 45, 255);
+    SDL_RenderClear(renderer);
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    _screens.SetWindowSize(_window.width(), _window.height());
+    _screens.TrackScreens();
+    const bool park = _scene.Draw(_window.width(), _window.height(), *ImGui::GetBackgroundDrawList());
+    _screens.Draw(*ImGui::GetForegroundDrawList());
+    ImGui::Render();
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    if (park && !_firstParkFrameMs)
+        _firstParkFrameMs = std::chrono::duration<double, std::milli>(Steady::now() - _started).count();
+    if (_options.screenshot && _engine.time().frameCount == _options.screenshotFrame)
+        WriteScreenshot(renderer, *_options.screenshot);
+    if (auto file = std::exchange(_screenshotNow, std::nullopt)) WriteScreenshot(renderer, *file);
+    SDL_RenderPresent(renderer);
+}
+
+}  // namespace
+
+int RunWindow(const Options& options, const std::filesystem::path& contentDir, std::ostream& out,
+              std::ostream& err) {
+    PrepareServices(options, contentDir, err);
+    platform::SoundPlayer::Install(MixerSoundPlayer::Create(contentDir, platform::StoredSettings::Current()));
+    int result = 1;
+    try {
+        WindowGame game(options, contentDir);
+        result = game.Play(out, err);
+    } catch (const std::exception& error) {
+        err << "tuskara: " << error.what() << '\n';
+    }
+    // The sound device goes before SDL does.
+    platform::SoundPlayer::Install(nullptr);
+    return result;
+}
+
+}  // namespace frontend

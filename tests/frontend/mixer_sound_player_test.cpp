@@ -1,0 +1,264 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/audio/MixerSoundPlayer.h"
+#include "localization/LoggedWarnings.h"
+#include "platform/storage/StoredSettings.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using frontend::MixerSoundPlayer;
+
+struct NamedSound {
+    std::string name;
+    bool music;
+};
+
+// Every sound the game plays by name.
+const std::vector<NamedSound> GameSounds = {{"start", false}, {"Background", true}, {"Buy", false},
+                                            {"Error", false}, {"Itemget", false},   {"roulette", false}};
+
+const std::filesystem::path ShippedContent = TUSKARA_SOURCE_CONTENT_DIR;
+
+std::vector<int> PlayingChannels() {
+    std::vector<int> playing;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel) != 0) playing.push_back(channel);
+    }
+    return playing;
+}
+
+// Pauses the open sound device: the mixer no longer advances, so no sound runs out while a test looks at it.
+// SDL hands out device ids from 1 and keeps at most 16 open.
+void HoldTheDevice() {
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(id, 1);
+    }
+}
+
+// The sound tests run on SDL's dummy driver: a device that takes the sound and plays it nowhere.
+class MixerSoundPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    std::unique_ptr<platform::SoundPlayer> Create(const std::filesystem::path& content = ShippedContent) {
+        return MixerSoundPlayer::Create(content, settings);
+    }
+    // The mixer player, failing the test when the silent one came back.
+    std::unique_ptr<platform::SoundPlayer> Open(const std::filesystem::path& content = ShippedContent) {
+        auto player = Create(content);
+        EXPECT_NE(dynamic_cast<MixerSoundPlayer*>(player.get()), nullptr) << "the dummy device did not open";
+        HoldTheDevice();
+        return player;
+    }
+
+    testsupport::TempDir settingsFolder;
+    platform::StoredSettings settings{settingsFolder.path()};
+    LoggedWarnings warnings;
+};
+
+TEST_F(MixerSoundPlayerTest, PlaysEveryNamedSoundOnItsBus) {
+    auto player = Open();
+    ASSERT_NE(dynamic_cast<MixerSoundPlayer*>(player.get()), nullptr);
+    for (const auto& sound : GameSounds) {
+        SCOPED_TRACE(sound.name);
+        const auto before = PlayingChannels().size();
+        player->Play(sound.name);
+        if (sound.music) {
+            EXPECT_EQ(Mix_PlayingMusic(), 1);
+            EXPECT_EQ(PlayingChannels().size(), before);
+        } else {
+            EXPECT_EQ(PlayingChannels().size(), before + 1);
+        }
+    }
+    EXPECT_TRUE(warnings.Lines().empty()) << warnings.Lines().front();
+}
+
+TEST_F(MixerSoundPlayerTest, StoppingABusStopsOnlyWhatPlaysOnIt) {
+    auto player = Open();
+    player->Play("Background");
+    player->Play("roulette");
+    player->Play("Error");
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    ASSERT_FALSE(PlayingChannels().empty());
+
+    player->StopBus("fx");
+    EXPECT_TRUE(PlayingChannels().empty());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+    player->Play("roulette");
+    player->StopBus("background");
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(PlayingChannels().size(), 1u);
+
+    // The game only ever names these two buses; any other name stops nothing.
+    player->StopBus("voice");
+    EXPECT_EQ(PlayingChannels().size(), 1u);
+}
+
+// Asking for the music again while it plays keeps it going and takes up the volume stored since.
+TEST_F(MixerSoundPlayerTest, TheMusicAskedForAgainTakesUpTheNewVolume) {
+    auto player = Open();
+    player->Play("Background");
+    ASSERT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    settings.SetFloat("background", 0.25f);
+    player->Play("Background");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+}
+
+TEST_F(MixerSoundPlayerTest, AnUnknownNameIsLoggedOnceAndPlaysNothing) {
+    auto player = Open();
+    player->Play("Fanfare");
+    player->Play("Fanfare");
+    EXPECT_TRUE(PlayingChannels().empty());
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    ASSERT_EQ(warnings.Lines().size(), 1u);
+    EXPECT_NE(warnings.Lines()[0].find("Fanfare.wav"), std::string::npos) << warnings.Lines()[0];
+}
+
+struct VolumeCase {
+    const char* label;
+    std::optional<float> stored;
+    int expected;
+};
+
+// Each bus takes the volume stored under its own name when a sound starts on it.
+TEST_F(MixerSoundPlayerTest, EachBusPlaysAtItsStoredVolume) {
+    const std::vector<VolumeCase> cases = {
+        {"never set: full", std::nullopt, MIX_MAX_VOLUME},
+        {"silenced", 0.f, 0},
+        {"half", 0.5f, 64},
+        {"above the slider's range", 3.f, MIX_MAX_VOLUME},
+        {"below the slider's range", -0.5f, 0},
+        {"not a number: as never set", std::numeric_limits<float>::quiet_NaN(), MIX_MAX_VOLUME},
+    };
+    auto player = Open();
+    for (const auto& volumeCase : cases) {
+        SCOPED_TRACE(volumeCase.label);
+        for (const char* bus : {"fx", "background"}) {
+            if (volumeCase.stored) {
+                settings.SetFloat(bus, *volumeCase.stored);
+            } else {
+                settings.DeleteKey(bus);
+            }
+        }
+        player->Play("Buy");
+        player->Play("Background");
+        const auto playing = PlayingChannels();
+        ASSERT_EQ(playing.size(), 1u);
+        EXPECT_EQ(Mix_Volume(playing[0], -1), volumeCase.expected);
+        EXPECT_EQ(Mix_VolumeMusic(-1), volumeCase.expected);
+        player->StopBus("fx");
+        player->StopBus("background");
+    }
+}
+
+// A changed volume is heard from the next sound on; what already plays keeps its volume.
+TEST_F(MixerSoundPlayerTest, AChangedVolumeAppliesToTheNextSound) {
+    auto player = Open();
+    settings.SetFloat("fx", 0.5f);
+    player->Play("roulette");
+    const auto first = PlayingChannels();
+    ASSERT_EQ(first.size(), 1u);
+    settings.SetFloat("fx", 0.f);
+    player->Play("roulette");
+    const auto both = PlayingChannels();
+    ASSERT_EQ(both.size(), 2u);
+    const int second = both[0] == first[0] ? both[1] : both[0];
+    EXPECT_EQ(Mix_Volume(first[0], -1), 64);
+    EXPECT_EQ(Mix_Volume(second, -1), 0);
+}
+
+TEST_F(MixerSoundPlayerTest, WithoutASoundDeviceTheSilentPlayerComesBack) {
+    setenv("SDL_AUDIODRIVER", "no-such-sound-driver", 1);
+    auto player = Create();
+    auto* silent = dynamic_cast<platform::SilentSoundPlayer*>(player.get());
+    ASSERT_NE(silent, nullptr);
+    EXPECT_EQ(warnings.Lines().size(), 1u);
+    player->Play("Buy");
+    EXPECT_EQ(silent->lastPlayed, "Buy");
+
+    // The failed attempt leaves nothing half open: a device that exists opens afterwards.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    player.reset();
+    Open();
+}
+
+struct BrokenContentCase {
+    const char* label;
+    std::vector<std::string> files;  // written under the content folder, each holding text, not sound
+    std::string played;
+    std::string logged;
+};
+
+// A sound that cannot be had is told once in the log; the game goes on without it.
+TEST_F(MixerSoundPlayerTest, AMissingOrUnreadableSoundIsLoggedOnce) {
+    const std::vector<BrokenContentCase> cases = {
+        {"no sound folder", {}, "Buy", "Buy.wav was not found"},
+        {"unreadable effect", {"sound/Buy.wav"}, "Buy", "could not be read"},
+        {"unreadable music", {"sound/Background.wav"}, "Background", "could not be read"},
+        {"another file type", {"sound/Buy.ogg"}, "Buy", "Buy.wav was not found"},
+    };
+    for (const auto& brokenCase : cases) {
+        SCOPED_TRACE(brokenCase.label);
+        testsupport::TempDir content;
+        for (const auto& file : brokenCase.files) content.Write(file, "not a sound");
+        LoggedWarnings caseWarnings;
+        auto player = Open(content.path());
+        player->Play(brokenCase.played);
+        player->Play(brokenCase.played);
+        EXPECT_TRUE(PlayingChannels().empty());
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        ASSERT_EQ(caseWarnings.Lines().size(), 1u);
+        EXPECT_NE(caseWarnings.Lines()[0].find(brokenCase.logged), std::string::npos) << caseWarnings.Lines()[0];
+    }
+}
+
+// The names the game's code plays, read from its sources, so a sound added there without a file is caught.
+std::set<std::string> SoundsNamedInTheGame() {
+    const std::regex call(R"re((?:PlaySound|SoundPlayer::Current\(\)\.Play)\("([^"]*)"\))re");
+    std::set<std::string> names;
+    const auto root = ShippedContent.parent_path();
+    for (const char* folder : {"tables", "player", "economy", "simulation", "app", "ui", "rewards", "screens",
+                               "settings"}) {
+        if (!std::filesystem::is_directory(root / folder)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".cpp") continue;
+            std::ifstream in(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (std::sregex_iterator match(text.begin(), text.end(), call), end; match != end; ++match) {
+                names.insert((*match)[1]);
+            }
+        }
+    }
+    return names;
+}
+
+TEST(ShippedSounds, EverySoundTheGameNamesHasItsFile) {
+    std::set<std::string> listed;
+    for (const auto& sound : GameSounds) {
+        listed.insert(sound.name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(ShippedContent / "sound" / (sound.name + ".wav")))
+            << sound.name;
+    }
+    const auto named = SoundsNamedInTheGame();
+    ASSERT_TRUE(named.contains("Buy")) << "the search through the game's sources found nothing";
+    for (const auto& name : named) EXPECT_TRUE(listed.contains(name)) << name << " is played but not listed";
+}
+
+}  // namespace
