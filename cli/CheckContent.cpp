@@ -72,5 +72,6 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std
     PrintCount(out, TableManager::kSequenceTablePath, tables.SequenceTable);
     PrintCount(out, TableManager::kItemTablePath, tables.ItemTable);
     out << TranslationSource::kResourcePath << ": " << translationTerms << " terms\n";
+    out << "content folder: " << contentDir.string() << '\n';
     return 0;
 }

@@ -31,7 +31,7 @@ TEST_F(CheckContentTest, SoundContentPrintsEachTableAndItsRows) {
         out.str(),
         "CSV/zootable: 2 rows\nCSV/attendtable: 2 rows\nCSV/shoptable: 2 rows\nCSV/diamondshoptable: 2 rows\n"
         "CSV/questtable: 1 rows\nCSV/sequencetable: 1 rows\nCSV/itemtable: 3 rows\n"
-        "Localization/translation: 1 terms\n");
+        "Localization/translation: 1 terms\ncontent folder: " + folder.Root().string() + "\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(platform::TextResources::Root(), rootBefore);
 }
