@@ -1,5 +1,6 @@
 #include "app/MainSceneBuilder.h"
 
+#include "app/MainCameraBuilder.h"
 #include "app/MainController.h"
 #include "app/ParkArt.h"
 #include "platform/Log.h"
@@ -12,6 +13,8 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "screens/MainHudLayout.h"
+#include "ui/Emoji.h"
 #include "ui/StandardScreens.h"
 
 namespace {
@@ -67,6 +70,7 @@ void MakeVisitorTemplate(platform::Transform& park, MainController& main) {
     auto& emoji = engine.CreateGameObject("emoji", &main.humanObject->transform());
     emoji.transform().localPosition = {0.f, kEmojiAbove, 0.f};
     ParkArt::AddItemPicture(emoji, "angry", kEmojiHeight);
+    emoji.AddComponent<Emoji>();
     main.humanObject->SetActive(false);
 }
 
@@ -89,7 +93,10 @@ void BuildPark(platform::Transform& park, MainController& main) {
 void BuildMainScene(platform::Scene& scene) {
     auto& engine = platform::Engine::Current();
     auto& main = engine.CreateGameObject("MainController", nullptr, &scene).AddComponent<MainController>();
-    StandardScreens::Create(engine, &engine.CreateGameObject("Canvas", nullptr, &scene).transform());
+    auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
+    StandardScreens::Create(engine, &canvas);
+    MainHudLayout::Create(engine, &canvas);
+    BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
     try {
         BuildPark(park.transform(), main);

@@ -60,10 +60,13 @@ Vector3 Camera::ScreenToGround(float x, float y, float height) const {
 }
 
 Camera* Camera::main() {
-    GameObject* object = Engine::Current().FindWithTag(kMainCameraTag);
-    if (object == nullptr) return nullptr;
-    Camera* camera = object->GetComponent<Camera>();
-    return camera != nullptr && camera->isActiveAndEnabled() ? camera : nullptr;
+    // Several objects may carry the tag (a close-up camera switched off between uses); the first one with a
+    // working camera is the main one.
+    for (GameObject* object : Engine::Current().FindGameObjectsWithTag(kMainCameraTag)) {
+        Camera* camera = object->GetComponent<Camera>();
+        if (camera != nullptr && camera->isActiveAndEnabled()) return camera;
+    }
+    return nullptr;
 }
 
 }  // namespace platform

@@ -35,7 +35,7 @@ public:
     // Pixels per world unit at the current zoom.
     float PixelsPerUnit() const;
 
-    // The active camera on the object tagged "MainCamera", or none.
+    // The first active and enabled camera on an object tagged "MainCamera", or none.
     static Camera* main();
 };
 

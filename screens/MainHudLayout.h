@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Rect.h"
+#include "screens/mainUI.h"
+
+// Builds the HUD "main" (category "SceneMain") on the 720 x 1280 reference canvas: the balances and the name
+// along the top, the two side buttons and the hidden developer buttons on the left edge, the sale, package,
+// double-gold and roulette buttons on the right edge and the shop, upgrades, quests and options buttons
+// along the bottom. Every button carries a text child (its label, or the sale countdown) and, where the item
+// bundle has a fitting picture, an icon. The HUD starts shown; its Init is left to the scene's controller.
+struct MainHudLayout {
+    // A button that only opens a screen by name.
+    struct Link {
+        const char* object;  // the button's scene object
+        const char* screen;  // the screen it opens, with history
+        const char* label;
+        const char* icon;  // a picture of the item bundle, or empty
+        platform::Rect rect;
+    };
+
+    static constexpr std::array<Link, 6> kLinks{{
+        {"doublerewardBtn", "doublereward", "2x Gold", "gold", {590.f, 440.f, 120.f, 120.f}},
+        {"rouletteBtn", "roulette", "Roulette", "roulette", {590.f, 580.f, 120.f, 120.f}},
+        {"shopBtn", "shop", "Shop", "shop", {7.5f, 1150.f, 165.f, 120.f}},
+        {"diamondshopBtn", "diamondshop", "Upgrades", "diamond_icon", {187.5f, 1150.f, 165.f, 120.f}},
+        {"questBtn", "quest", "Quests", "quest", {367.5f, 1150.f, 165.f, 120.f}},
+        {"optionBtn", "option", "Options", "option", {547.5f, 1150.f, 165.f, 120.f}},
+    }};
+    // The screens the HUD's own buttons open by name.
+    static constexpr const char* kArrivedScreen = "adarrived";
+    static constexpr const char* kBillingScreen = "adbilling";
+    static constexpr const char* kSaleScreen = "sale";
+
+    static mainUI& Create(platform::Engine& engine, platform::Transform* canvas);
+};

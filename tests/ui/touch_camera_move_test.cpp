@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/GameDocument.h"
+#include "platform/engine/Engine.h"
+#include "ui/TouchCameraRig.h"
+
+namespace {
+
+using platform::Gesture;
+using platform::GestureKind;
+using platform::Vector3;
+using uitest::TouchCameraRig;
+
+Gesture Drag(float dx, float dy) {
+    Gesture gesture;
+    gesture.deltaPosition = {dx, dy};
+    return gesture;
+}
+
+Gesture Pinch(float amount) {
+    Gesture gesture;
+    gesture.deltaPinch = amount;
+    return gesture;
+}
+
+// At the fixed step of 1/60 s and speed 6 a pixel of drag moves the camera a tenth of a unit.
+struct TouchCameraMoves : ::testing::Test {
+    platform::Engine engine;
+
+    void TearDown() override { Singleton<GameDocument>::Instance().IsTutorial = false; }
+};
+
+struct PanCase {
+    const char* what;
+    GestureKind kind;
+    Vector3 start;
+    float dx, dy;
+    Vector3 expected;
+};
+
+TEST_F(TouchCameraMoves, ADragPansAgainstTheFingerWithinTheParkAndKeepsTheHeight) {
+    const std::vector<PanCase> cases{
+        {"a drag to the right moves the camera left", GestureKind::Swipe, {-170, 200, -45}, 100, 0, {-180, 200, -45}},
+        {"a drag up moves the camera back", GestureKind::Swipe, {-170, 200, -45}, 0, 100, {-170, 200, -55}},
+        {"touch-down drags alike", GestureKind::TouchDown, {-170, 200, -45}, -50, -30, {-165, 200, -42}},
+        {"x stops at -500", GestureKind::Swipe, {-495, 200, 0}, 100, 0, {-500, 200, 0}},
+        {"x stops at 150", GestureKind::Swipe, {145, 200, 0}, -100, 0, {150, 200, 0}},
+        {"z stops at -350", GestureKind::Swipe, {0, 200, -345}, 0, 100, {0, 200, -350}},
+        {"z stops at 500", GestureKind::TouchDown, {0, 200, 495}, 0, -100, {0, 200, 500}},
+        {"both at once", GestureKind::Swipe, {0, 37, 0}, 1e5f, -1e5f, {-500, 37, 500}},
+    };
+    TouchCameraRig rig(engine);
+    for (const PanCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.object.transform().localPosition = c.start;
+        TouchCameraRig::Raise(c.kind, Drag(c.dx, c.dy));
+        const Vector3 at = rig.object.transform().localPosition;
+        EXPECT_NEAR(at.x, c.expected.x, 1e-3f);
+        EXPECT_EQ(at.y, c.expected.y) << "the height never changes";
+        EXPECT_NEAR(at.z, c.expected.z, 1e-3f);
+    }
+}
+
+TEST_F(TouchCameraMoves, TheDirectionsAreTakenFromTheMainCameraAtStartAndStayFixed) {
+    TouchCameraRig rig(engine, {0, 200, 0}, 90.f);
+    EXPECT_NEAR(rig.touch.forward.x, 1.f, 1e-6f);
+    EXPECT_NEAR(rig.touch.forward.z, 0.f, 1e-6f);
+    EXPECT_EQ(rig.touch.forward.y, 0.f);
+    EXPECT_NEAR(rig.touch.right.x, 0.f, 1e-6f);
+    EXPECT_NEAR(rig.touch.right.z, -1.f, 1e-6f);
+
+    rig.object.transform().localEulerAngles.y = 0.f;  // turning later does not change the pan directions
+    TouchCameraRig::Raise(GestureKind::Swipe, Drag(0, -100));
+    EXPECT_NEAR(rig.object.transform().localPosition.x, 10.f, 1e-3f);
+    EXPECT_NEAR(rig.object.transform().localPosition.z, 0.f, 1e-3f);
+}
+
+struct ZoomCase {
+    const char* what;
+    GestureKind kind;
+    float size;
+    float deltaPinch;
+    int pinch;
+    float expected;
+};
+
+TEST_F(TouchCameraMoves, PinchesZoomWithinTheirOwnRanges) {
+    const std::vector<ZoomCase> cases{
+        {"pinch-out zooms in", GestureKind::PinchOut, 100, 30, 15, 98},
+        {"pinch-in zooms out", GestureKind::PinchIn, 160, 30, 15, 162},
+        {"the divisor is a setting", GestureKind::PinchOut, 100, 30, 10, 97},
+        {"the division is not whole", GestureKind::PinchIn, 160, 3, 2, 161.5f},
+        {"pinch-in from 60 jumps to 150", GestureKind::PinchIn, 60, 1.5f, 15, 150},
+        {"pinch-out from 250 jumps to 200", GestureKind::PinchOut, 250, 1.5f, 15, 200},
+        {"zooming in stops at 50", GestureKind::PinchOut, 52, 60, 15, 50},
+        {"zooming out stops at 250", GestureKind::PinchIn, 249, 60, 15, 250},
+    };
+    TouchCameraRig rig(engine);
+    for (const ZoomCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.camera.orthographicSize = c.size;
+        rig.touch.pinch = c.pinch;
+        TouchCameraRig::Raise(c.kind, Pinch(c.deltaPinch));
+        EXPECT_FLOAT_EQ(rig.camera.orthographicSize, c.expected);
+    }
+}
+
+TEST_F(TouchCameraMoves, DuringTheTutorialDragsAndPinchesDoNothing) {
+    TouchCameraRig rig(engine);
+    rig.camera.orthographicSize = 100.f;
+    Singleton<GameDocument>::Instance().IsTutorial = true;
+    TouchCameraRig::Raise(GestureKind::Swipe, Drag(100, 100));
+    TouchCameraRig::Raise(GestureKind::TouchDown, Drag(100, 100));
+    TouchCameraRig::Raise(GestureKind::PinchIn, Pinch(300));
+    TouchCameraRig::Raise(GestureKind::PinchOut, Pinch(300));
+    EXPECT_EQ(rig.object.transform().localPosition, (Vector3{-170, 200, -45}));
+    EXPECT_EQ(rig.camera.orthographicSize, 100.f);
+
+    Singleton<GameDocument>::Instance().IsTutorial = false;
+    TouchCameraRig::Raise(GestureKind::PinchOut, Pinch(300));
+    EXPECT_EQ(rig.camera.orthographicSize, 80.f) << "after the tutorial the camera moves again";
+}
+
+TEST_F(TouchCameraMoves, HandlersLiveFromStartToDestroy) {
+    auto& gestures = platform::GestureService::Current();
+    const size_t before = gestures.HandlerCount();
+    platform::GameObject& object = engine.CreateGameObject("Main Camera");
+    object.AddComponent<platform::Camera>();
+    object.AddComponent<TouchCamera>();
+    EXPECT_EQ(gestures.HandlerCount(), before) << "nothing is heard before the camera starts";
+    engine.Step();
+    EXPECT_EQ(gestures.HandlerCount(), before + 5);
+
+    engine.Destroy(object);
+    engine.Step();
+    EXPECT_EQ(gestures.HandlerCount(), before);
+    for (GestureKind kind : {GestureKind::Swipe, GestureKind::PinchIn, GestureKind::PinchOut,
+                             GestureKind::TouchDown, GestureKind::SimpleTap}) {
+        TouchCameraRig::Raise(kind, Drag(10, 10));  // reaches no handler of the destroyed camera
+    }
+}
+
+}  // namespace
