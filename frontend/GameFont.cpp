@@ -6,6 +6,7 @@
 
 #include "frontend/FontFiles.h"
 #include "platform/Log.h"
+#include "app/LoginUI.h"
 #include "tables/TranslationSource.h"
 
 namespace frontend {
@@ -30,7 +31,8 @@ ImFont* BuildGameFont(const std::vector<std::string>& texts) {
 }
 
 std::vector<std::string> TranslationTexts() {
-    std::vector<std::string> texts;
+    // The one player-visible text written in the code rather than the translation source.
+    std::vector<std::string> texts{LoginUI::kGuestWarning};
     try {
         for (const auto& [language, byTerm] : TranslationSource::Read())
             for (const auto& [term, text] : byTerm) texts.push_back(text);

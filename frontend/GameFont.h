@@ -11,7 +11,8 @@ namespace frontend {
 // atlas stays small and quick to build. `texts` are the texts to cover (the translation source's).
 ImFont* BuildGameFont(const std::vector<std::string>& texts);
 
-// Every text of the translation source, in every language it holds; empty when the source cannot be read.
+// Every text a player can read: the translation source's, in every language it holds, and the few texts
+// written in the code. A source that cannot be read leaves its texts out (Latin is always there).
 std::vector<std::string> TranslationTexts();
 
 // The pixel size the font is rasterised at; texts of other sizes are scaled from it.

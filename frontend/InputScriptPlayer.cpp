@@ -36,7 +36,9 @@ SDL_Event Motion(float x, float y, float dx, float dy) {
 
 bool ScreenShown(const std::string& name) {
     for (auto* screen : platform::Engine::Current().FindObjectsOfType<platform::UIElement>())
-        if (screen->elementName == name && screen->state() == platform::UIElement::State::Shown) return true;
+        if (screen->elementName == name && screen->registered() &&
+            screen->state() == platform::UIElement::State::Shown)
+            return true;
     return false;
 }
 

@@ -61,7 +61,7 @@ void ScreenView::TrackScreens() {
     bool focusedLives = false;
     for (platform::UIElement* screen : platform::Engine::Current().FindObjectsOfType<platform::UIElement>()) {
         auto known = _opened.find(screen);
-        const bool onDisplay = screen->visibility() > 0.f || screen->isVisible();
+        const bool onDisplay = screen->registered() && (screen->visibility() > 0.f || screen->isVisible());
         if (onDisplay) still[screen] = known != _opened.end() ? known->second : ++_openings;
         if (_focused != nullptr && screen->isVisible() &&
             _focused->gameObject().transform().IsChildOf(screen->transform()))

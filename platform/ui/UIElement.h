@@ -34,6 +34,8 @@ public:
     void Hide(bool instantAction);
 
     State state() const { return _state; }
+    // Init has run: until then the element is not yet a screen of the registry, whatever its state says.
+    bool registered() const { return _registered; }
     // On screen or on its way there.
     bool isVisible() const { return _state == State::Showing || _state == State::Shown; }
     // 0 hidden to 1 fully shown, moving while it animates.

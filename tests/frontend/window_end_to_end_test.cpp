@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+// The reference canvas (720 x 1280) fills this window at three quarters of its size.
+constexpr float kScale = 0.75f;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
+
+    const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<size_t>(y) * width + x) * 4; }
+};
+
+Image Load(const std::filesystem::path& file) {
+    Image image;
+    int channels = 0;
+    image.pixels.reset(stbi_load(file.string().c_str(), &image.width, &image.height, &channels, 4));
+    return image;
+}
+
+bool Near(const unsigned char* pixel, int r, int g, int b) {
+    return std::abs(pixel[0] - r) < 12 && std::abs(pixel[1] - g) < 12 && std::abs(pixel[2] - b) < 12;
+}
+
+// The share of pixels in the park's grass or path colours.
+double ParkShare(const Image& image) {
+    int park = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* p = image.At(x, y);
+            if (Near(p, 96, 172, 82) || Near(p, 226, 206, 160)) ++park;
+        }
+    return static_cast<double>(park) / (static_cast<double>(image.width) * image.height);
+}
+
+// How many pixels of a canvas rectangle differ between two pictures of the same size.
+int ChangedPixels(const Image& a, const Image& b, float x, float y, float w, float h) {
+    int changed = 0;
+    for (int py = static_cast<int>(y * kScale); py < static_cast<int>((y + h) * kScale); ++py)
+        for (int px = static_cast<int>(x * kScale); px < static_cast<int>((x + w) * kScale); ++px)
+            if (std::memcmp(a.At(px, py), b.At(px, py), 3) != 0) ++changed;
+    return changed;
+}
+
+// The real program in an offscreen window, driven by a script of mouse clicks and keys as a player would:
+// a first start answers the sign-in as a guest, watches a visitor pay, then leaves through the back key.
+TEST(WindowEndToEnd, GuestSignInReachesTheParkAndTheHudShowsTheTicketMoney) {
+    testsupport::TempDir scratch;
+    const auto before = scratch.path() / "before.png";
+    const auto after = scratch.path() / "after.png";
+    const auto script = scratch.Write("play.txt",
+                                      "wait-screen login\n"
+                                      "click-canvas 360 965      # Guest\n"
+                                      "wait-screen MessageBox_YESNO\n"
+                                      "click-canvas 210 765      # YES\n"
+                                      "wait-scene SceneMain\n"
+                                      "wait-frames 30\n"
+                                      "screenshot " + before.string() + "\n"
+                                      "wait-served 1\n"
+                                      "wait-frames 5\n"
+                                      "screenshot " + after.string() + "\n"
+                                      "key Escape                # nothing left to close: asks to leave\n"
+                                      "wait-screen MessageBox_YESNO\n"
+                                      "click-canvas 210 765      # YES\n");
+    const auto data = scratch.path() / "data";
+    const auto out = scratch.path() / "out.txt";
+    const auto err = scratch.path() / "err.txt";
+    std::filesystem::create_directories(scratch.path() / "runtime");
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR='" + (scratch.path() / "runtime").string() +
+        "' '" TUSKARA_PROGRAM "' --fast --size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+        " --now 2026-12-22T09:30:00Z --frames 20000 --data-dir '" + data.string() + "' --input '" +
+        script.string() + "' >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(err);
+
+    // Leaving through the exit question ran the quit path: the record is on disk.
+    EXPECT_TRUE(std::filesystem::exists(data / "myfile.es3"));
+    const std::string summary = ReadFile(out);
+    EXPECT_NE(summary.find("\"scene\":\"SceneMain\""), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("\"visitorsServed\":0,"), std::string::npos) << summary;
+
+    const Image first = Load(before);
+    const Image second = Load(after);
+    ASSERT_EQ(first.width, kWidth);
+    ASSERT_EQ(first.height, kHeight);
+    ASSERT_EQ(second.width, kWidth);
+    // The park is on screen: much of the window is grass and paths.
+    EXPECT_GT(ParkShare(first), 0.3);
+    // The gold figure at the top left changed once the visitor paid; the bottom buttons did not.
+    EXPECT_GT(ChangedPixels(first, second, 90.f, 20.f, 320.f, 56.f), 20);
+    EXPECT_EQ(ChangedPixels(first, second, 20.f, 1155.f, 130.f, 20.f), 0);
+}
+
+}  // namespace
