@@ -70,6 +70,7 @@ bool SceneView::Draw(int width, int height, ImDrawList& overlay) {
     for (const Standing& standing : _standing) DrawStanding(*camera, *standing.picture);
     DrawSparkles(*camera);
     DrawRings(*camera, overlay);
+    _minimap.Draw(width, height);
     return true;
 }
 

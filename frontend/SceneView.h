@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "frontend/MinimapView.h"
+
 namespace platform {
 class Camera;
 class GameObject;
@@ -17,10 +19,11 @@ namespace frontend {
 class ArtLibrary;
 
 // Draws the park as the main camera sees it: ground shapes first (raised ones as blocks), then the standing
-// pictures back to front, then sparkles; progress rings go on `overlay`, above the park and below the screens.
+// pictures back to front, then sparkles and the minimap; progress rings go on `overlay`, above the park and
+// below the screens.
 class SceneView {
 public:
-    SceneView(SDL_Renderer* renderer, ArtLibrary& art) : _renderer(renderer), _art(art) {}
+    SceneView(SDL_Renderer* renderer, ArtLibrary& art) : _renderer(renderer), _art(art), _minimap(renderer) {}
 
     // Returns false when there is no main camera (the start and loading scenes).
     bool Draw(int width, int height, ImDrawList& overlay);
@@ -40,6 +43,7 @@ private:
     std::vector<const platform::SpriteRenderer*> _ground;
     std::vector<Standing> _standing;
     std::vector<SDL_Vertex> _vertices;
+    MinimapView _minimap;
 };
 
 }  // namespace frontend

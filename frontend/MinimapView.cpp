@@ -1,0 +1,81 @@
+#include "frontend/MinimapView.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/engine/Animator.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "ui/MinimapCamera.h"
+
+namespace frontend {
+namespace {
+
+constexpr float kShareOfWindow = 0.26f;  // the minimap's side, as a share of the window's shorter side
+constexpr float kMargin = 8.f;
+constexpr float kDot = 3.f;
+
+// Window pixels of a world point on the minimap placed at `inset`.
+SDL_FPoint OnMap(const platform::Camera& camera, const SDL_Rect& inset, platform::Vector3 world) {
+    const platform::Vector3 p = camera.WorldToScreenPoint(world);
+    return {static_cast<float>(inset.x) + p.x, static_cast<float>(inset.y) + camera.pixelHeight - p.y};
+}
+
+}  // namespace
+
+void MinimapView::Draw(int windowWidth, int windowHeight) {
+    auto* follower = platform::Engine::Current().FindObjectOfType<MinimapCamera>();
+    platform::Camera* map = follower != nullptr ? follower->gameObject().GetComponent<platform::Camera>() : nullptr;
+    platform::Camera* main = platform::Camera::main();
+    if (map == nullptr || main == nullptr) return;
+    const float side = std::min(windowWidth, windowHeight) * kShareOfWindow;
+    // Left, just below the middle: clear of the screens' side buttons in a tall window and of the bottom row.
+    const SDL_Rect inset{static_cast<int>(kMargin), static_cast<int>(static_cast<float>(windowHeight) * 0.5f),
+                         static_cast<int>(side), static_cast<int>(side)};
+    map->pixelWidth = side;
+    map->pixelHeight = side;
+    SDL_RenderSetClipRect(_renderer, &inset);
+    SDL_SetRenderDrawColor(_renderer, 30, 50, 35, 230);
+    SDL_RenderFillRect(_renderer, &inset);
+    const auto pictures = platform::Engine::Current().FindObjectsOfType<platform::SpriteRenderer>();
+    _vertices.clear();
+    for (const auto* shape : pictures) {
+        if (shape->shape != platform::SpriteRenderer::Shape::Ground) continue;
+        const platform::Vector3 c = shape->transform().position();
+        const float hx = shape->size.x / 2.f;
+        const float hz = shape->size.z / 2.f;
+        const SDL_Color colour{shape->color.r, shape->color.g, shape->color.b, 255};
+        const std::array<SDL_FPoint, 4> corners{OnMap(*map, inset, c + platform::Vector3{-hx, 0, -hz}),
+                                                 OnMap(*map, inset, c + platform::Vector3{hx, 0, -hz}),
+                                                 OnMap(*map, inset, c + platform::Vector3{hx, 0, hz}),
+                                                 OnMap(*map, inset, c + platform::Vector3{-hx, 0, hz})};
+        for (size_t i : {0u, 1u, 2u, 0u, 2u, 3u}) _vertices.push_back({corners[i], colour, {0.f, 0.f}});
+    }
+    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+    SDL_SetRenderDrawColor(_renderer, 255, 255, 255, 255);
+    for (const auto* picture : pictures) {
+        // Visitors and animals carry an animator; signs and trees do not.
+        if (picture->shape != platform::SpriteRenderer::Shape::Standing ||
+            picture->gameObject().GetComponent<platform::Animator>() == nullptr)
+            continue;
+        const SDL_FPoint at = OnMap(*map, inset, picture->transform().position());
+        const SDL_FRect dot{at.x - kDot / 2.f, at.y - kDot / 2.f, kDot, kDot};
+        SDL_RenderFillRectF(_renderer, &dot);
+    }
+    // What the main camera sees, as the ground under its four corners.
+    const float w = main->pixelWidth;
+    const float h = main->pixelHeight;
+    std::array<SDL_FPoint, 5> view{};
+    const std::array<std::array<float, 2>, 4> corners{{{0.f, 0.f}, {w, 0.f}, {w, h}, {0.f, h}}};
+    for (size_t i = 0; i < 4; ++i) view[i] = OnMap(*map, inset, main->ScreenToGround(corners[i][0], corners[i][1]));
+    view[4] = view[0];
+    SDL_SetRenderDrawColor(_renderer, 250, 210, 80, 255);
+    SDL_RenderDrawLinesF(_renderer, view.data(), static_cast<int>(view.size()));
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 250, 210, 80, 255);
+    SDL_RenderDrawRect(_renderer, &inset);
+}
+
+}  // namespace frontend

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace frontend {
+
+// The minimap in a corner of the window: the park's ground seen by the minimap camera, a dot for every
+// visitor and animal, and the outline of what the main camera shows.
+class MinimapView {
+public:
+    explicit MinimapView(SDL_Renderer* renderer) : _renderer(renderer) {}
+    void Draw(int windowWidth, int windowHeight);
+
+private:
+    SDL_Renderer* _renderer;
+    std::vector<SDL_Vertex> _vertices;
+};
+
+}  // namespace frontend
