@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frontend/ArtLibrary.h"
+#include "frontend/PointerInput.h"
+#include "frontend/ScreenView.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/GestureService.h"
+#include "platform/ui/UIElement.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/RectArea.h"
+#include "simulation/BoxCollider.h"
+
+namespace {
+
+using platform::GestureKind;
+
+constexpr int kWindow = 720;  // a 720 x 1280 window shows the reference canvas at its own size
+constexpr int kWindowHeight = 1280;
+
+struct Heard {
+    GestureKind kind;
+    platform::Gesture gesture;
+};
+
+// A window of the reference canvas's size over a park seen straight from above: one screen with one
+// button, one tappable box in the middle of the park, and a record of every gesture the park hears.
+class PointerInputTest : public ::testing::Test {
+protected:
+    PointerInputTest() : art(nullptr, TUSKARA_SOURCE_CONTENT_DIR), screens(art, nullptr), pointer(screens) {
+        auto& camera = engine.CreateGameObject("Main Camera");
+        camera.tag = platform::Camera::kMainCameraTag;
+        camera.transform().localPosition = {0.f, 100.f, 0.f};
+        camera.transform().localEulerAngles = {90.f, 0.f, 0.f};
+        auto& view = camera.AddComponent<platform::Camera>();
+        view.orthographicSize = 640.f;  // one world unit a pixel
+        view.pixelWidth = kWindow;
+        view.pixelHeight = kWindowHeight;
+        enclosure.layer = 9;
+        enclosure.AddComponent<BoxCollider>().size = {100.f, 4.f, 100.f};
+
+        auto& screen = engine.CreateGameObject("main");
+        screen.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
+        auto& element = screen.AddComponent<platform::UIElement>();
+        element.elementName = "main";
+        element.startHidden = false;
+        element.Init();
+        auto& object = engine.CreateGameObject("button", &screen.transform());
+        object.AddComponent<platform::RectArea>().rect = {0.f, 1180.f, 200.f, 100.f};
+        button = &object.AddComponent<platform::Button>();
+        clicks = button->onClick().Subscribe([this](const platform::Unit&) { ++clicked; });
+        for (GestureKind kind : {GestureKind::Swipe, GestureKind::PinchIn, GestureKind::PinchOut,
+                                 GestureKind::TouchDown, GestureKind::SimpleTap})
+            ids.push_back(platform::GestureService::Current().Add(
+                kind, [this, kind](const platform::Gesture& g) { heard.push_back({kind, g}); }));
+        engine.Step();
+        screens.SetWindowSize(kWindow, kWindowHeight);
+        screens.TrackScreens();
+    }
+    ~PointerInputTest() override {
+        for (auto id : ids) platform::GestureService::Current().Remove(id);
+    }
+
+    void Send(Uint32 type, int x, int y, int dx = 0, int dy = 0) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion = {SDL_MOUSEMOTION, 0, 0, 0, SDL_BUTTON_LMASK, x, y, dx, dy};
+        } else {
+            event.button.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        pointer.Handle(event, kWindowHeight);
+    }
+    void Wheel(float notches) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEWHEEL;
+        event.wheel.preciseY = notches;
+        pointer.Handle(event, kWindowHeight);
+    }
+
+    platform::Engine engine;
+    platform::GameObject& enclosure = engine.CreateGameObject("3");
+    frontend::ArtLibrary art;
+    frontend::ScreenView screens;
+    frontend::PointerInput pointer;
+    platform::Button* button = nullptr;
+    platform::Disposable clicks;
+    int clicked = 0;
+    std::vector<platform::GestureService::HandlerId> ids;
+    std::vector<Heard> heard;
+};
+
+TEST_F(PointerInputTest, APressAndReleaseOnAButtonClicksItAndTheParkHearsNothing) {
+    Send(SDL_MOUSEBUTTONDOWN, 100, 1230);
+    Send(SDL_MOUSEBUTTONUP, 102, 1231);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(PointerInputTest, AReleaseAwayFromTheButtonOrADragFromItDoesNotClick) {
+    Send(SDL_MOUSEBUTTONDOWN, 100, 1230);
+    Send(SDL_MOUSEBUTTONUP, 400, 1230);
+    Send(SDL_MOUSEBUTTONDOWN, 100, 1230);
+    Send(SDL_MOUSEMOTION, 150, 1230, 50, 0);
+    Send(SDL_MOUSEBUTTONUP, 150, 1230);
+    EXPECT_EQ(clicked, 0);
+    EXPECT_TRUE(heard.empty()) << "a drag that began on the screens must not move the park";
+}
+
+TEST_F(PointerInputTest, ATapOnTheParkTouchesDownThenTapsTheObjectUnderIt) {
+    Send(SDL_MOUSEBUTTONDOWN, 370, 630);  // 10 right of and 10 above the middle of the window
+    Send(SDL_MOUSEBUTTONUP, 372, 631);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].kind, GestureKind::TouchDown);
+    EXPECT_FLOAT_EQ(heard[0].gesture.position.y, kWindowHeight - 630.f) << "gesture y runs up the screen";
+    EXPECT_EQ(heard[1].kind, GestureKind::SimpleTap);
+    EXPECT_EQ(heard[1].gesture.pickedObject, &enclosure);
+
+    heard.clear();
+    Send(SDL_MOUSEBUTTONDOWN, 100, 100);  // bare ground far from the box
+    Send(SDL_MOUSEBUTTONUP, 100, 100);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].gesture.pickedObject, nullptr);
+}
+
+TEST_F(PointerInputTest, ADragSwipesWithUpwardYAndEndsWithoutATap) {
+    Send(SDL_MOUSEBUTTONDOWN, 300, 300);
+    Send(SDL_MOUSEMOTION, 303, 302, 3, 2);  // within the tap's slack: no swipe yet
+    Send(SDL_MOUSEMOTION, 320, 340, 17, 38);
+    Send(SDL_MOUSEBUTTONUP, 320, 340);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].kind, GestureKind::TouchDown);
+    EXPECT_EQ(heard[1].kind, GestureKind::Swipe);
+    EXPECT_FLOAT_EQ(heard[1].gesture.deltaPosition.x, 17.f);
+    EXPECT_FLOAT_EQ(heard[1].gesture.deltaPosition.y, -38.f);
+}
+
+TEST_F(PointerInputTest, TheWheelPinchesOutWhenTurnedUpAndInWhenTurnedDown) {
+    Wheel(1.f);
+    Wheel(-2.f);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].kind, GestureKind::PinchOut);
+    EXPECT_FLOAT_EQ(heard[0].gesture.deltaPinch, frontend::PointerInput::kPinchPerNotch);
+    EXPECT_EQ(heard[1].kind, GestureKind::PinchIn);
+    EXPECT_FLOAT_EQ(heard[1].gesture.deltaPinch, 2.f * frontend::PointerInput::kPinchPerNotch);
+}
+
+}  // namespace
