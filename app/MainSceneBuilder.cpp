@@ -23,7 +23,7 @@ namespace {
 constexpr float kVisitorSpeed = 20.f;
 // The bored look floats over a visitor's head.
 constexpr float kEmojiHeight = 7.f;
-constexpr float kEmojiAbove = 11.f;
+constexpr float kEmojiAbove = 15.f;
 
 platform::Transform& Piece(platform::Transform& park, const ParkPiece& piece) {
     platform::Transform* found = park.Find(piece.name);

@@ -28,7 +28,7 @@ constexpr std::array<const char*, 8> kModels{"male_1",   "male_2",   "male_3",  
 constexpr const char* kWalking = "isWalking";
 // The visitor models are pictures of the item bundle, the second one the start-up loads.
 constexpr int kModelBundle = 1;
-constexpr float kModelHeight = 10.f;
+constexpr float kModelHeight = 14.f;
 
 }  // namespace
 
