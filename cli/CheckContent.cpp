@@ -1,9 +1,17 @@
 #include "cli/CheckContent.h"
 
+#include <array>
+#include <map>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/audio/SoundNames.h"
+#include "platform/bundles/AssetBundleRequest.h"
+#include "platform/bundles/PictureGlyphs.h"
 #include "platform/resources/TextResources.h"
 #include "tables/Singleton.h"
 #include "tables/TableLoadError.h"
@@ -42,6 +50,64 @@ std::optional<std::string> MissingTableProblem(const std::filesystem::path& cont
     return std::nullopt;
 }
 
+// The art bundles the start-up loads, in its order, and the folder of the sounds.
+constexpr std::array<const char*, 3> kBundleFolders{"animal", "item", "particle"};
+constexpr const char* kSoundFolder = "sound";
+
+// What the art and sound checks found: the lines to print when all is well, else every problem.
+struct MediaReport {
+    std::vector<std::string> lines;
+    std::vector<std::string> problems;
+};
+
+// The window draws each asset of a bundle's manifest from its glyph; an asset without one never shows.
+void CheckBundle(const std::filesystem::path& folder, const std::string& name, MediaReport& report) {
+    platform::AssetBundleRequest request(folder.string());
+    const auto bundle = request.bundle();
+    if (!bundle) {
+        report.problems.push_back(name + ": " + request.error());
+        return;
+    }
+    const std::filesystem::path list = folder / platform::kPictureGlyphsFile;
+    std::map<std::string, std::string> glyphs;
+    try {
+        glyphs = platform::ReadPictureGlyphs(list);
+    } catch (const std::runtime_error& error) {
+        report.problems.push_back(name + ": " + error.what());
+        return;
+    }
+    const std::set<std::string> assets(bundle->assetNames.begin(), bundle->assetNames.end());
+    for (const std::string& asset : bundle->assetNames) {
+        if (!glyphs.contains(asset))
+            report.problems.push_back(name + ": " + list.string() + " has no picture for \"" + asset + "\"");
+    }
+    report.lines.push_back(name + ": " + std::to_string(assets.size()) + " pictures");
+}
+
+// A sound without its file plays silently, so the content must carry every one the game plays.
+void CheckSounds(const std::filesystem::path& folder, MediaReport& report) {
+    for (const std::string sound : platform::SoundNames::All) {
+        const std::filesystem::path file = folder / (sound + ".wav");
+        if (!std::filesystem::is_regular_file(file))
+            report.problems.push_back(std::string(kSoundFolder) + ": missing file " + file.string() +
+                                      " for the sound \"" + sound + "\"");
+    }
+    report.lines.push_back(std::string(kSoundFolder) + ": " +
+                           std::to_string(platform::SoundNames::All.size()) + " sounds");
+}
+
+// Only the folders present are checked, so a folder holding just the tables can still be checked.
+MediaReport CheckMedia(const std::filesystem::path& contentDir) {
+    MediaReport report;
+    for (const std::string bundle : kBundleFolders) {
+        if (std::filesystem::is_directory(contentDir / bundle))
+            CheckBundle(contentDir / bundle, bundle, report);
+    }
+    if (std::filesystem::is_directory(contentDir / kSoundFolder))
+        CheckSounds(contentDir / kSoundFolder, report);
+    return report;
+}
+
 template <typename Rows>
 void PrintCount(std::ostream& out, std::string_view path, const std::shared_ptr<Rows>& rows) {
     out << path << ": " << (rows ? rows->size() : 0) << " rows\n";
@@ -64,6 +130,11 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std
         err << error.what() << '\n';
         return 1;
     }
+    const MediaReport media = CheckMedia(contentDir);
+    if (!media.problems.empty()) {
+        for (const std::string& problem : media.problems) err << problem << '\n';
+        return 1;
+    }
     PrintCount(out, TableManager::kZooTablePath, tables.ZooTable);
     PrintCount(out, TableManager::kAttendTablePath, tables.AttendTable);
     PrintCount(out, TableManager::kShopTablePath, tables.ShopTable);
@@ -72,6 +143,7 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std
     PrintCount(out, TableManager::kSequenceTablePath, tables.SequenceTable);
     PrintCount(out, TableManager::kItemTablePath, tables.ItemTable);
     out << TranslationSource::kResourcePath << ": " << translationTerms << " terms\n";
+    for (const std::string& line : media.lines) out << line << '\n';
     out << "content folder: " << contentDir.string() << '\n';
     return 0;
 }

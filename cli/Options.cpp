@@ -166,7 +166,7 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
 
 std::string HelpText() {
     return "usage: tuskara [flags]            play the park in a window\n"
-           "       tuskara check-content [DIR]  load the seven tables from DIR (default: the shipped content)\n"
+           "       tuskara check-content [DIR]  check the tables, art and sounds in DIR (default: the shipped content)\n"
            "  --headless       run without a window and print a one-line JSON summary\n"
            "  --seconds N      game seconds to play in the main scene (headless; default 0)\n"
            "  --seed S         seed of the random source (default 1)\n"

@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "app/AssetBundleDocument.h"
 #include "frontend/FontFiles.h"
 #include "platform/Log.h"
+#include "platform/bundles/PictureGlyphs.h"
 #include "tables/Singleton.h"
 
 namespace frontend {
@@ -59,7 +59,7 @@ ArtLibrary::Bundle& ArtLibrary::Load(const std::string& bundleName) {
     if (found != _bundles.end()) return found->second;
     Bundle& bundle = _bundles[bundleName];
     try {
-        for (const auto& [name, glyph] : ReadGlyphs(_contentDir / bundleName / "pictures.csv"))
+        for (const auto& [name, glyph] : ReadGlyphs(_contentDir / bundleName / platform::kPictureGlyphsFile))
             bundle[name] = Render(glyph);
     } catch (const std::exception& error) {
         platform::Log::Error(error.what());
@@ -78,20 +78,7 @@ ArtLibrary::Picture ArtLibrary::Render(const std::string& glyph) {
 }
 
 std::map<std::string, std::string> ArtLibrary::ReadGlyphs(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("the pictures list " + file.string() + " cannot be read");
-    std::map<std::string, std::string> glyphs;
-    std::string line;
-    std::getline(in, line);  // the header
-    for (int row = 1; std::getline(in, line); ++row) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        const auto comma = line.find(',');
-        if (comma == std::string::npos || comma == 0 || comma + 1 == line.size())
-            throw std::runtime_error(file.string() + ", row " + std::to_string(row) + ": needs name,glyph");
-        glyphs[line.substr(0, comma)] = line.substr(comma + 1);
-    }
-    return glyphs;
+    return platform::ReadPictureGlyphs(file);
 }
 
 }  // namespace frontend

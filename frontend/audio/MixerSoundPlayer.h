@@ -8,6 +8,7 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/audio/SoundNames.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -25,7 +26,7 @@ namespace frontend {
 // SDL itself is shut down.
 class MixerSoundPlayer : public platform::SoundPlayer {
 public:
-    static constexpr const char* MusicName = "Background";
+    static constexpr const char* MusicName = platform::SoundNames::Music;
     static constexpr const char* MusicBus = "background";
     static constexpr const char* EffectsBus = "fx";
 

@@ -79,6 +79,12 @@ TEST(Program, CheckContentAcceptsTheShippedContent) {
                               "CSV/diamondshoptable", "CSV/questtable", "CSV/sequencetable"}) {
         EXPECT_NE(outcome.out.find(table), std::string::npos) << table;
     }
+    for (const char* media : {"\nanimal: ", "\nitem: ", "\nparticle: ", "\nsound: "}) {
+        EXPECT_NE(outcome.out.find(media), std::string::npos) << media;
+    }
+    const std::string last = "\ncontent folder: " + std::string(TUSKARA_SOURCE_CONTENT_DIR) + "\n";
+    ASSERT_GE(outcome.out.size(), last.size());
+    EXPECT_EQ(outcome.out.substr(outcome.out.size() - last.size()), last) << outcome.out;
 }
 
 TEST(Program, AHeadlessRunReachesTheMainSceneAndRepeatsExactlyWithTheSameInputs) {

@@ -16,21 +16,13 @@
 
 #include "frontend/audio/MixerSoundPlayer.h"
 #include "localization/LoggedWarnings.h"
+#include "platform/audio/SoundNames.h"
 #include "platform/storage/StoredSettings.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using frontend::MixerSoundPlayer;
-
-struct NamedSound {
-    std::string name;
-    bool music;
-};
-
-// Every sound the game plays by name.
-const std::vector<NamedSound> GameSounds = {{"start", false}, {"Background", true}, {"Buy", false},
-                                            {"Error", false}, {"Itemget", false},   {"roulette", false}};
 
 const std::filesystem::path ShippedContent = TUSKARA_SOURCE_CONTENT_DIR;
 
@@ -74,11 +66,11 @@ protected:
 TEST_F(MixerSoundPlayerTest, PlaysEveryNamedSoundOnItsBus) {
     auto player = Open();
     ASSERT_NE(dynamic_cast<MixerSoundPlayer*>(player.get()), nullptr);
-    for (const auto& sound : GameSounds) {
-        SCOPED_TRACE(sound.name);
+    for (const std::string sound : platform::SoundNames::All) {
+        SCOPED_TRACE(sound);
         const auto before = PlayingChannels().size();
-        player->Play(sound.name);
-        if (sound.music) {
+        player->Play(sound);
+        if (sound == MixerSoundPlayer::MusicName) {
             EXPECT_EQ(Mix_PlayingMusic(), 1);
             EXPECT_EQ(PlayingChannels().size(), before);
         } else {
@@ -251,10 +243,9 @@ std::set<std::string> SoundsNamedInTheGame() {
 
 TEST(ShippedSounds, EverySoundTheGameNamesHasItsFile) {
     std::set<std::string> listed;
-    for (const auto& sound : GameSounds) {
-        listed.insert(sound.name);
-        EXPECT_TRUE(std::filesystem::is_regular_file(ShippedContent / "sound" / (sound.name + ".wav")))
-            << sound.name;
+    for (const std::string sound : platform::SoundNames::All) {
+        listed.insert(sound);
+        EXPECT_TRUE(std::filesystem::is_regular_file(ShippedContent / "sound" / (sound + ".wav"))) << sound;
     }
     const auto named = SoundsNamedInTheGame();
     ASSERT_TRUE(named.contains("Buy")) << "the search through the game's sources found nothing";

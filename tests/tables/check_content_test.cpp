@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/CheckContent.h"
+#include "platform/audio/SoundNames.h"
 #include "tables/TranslationSource.h"
 #include "tests/tables/ContentFolder.h"
 #include "tests/tables/SampleTables.h"
@@ -19,6 +24,24 @@ protected:
 
     int Run() { return CheckContent(folder.Root(), out, err); }
 
+    // A file under the content folder, with its folders.
+    void WriteFile(const std::filesystem::path& relative, const std::string& text) const {
+        std::filesystem::create_directories((folder.Root() / relative).parent_path());
+        std::ofstream(folder.Root() / relative, std::ios::binary) << text;
+    }
+    // The three bundles with every asset pictured, and every sound's file.
+    void WriteMedia() const {
+        WriteFile("animal/manifest.txt", "horse\ndeer\n");
+        WriteFile("animal/pictures.csv", "name,glyph\nhorse,\U0001F40E\ndeer,\U0001F98C\n");
+        WriteFile("item/manifest.txt", "gold_icon\r\nlock\r\nmale_1\r\n");
+        WriteFile("item/pictures.csv",
+                  "name,glyph\r\ngold_icon,\U0001FA99\r\nlock,\U0001F512\r\nmale_1,\U0001F468\r\n");
+        WriteFile("particle/manifest.txt", "showanimal\n");
+        WriteFile("particle/pictures.csv", "name,glyph\nshowanimal,\u2728\n");
+        for (const std::string sound : platform::SoundNames::All)
+            WriteFile("sound/" + sound + ".wav", "RIFF");
+    }
+
     ContentFolder folder;
     std::ostringstream out;
     std::ostringstream err;
@@ -34,6 +57,99 @@ TEST_F(CheckContentTest, SoundContentPrintsEachTableAndItsRows) {
         "Localization/translation: 1 terms\ncontent folder: " + folder.Root().string() + "\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(platform::TextResources::Root(), rootBefore);
+}
+
+TEST_F(CheckContentTest, BundlesAndSoundsPrintTheirCountsBeforeTheContentFolder) {
+    WriteMedia();
+    EXPECT_EQ(Run(), 0) << err.str();
+    const std::string tail =
+        "Localization/translation: 1 terms\nanimal: 2 pictures\nitem: 3 pictures\n"
+        "particle: 1 pictures\nsound: " +
+        std::to_string(platform::SoundNames::All.size()) +
+        " sounds\ncontent folder: " + folder.Root().string() + "\n";
+    ASSERT_GE(out.str().size(), tail.size());
+    EXPECT_EQ(out.str().substr(out.str().size() - tail.size()), tail) << out.str();
+    EXPECT_EQ(err.str(), "");
+}
+
+// Each folder is checked only where it exists: a folder of tables alone is still checked.
+TEST_F(CheckContentTest, OnlyThePresentMediaFoldersAreChecked) {
+    WriteFile("item/manifest.txt", "lock\n");
+    WriteFile("item/pictures.csv", "name,glyph\nlock,\U0001F512\n");
+    EXPECT_EQ(Run(), 0) << err.str();
+    EXPECT_NE(out.str().find("terms\nitem: 1 pictures\ncontent folder: "), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("animal:"), std::string::npos);
+    EXPECT_EQ(out.str().find("sound:"), std::string::npos);
+}
+
+struct MediaFault {
+    const char* label;
+    std::vector<std::pair<std::string, std::string>> files;  // written over the complete media
+    std::vector<std::string> removed;
+    std::vector<std::string> expected;  // the error lines, with {root} for the content folder
+};
+
+TEST_F(CheckContentTest, AMissingPictureOrSoundIsAnErrorNamingTheFileAndTheName) {
+    const std::vector<MediaFault> faults = {
+        {"an asset without a picture",
+         {{"item/manifest.txt", "gold_icon\nlock\nbus\n"}},
+         {},
+         {"item: {root}/item/pictures.csv has no picture for \"bus\""}},
+        {"two missing, both told",
+         {{"animal/pictures.csv", "name,glyph\n"}},
+         {},
+         {"animal: {root}/animal/pictures.csv has no picture for \"horse\"",
+          "animal: {root}/animal/pictures.csv has no picture for \"deer\""}},
+        {"no pictures list",
+         {},
+         {"particle/pictures.csv"},
+         {"particle: the pictures list {root}/particle/pictures.csv cannot be read"}},
+        {"a broken pictures row",
+         {{"particle/pictures.csv", "name,glyph\nshowanimal\n"}},
+         {},
+         {"particle: {root}/particle/pictures.csv, row 1: needs name,glyph"}},
+        {"no manifest",
+         {},
+         {"animal/manifest.txt"},
+         {"animal: no bundle at {root}/animal (its manifest.txt cannot be read)"}},
+        {"a sound without its file",
+         {},
+         {"sound/Itemget.wav"},
+         {"sound: missing file {root}/sound/Itemget.wav for the sound \"Itemget\""}},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.label);
+        WriteMedia();
+        for (const auto& [file, text] : fault.files) WriteFile(file, text);
+        for (const auto& file : fault.removed) std::filesystem::remove(folder.Root() / file);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(Run(), 1);
+        std::string expected;
+        for (const auto& line : fault.expected)
+            expected += std::regex_replace(line, std::regex("\\{root\\}"), folder.Root().string()) + "\n";
+        EXPECT_EQ(err.str(), expected);
+        EXPECT_EQ(out.str(), "");
+        std::filesystem::remove_all(folder.Root() / "animal");
+        std::filesystem::remove_all(folder.Root() / "item");
+        std::filesystem::remove_all(folder.Root() / "particle");
+        std::filesystem::remove_all(folder.Root() / "sound");
+    }
+}
+
+// The content the game ships carries every bundle and every sound, so all their lines are printed.
+TEST(CheckShippedContent, PassesWithEveryBundleAndTheSounds) {
+    const std::filesystem::path shipped = TUSKARA_SOURCE_CONTENT_DIR;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(CheckContent(shipped, out, err), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    const std::regex lines(
+        std::string(
+            "(CSV/[a-z]+: [0-9]+ rows\n){7}Localization/translation: [0-9]+ terms\n"
+            "animal: [1-9][0-9]* pictures\nitem: [1-9][0-9]* pictures\nparticle: [1-9][0-9]* pictures\n") +
+        "sound: " + std::to_string(platform::SoundNames::All.size()) + " sounds\ncontent folder: [^\n]+\n");
+    EXPECT_TRUE(std::regex_match(out.str(), lines)) << out.str();
 }
 
 TEST_F(CheckContentTest, AMissingOrEmptyTableFileIsAnError) {
