@@ -59,7 +59,11 @@ void MixerSoundPlayer::LoadSounds(const std::filesystem::path& folder) {
             if (_music == nullptr) ReportUnreadable(name, file);
             continue;
         }
-        if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str())) {
+        // The file is closed here rather than by the mixer: SDL_mixer leaks it when the file is no sound.
+        SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+        Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 0) : nullptr;
+        if (source != nullptr) SDL_RWclose(source);
+        if (chunk != nullptr) {
             _effects[name] = chunk;
         } else {
             ReportUnreadable(name, file);

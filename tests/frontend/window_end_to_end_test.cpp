@@ -88,8 +88,10 @@ TEST(WindowEndToEnd, GuestSignInReachesTheParkAndTheHudShowsTheTicketMoney) {
     const auto out = scratch.path() / "out.txt";
     const auto err = scratch.path() / "err.txt";
     std::filesystem::create_directories(scratch.path() / "runtime");
+    // In the sanitizer build the program's leaks are not checked: telling SDL's driver allocations from ours
+    // needs the slow unwinder, which makes a whole run take minutes (the in-process tests cover our code).
     const std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR='" + (scratch.path() / "runtime").string() +
+        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR='" + (scratch.path() / "runtime").string() +
         "' '" TUSKARA_PROGRAM "' --fast --size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
         " --now 2026-12-22T09:30:00Z --frames 20000 --data-dir '" + data.string() + "' --input '" +
         script.string() + "' >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
