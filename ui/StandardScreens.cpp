@@ -22,6 +22,9 @@ constexpr Rect kItemToastPanel{210.f, 500.f, 300.f, 300.f};
 constexpr Rect kItemPicture{260.f, 520.f, 200.f, 200.f};
 constexpr Rect kItemAmount{210.f, 730.f, 300.f, 60.f};
 constexpr Rect kSpinner{310.f, 590.f, 100.f, 100.f};
+// The spinner turns the sparkle of the particle bundle, the third one the start-up loads.
+constexpr const char* kSpinnerPicture = "showanimal";
+constexpr int kParticleBundle = 2;
 
 platform::GameObject& MakeChild(platform::Engine& engine, platform::Transform& parent, std::string name, Rect rect) {
     platform::GameObject& child = engine.CreateGameObject(std::move(name), &parent);
@@ -95,6 +98,7 @@ LoadingUI* MakeLoading(platform::Engine& engine, platform::Transform* parent) {
     platform::GameObject& spinner = MakeChild(engine, screen.transform(), "spinner", kSpinner);
     loading.rectComponent = spinner.GetComponent<platform::RectArea>();
     loading.imageComp = &spinner.AddComponent<platform::Picture>();
+    loading.imageComp->sprite = {kSpinnerPicture, kParticleBundle};
     return &loading;
 }
 
