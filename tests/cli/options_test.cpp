@@ -26,6 +26,21 @@ TEST(Options, CheckContentTakesAnOptionalFolder) {
     EXPECT_FALSE(without.checkDir.has_value());
 }
 
+TEST(Options, ParsesTheWindowsFlags) {
+    auto parsed = ParseOptions({"--size", "540x960", "--screenshot", "/tmp/s.png", "--screenshot-frame", "90",
+                                "--frames", "120", "--input", "/tmp/play.txt", "--fast"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    const Options& o = std::get<Options>(parsed);
+    EXPECT_EQ(o.mode, Options::Mode::Play);
+    EXPECT_EQ(o.windowWidth, 540);
+    EXPECT_EQ(o.windowHeight, 960);
+    EXPECT_EQ(o.screenshot, std::filesystem::path("/tmp/s.png"));
+    EXPECT_EQ(o.screenshotFrame, 90);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.inputScript, std::filesystem::path("/tmp/play.txt"));
+    EXPECT_TRUE(o.fast);
+}
+
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
     struct Case {
         std::vector<std::string> arguments;
@@ -42,6 +57,12 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {{"--login", "admin"}, "--login accepts only 'guest'"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--headless", "check-content"}, "unknown argument 'check-content'"},
+        {{"--size", "800"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "10x600"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "800x600x2"}, "--size needs WIDTHxHEIGHT"},
+        {{"--frames", "0"}, "--frames needs a whole number of frames >= 1"},
+        {{"--screenshot-frame", "soon"}, "--screenshot-frame needs a whole number"},
+        {{"--screenshot", ""}, "--screenshot needs a file"},
     };
     for (const Case& c : cases) {
         auto parsed = ParseOptions(c.arguments);
