@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavigationSurfaceCache.h"
+#include "platform/storage/DataPaths.h"
 #include "platform/widgets/Picture.h"
 #include "simulation/BillingPointController.h"
 #include "simulation/HumanController.h"
@@ -79,7 +81,9 @@ void BuildPark(platform::Transform& park, MainController& main) {
     if (!zooTable) throw ParkLayoutError("the zoo table is not loaded, so the park's enclosures cannot be checked");
     const ParkLayout layout = ParkLayout::Load(*zooTable);
     layout.BuildScene(park);
-    main.surface = layout.BuildSurface();
+    // The walkable surface is kept between runs: building it is the slowest step of reaching the park.
+    platform::NavigationSurfaceCache cache(platform::DataPaths::CacheFolder());
+    main.surface = layout.BuildSurface(cache);
     main.surface->MakeCurrent();
     FitLanes(layout, park, main);
     FitEnclosures(layout, park);

@@ -38,7 +38,8 @@ ArtLibrary::ArtLibrary(SDL_Renderer* renderer, std::filesystem::path contentDir)
 
 ArtLibrary::~ArtLibrary() {
     for (auto& [name, bundle] : _bundles)
-        for (auto& [asset, picture] : bundle) SDL_DestroyTexture(picture.texture);
+        for (auto& [asset, entry] : bundle)
+            if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
     if (_emoji != nullptr) TTF_CloseFont(_emoji);
 }
 
@@ -51,7 +52,13 @@ const ArtLibrary::Picture& ArtLibrary::Find(const std::string& bundleName, const
     if (bundleName.empty()) return kNoPicture;
     Bundle& bundle = Load(bundleName);
     auto found = bundle.find(name);
-    return found == bundle.end() ? kNoPicture : found->second;
+    if (found == bundle.end()) return kNoPicture;
+    Entry& entry = found->second;
+    if (!entry.rendered) {
+        entry.picture = Render(entry.glyph);
+        entry.rendered = true;
+    }
+    return entry.picture;
 }
 
 ArtLibrary::Bundle& ArtLibrary::Load(const std::string& bundleName) {
@@ -59,8 +66,8 @@ ArtLibrary::Bundle& ArtLibrary::Load(const std::string& bundleName) {
     if (found != _bundles.end()) return found->second;
     Bundle& bundle = _bundles[bundleName];
     try {
-        for (const auto& [name, glyph] : ReadGlyphs(_contentDir / bundleName / platform::kPictureGlyphsFile))
-            bundle[name] = Render(glyph);
+        for (auto& [name, glyph] : ReadGlyphs(_contentDir / bundleName / platform::kPictureGlyphsFile))
+            bundle[name].glyph = std::move(glyph);
     } catch (const std::exception& error) {
         platform::Log::Error(error.what());
     }

@@ -14,7 +14,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace frontend {
 
 // The pictures of the art bundles. Each bundle folder carries "pictures.csv" (name,glyph): every asset is a
-// colour emoji, rendered once into a texture when the bundle's pictures are first asked for.
+// colour emoji, rendered once into a texture the first time that picture is asked for (a bundle holds dozens,
+// and rendering them all would hold up the frame that first shows one).
 class ArtLibrary {
 public:
     struct Picture {
@@ -37,7 +38,12 @@ public:
     static std::map<std::string, std::string> ReadGlyphs(const std::filesystem::path& file);
 
 private:
-    using Bundle = std::map<std::string, Picture>;
+    struct Entry {
+        std::string glyph;
+        bool rendered = false;
+        Picture picture;
+    };
+    using Bundle = std::map<std::string, Entry>;
     Bundle& Load(const std::string& bundleName);
     Picture Render(const std::string& glyph);
 

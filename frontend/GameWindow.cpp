@@ -10,6 +10,10 @@
 namespace frontend {
 
 GameWindow::GameWindow(const std::string& title, int width, int height) {
+    // Where only the software renderer runs (no GPU driver, or SDL_RENDER_DRIVER=software) it draws into the
+    // window's own pixels; shown through a texture of a GL driver, as SDL would otherwise do when one is
+    // present, every frame would be drawn a second time. The environment variable still decides if set.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError("the video did not start");
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -25,7 +25,8 @@ SDL_FPoint OnMap(const platform::Camera& camera, const SDL_Rect& inset, platform
 
 }  // namespace
 
-void MinimapView::Draw(int windowWidth, int windowHeight) {
+void MinimapView::Draw(int windowWidth, int windowHeight,
+                       const std::vector<const platform::SpriteRenderer*>& pictures) {
     auto* follower = platform::Engine::Current().FindObjectOfType<MinimapCamera>();
     platform::Camera* map = follower != nullptr ? follower->gameObject().GetComponent<platform::Camera>() : nullptr;
     platform::Camera* main = platform::Camera::main();
@@ -39,7 +40,6 @@ void MinimapView::Draw(int windowWidth, int windowHeight) {
     SDL_RenderSetClipRect(_renderer, &inset);
     SDL_SetRenderDrawColor(_renderer, 30, 50, 35, 230);
     SDL_RenderFillRect(_renderer, &inset);
-    const auto pictures = platform::Engine::Current().FindObjectsOfType<platform::SpriteRenderer>();
     _vertices.clear();
     for (const auto* shape : pictures) {
         if (shape->shape != platform::SpriteRenderer::Shape::Ground) continue;

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace platform {
+class SpriteRenderer;
+}
+
 namespace frontend {
 
 // The minimap in a corner of the window: the park's ground seen by the minimap camera, a dot for every
@@ -11,7 +15,8 @@ namespace frontend {
 class MinimapView {
 public:
     explicit MinimapView(SDL_Renderer* renderer) : _renderer(renderer) {}
-    void Draw(int windowWidth, int windowHeight);
+    // `pictures`: the park's pictures of this frame.
+    void Draw(int windowWidth, int windowHeight, const std::vector<const platform::SpriteRenderer*>& pictures);
 
 private:
     SDL_Renderer* _renderer;

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "frontend/ArtLibrary.h"
+#include "frontend/FrameObjects.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
 #include "platform/engine/ParticleSystem.h"
@@ -46,42 +46,68 @@ bool IsWalking(const platform::GameObject& object) {
 
 }  // namespace
 
-bool SceneView::Draw(int width, int height, ImDrawList& overlay) {
+bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawList& overlay) {
     platform::Camera* camera = platform::Camera::main();
     if (camera == nullptr) return false;
     camera->pixelWidth = static_cast<float>(width);
     camera->pixelHeight = static_cast<float>(height);
     _ground.clear();
     _standing.clear();
-    for (const platform::SpriteRenderer* picture :
-         platform::Engine::Current().FindObjectsOfType<platform::SpriteRenderer>()) {
+    // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
+    for (const platform::SpriteRenderer* picture : objects.pictures()) {
         if (!picture->enabled()) continue;
         if (picture->shape == platform::SpriteRenderer::Shape::Ground) {
             _ground.push_back(picture);
-        } else {
-            _standing.push_back({picture, camera->WorldToScreenPoint(picture->transform().position()).z});
+        } else if (auto placed = Place(*camera, *picture)) {
+            _standing.push_back(*placed);
         }
     }
     std::stable_sort(_ground.begin(), _ground.end(),
                      [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
     std::stable_sort(_standing.begin(), _standing.end(),
                      [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
-    for (const auto* shape : _ground) DrawGround(*camera, *shape);
-    for (const Standing& standing : _standing) DrawStanding(*camera, *standing.picture);
-    DrawSparkles(*camera);
-    DrawRings(*camera, overlay);
-    _minimap.Draw(width, height);
+    DrawGround(*camera);
+    for (const Standing& standing : _standing) DrawStanding(standing);
+    DrawSparkles(*camera, objects);
+    DrawRings(*camera, objects, overlay);
+    _minimap.Draw(width, height, objects.pictures());
     return true;
 }
 
-void SceneView::DrawGround(const platform::Camera& camera, const platform::SpriteRenderer& shape) {
+// Ground shapes go to the renderer in runs of one opacity, one call a run. Opaque runs are drawn without
+// blending: the pixels are the same, and the software renderer then fills the triangles directly instead of
+// blending each one through a temporary picture of its size (the grass covers the whole window).
+void SceneView::DrawGround(const platform::Camera& camera) {
+    _vertices.clear();
+    bool opaque = true;
+    for (const auto* shape : _ground) {
+        const bool shapeOpaque = shape->color.a == 255;
+        if (shapeOpaque != opaque) {
+            FlushGround(opaque);
+            opaque = shapeOpaque;
+        }
+        AddGroundShape(camera, *shape);
+    }
+    FlushGround(opaque);
+}
+
+void SceneView::FlushGround(bool opaque) {
+    if (_vertices.empty()) return;
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(_renderer, &blending);
+    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+    SDL_SetRenderDrawBlendMode(_renderer, blending);
+    _vertices.clear();
+}
+
+void SceneView::AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape) {
     const Vector3 centre = shape.transform().position();
     const float hx = shape.size.x / 2.f;
     const float hz = shape.size.z / 2.f;
     const float top = shape.size.y;
     const float h = camera.pixelHeight;
     auto at = [&](float dx, float dy, float dz) { return camera.WorldToScreenPoint(centre + Vector3{dx, dy, dz}); };
-    _vertices.clear();
     auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, SDL_Color color) {
         for (const Vector3& p : {a, b, c, a, c, d}) _vertices.push_back(Vertex(p, color, h));
     };
@@ -90,13 +116,14 @@ void SceneView::DrawGround(const platform::Camera& camera, const platform::Sprit
         quad(at(-hx, 0, -hz), at(hx, 0, -hz), at(hx, top, -hz), at(-hx, top, -hz), Shade(shape.color, 0.7f));
     }
     quad(at(-hx, top, -hz), at(hx, top, -hz), at(hx, top, hz), at(-hx, top, hz), Shade(shape.color, 1.f));
-    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
 }
 
-void SceneView::DrawStanding(const platform::Camera& camera, const platform::SpriteRenderer& picture) {
+std::optional<SceneView::Standing> SceneView::Place(const platform::Camera& camera,
+                                                    const platform::SpriteRenderer& picture) {
     const auto& image = _art.Find(picture.sprite);
-    if (image.texture == nullptr || image.height == 0) return;
-    Vector3 foot = picture.transform().position();
+    if (image.texture == nullptr || image.height == 0) return std::nullopt;
+    const Vector3 position = picture.transform().position();
+    Vector3 foot = position;
     if (IsWalking(picture.gameObject())) {
         const double phase = platform::Time::time() * kBobPerSecond + foot.x;
         foot.y += kBobHeight * static_cast<float>(std::abs(std::sin(phase)));
@@ -106,14 +133,19 @@ void SceneView::DrawStanding(const platform::Camera& camera, const platform::Spr
     const float wide = tall * static_cast<float>(image.width) / static_cast<float>(image.height);
     const SDL_FRect dest{screen.x - wide / 2.f, camera.pixelHeight - screen.y - tall, wide, tall};
     if (dest.x > camera.pixelWidth || dest.y > camera.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
-        return;
-    SDL_SetTextureColorMod(image.texture, picture.color.r, picture.color.g, picture.color.b);
-    SDL_SetTextureAlphaMod(image.texture, picture.color.a);
-    SDL_RenderCopyF(_renderer, image.texture, nullptr, &dest);
+        return std::nullopt;
+    // Depth is the picture's own place, not its hop, so a hopping visitor keeps its place in the crowd.
+    return Standing{image.texture, dest, picture.color, camera.WorldToScreenPoint(position).z};
 }
 
-void SceneView::DrawSparkles(const platform::Camera& camera) {
-    for (const auto* burst : platform::Engine::Current().FindObjectsOfType<platform::ParticleSystem>()) {
+void SceneView::DrawStanding(const Standing& standing) {
+    SDL_SetTextureColorMod(standing.texture, standing.tint.r, standing.tint.g, standing.tint.b);
+    SDL_SetTextureAlphaMod(standing.texture, standing.tint.a);
+    SDL_RenderCopyF(_renderer, standing.texture, nullptr, &standing.dest);
+}
+
+void SceneView::DrawSparkles(const platform::Camera& camera, const FrameObjects& objects) {
+    for (const auto* burst : objects.bursts()) {
         if (!burst->isPlaying()) continue;
         const auto& image = _art.Find(burst->sprite);
         if (image.texture == nullptr) continue;
@@ -133,8 +165,8 @@ void SceneView::DrawSparkles(const platform::Camera& camera) {
 }
 
 // A lane's billing progress is a picture of the park (no place on the canvas); it fills as a ring.
-void SceneView::DrawRings(const platform::Camera& camera, ImDrawList& overlay) {
-    for (const auto* picture : platform::Engine::Current().FindObjectsOfType<platform::Picture>()) {
+void SceneView::DrawRings(const platform::Camera& camera, const FrameObjects& objects, ImDrawList& overlay) {
+    for (const auto* picture : objects.fills()) {
         if (picture->gameObject().GetComponent<platform::RectArea>() != nullptr) continue;
         const float fill = picture->fillAmount();
         if (fill <= 0.f) continue;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
 
 #include "frontend/MinimapView.h"
+#include "platform/widgets/Color.h"
 
 namespace platform {
 class Camera;
@@ -17,6 +19,7 @@ struct ImDrawList;
 namespace frontend {
 
 class ArtLibrary;
+class FrameObjects;
 
 // Draws the park as the main camera sees it: ground shapes first (raised ones as blocks), then the standing
 // pictures back to front, then sparkles and the minimap; progress rings go on `overlay`, above the park and
@@ -25,24 +28,31 @@ class SceneView {
 public:
     SceneView(SDL_Renderer* renderer, ArtLibrary& art) : _renderer(renderer), _art(art), _minimap(renderer) {}
 
-    // Returns false when there is no main camera (the start and loading scenes).
-    bool Draw(int width, int height, ImDrawList& overlay);
+    // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
+    // start and loading scenes).
+    bool Draw(int width, int height, const FrameObjects& objects, ImDrawList& overlay);
 
 private:
+    // A standing picture placed in the window, ready to draw.
     struct Standing {
-        const platform::SpriteRenderer* picture;
+        SDL_Texture* texture;
+        SDL_FRect dest;
+        platform::Color tint;
         float depth;
     };
-    void DrawGround(const platform::Camera& camera, const platform::SpriteRenderer& shape);
-    void DrawStanding(const platform::Camera& camera, const platform::SpriteRenderer& picture);
-    void DrawSparkles(const platform::Camera& camera);
-    void DrawRings(const platform::Camera& camera, ImDrawList& overlay);
+    std::optional<Standing> Place(const platform::Camera& camera, const platform::SpriteRenderer& picture);
+    void DrawGround(const platform::Camera& camera);
+    void FlushGround(bool opaque);
+    void AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape);
+    void DrawStanding(const Standing& standing);
+    void DrawSparkles(const platform::Camera& camera, const FrameObjects& objects);
+    void DrawRings(const platform::Camera& camera, const FrameObjects& objects, ImDrawList& overlay);
 
     SDL_Renderer* _renderer;
     ArtLibrary& _art;
     std::vector<const platform::SpriteRenderer*> _ground;
     std::vector<Standing> _standing;
-    std::vector<SDL_Vertex> _vertices;
+    std::vector<SDL_Vertex> _vertices;  // the ground run being gathered
     MinimapView _minimap;
 };
 

@@ -8,9 +8,9 @@
 #include "app/SceneLoading.h"
 #include "app/SceneStartUI.h"
 #include "frontend/ArtLibrary.h"
+#include "frontend/FrameObjects.h"
 #include "frontend/RichTextPainter.h"
 #include "frontend/WidgetPaint.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
@@ -56,10 +56,10 @@ void ScreenView::SetWindowSize(int width, int height) {
     _mapping = CanvasMapping::ForWindow(width, height);
 }
 
-void ScreenView::TrackScreens() {
+void ScreenView::TrackScreens(const FrameObjects& objects) {
     std::map<platform::UIElement*, uint64_t> still;
     bool focusedLives = false;
-    for (platform::UIElement* screen : platform::Engine::Current().FindObjectsOfType<platform::UIElement>()) {
+    for (platform::UIElement* screen : objects.screens()) {
         auto known = _opened.find(screen);
         const bool onDisplay = screen->registered() && (screen->visibility() > 0.f || screen->isVisible());
         if (onDisplay) still[screen] = known != _opened.end() ? known->second : ++_openings;
@@ -80,16 +80,15 @@ std::vector<platform::UIElement*> ScreenView::InDrawOrder() const {
     return screens;
 }
 
-void ScreenView::Draw(ImDrawList& list) {
-    DrawCover(list);
+void ScreenView::Draw(ImDrawList& list, const FrameObjects& objects) {
+    DrawCover(list, objects);
     for (platform::UIElement* screen : InDrawOrder()) DrawScreen(list, *screen);
 }
 
-void ScreenView::DrawCover(ImDrawList& list) {
-    auto& engine = platform::Engine::Current();
+void ScreenView::DrawCover(ImDrawList& list, const FrameObjects& objects) {
     const platform::Slider* bar = nullptr;
-    if (auto* start = engine.FindObjectOfType<SceneStartUI::mainUI>()) bar = &start->slider;
-    if (auto* loading = engine.FindObjectOfType<SceneLoading>()) bar = &loading->_progress;
+    if (auto* start = objects.startScreen()) bar = &start->slider;
+    if (auto* loading = objects.loading()) bar = &loading->_progress;
     if (bar == nullptr) return;
     WidgetPaint paint{list, _art, _font, _mapping};
     paint.Cover(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), bar->normalizedValue());

@@ -18,6 +18,7 @@ class UIElement;
 namespace frontend {
 
 class ArtLibrary;
+class FrameObjects;
 
 // Draws the widgets of every screen on display through Dear ImGui, the screen opened last on top, and hands
 // presses to the widget under the pointer.
@@ -28,9 +29,10 @@ public:
     void SetWindowSize(int width, int height);
     const CanvasMapping& mapping() const { return _mapping; }
 
-    // Call once a frame, before drawing or pressing, so screens opened this frame take their place on top.
-    void TrackScreens();
-    void Draw(ImDrawList& list);
+    // Call once a frame with the frame's screens, before drawing or pressing, so screens opened this frame take
+    // their place on top.
+    void TrackScreens(const FrameObjects& objects);
+    void Draw(ImDrawList& list, const FrameObjects& objects);
 
     // A press at window pixels (y down). Returns whether a widget took it; if not, the park may.
     bool PointerDown(float x, float y);
@@ -45,7 +47,7 @@ private:
     platform::GameObject* WidgetAt(float x, float y) const;
     void DrawScreen(ImDrawList& list, platform::UIElement& screen);
     void DrawObject(ImDrawList& list, platform::GameObject& object, float alpha);
-    void DrawCover(ImDrawList& list);
+    void DrawCover(ImDrawList& list, const FrameObjects& objects);
 
     ArtLibrary& _art;
     ImFont* _font;

@@ -1,9 +1,6 @@
 #include "frontend/WindowRun.h"
 
 #include <SDL.h>
-#include <imgui.h>
-#include <imgui_impl_sdl.h>
-#include <imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +12,7 @@
 #include "cli/HeadlessRun.h"
 #include "cli/RunSetup.h"
 #include "frontend/ArtLibrary.h"
+#include "frontend/FrameRenderer.h"
 #include "frontend/GameFont.h"
 #include "frontend/GameWindow.h"
 #include "frontend/InputScriptPlayer.h"
@@ -41,12 +39,14 @@ constexpr int64_t kScriptWaitLimitFrames = 60 * 60 * 5;  // five minutes of game
 // One windowed run: the window and its views around the running engine.
 class WindowGame {
 public:
-    WindowGame(const Options& options, const std::filesystem::path& contentDir)
-        : _options(options),
+    WindowGame(const Options& options, const std::filesystem::path& contentDir, Steady::time_point started)
+        : _started(started),
+          _options(options),
           _window("Tuskara", options.windowWidth, options.windowHeight),
           _art(_window.renderer(), contentDir),
           _screens(_art, BuildGameFont(TranslationTexts())),
           _scene(_window.renderer(), _art),
+          _frame(_window, _scene, _screens),
           _pointer(_screens),
           _keyboard(_window, _screens) {
         if (options.inputScript) _script.emplace(InputScript::Load(*options.inputScript), kScriptWaitLimitFrames);
@@ -61,11 +61,13 @@ private:
     bool Ended();
     void Pace(Steady::time_point frameStart) const;
 
+    Steady::time_point _started;  // when the run began, before the sound and the window opened
     const Options& _options;
     GameWindow _window;
     ArtLibrary _art;
     ScreenView _screens;
     SceneView _scene;
+    FrameRenderer _frame;
     PointerInput _pointer;
     KeyboardInput _keyboard;
     std::optional<InputScriptPlayer> _script;
@@ -75,7 +77,6 @@ private:
     std::optional<std::filesystem::path> _screenshotNow;
     std::optional<std::string> _failure;
     std::optional<double> _firstParkFrameMs;
-    Steady::time_point _started = Steady::now();
 };
 
 int WindowGame::Play(std::ostream& out, std::ostream& err) {
@@ -151,20 +152,10 @@ void WindowGame::HandleEvent(const SDL_Event& event) {
 }
 
 void WindowGame::Draw() {
-    SDL_Renderer* renderer = _window.renderer();
-    SDL_SetRenderDrawColor(renderer, 40, 70, 45, 255);
-    SDL_RenderClear(renderer);
-    ImGui_ImplSDLRenderer_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
-    _screens.SetWindowSize(_window.width(), _window.height());
-    _screens.TrackScreens();
-    const bool park = _scene.Draw(_window.width(), _window.height(), *ImGui::GetBackgroundDrawList());
-    _screens.Draw(*ImGui::GetForegroundDrawList());
-    ImGui::Render();
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    const bool park = _frame.Draw();
     if (park && !_firstParkFrameMs)
         _firstParkFrameMs = std::chrono::duration<double, std::milli>(Steady::now() - _started).count();
+    SDL_Renderer* renderer = _window.renderer();
     if (_options.screenshot && _engine.time().frameCount == _options.screenshotFrame)
         WriteScreenshot(renderer, *_options.screenshot);
     if (auto file = std::exchange(_screenshotNow, std::nullopt)) WriteScreenshot(renderer, *file);
@@ -175,11 +166,12 @@ void WindowGame::Draw() {
 
 int RunWindow(const Options& options, const std::filesystem::path& contentDir, std::ostream& out,
               std::ostream& err) {
+    const auto started = Steady::now();
     PrepareServices(options, contentDir, err);
     platform::SoundPlayer::Install(MixerSoundPlayer::Create(contentDir, platform::StoredSettings::Current()));
     int result = 1;
     try {
-        WindowGame game(options, contentDir);
+        WindowGame game(options, contentDir, started);
         result = game.Play(out, err);
     } catch (const std::exception& error) {
         err << "tuskara: " << error.what() << '\n';

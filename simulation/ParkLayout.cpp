@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/navigation/NavigationSurfaceCache.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavigationSurface.h"
@@ -246,6 +247,10 @@ std::vector<platform::NavBox> ParkLayout::BlockedBoxes() const {
 
 std::unique_ptr<platform::NavigationSurface> ParkLayout::BuildSurface() const {
     return std::make_unique<platform::NavigationSurface>(Ground().Box(), BlockedBoxes());
+}
+
+std::unique_ptr<platform::NavigationSurface> ParkLayout::BuildSurface(platform::NavigationSurfaceCache& cache) const {
+    return cache.Surface(Ground().Box(), BlockedBoxes());
 }
 
 void ParkLayout::BuildScene(platform::Transform& parent) const {

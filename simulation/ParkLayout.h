@@ -12,6 +12,7 @@
 
 namespace platform {
 class NavigationSurface;
+class NavigationSurfaceCache;
 class Transform;
 }  // namespace platform
 
@@ -58,8 +59,10 @@ public:
     const ParkPiece& ReturnPoint() const;
     // Everything visitors walk around: enclosures, buildings, field shops and the bus stop.
     std::vector<platform::NavBox> BlockedBoxes() const;
-    // The walkable surface: the ground minus the blocked boxes.
+    // The walkable surface: the ground minus the blocked boxes; built, or taken from `cache` when it keeps one
+    // built from the same layout.
     std::unique_ptr<platform::NavigationSurface> BuildSurface() const;
+    std::unique_ptr<platform::NavigationSurface> BuildSurface(platform::NavigationSurfaceCache& cache) const;
 
     // One scene object per piece under `parent`, with the piece's name, tag, layer and world position; a
     // piece with a size carries a BoxCollider of that size, a lane also a TriggerVolume for its counter and

@@ -136,13 +136,18 @@ std::pair<unsigned char*, int> BuildTileData(const rcPolyMesh& mesh, const Navig
 
 }  // namespace
 
-NavigationSurface::NavigationSurface(const NavBox& ground, std::span<const NavBox> blocked,
-                                     NavigationSurfaceSettings settings)
+NavigationSurface::NavigationSurface(Empty, const NavBox& ground, NavigationSurfaceSettings settings)
     : _settings(settings),
       _groundReach(std::max(ground.size.x, ground.size.z)),
       _mesh(nullptr, dtFreeNavMesh),
       _query(nullptr, dtFreeNavMeshQuery),
       _filter(std::make_unique<dtQueryFilter>()) {
+    _filter->setIncludeFlags(kWalkFlag);
+}
+
+NavigationSurface::NavigationSurface(const NavBox& ground, std::span<const NavBox> blocked,
+                                     NavigationSurfaceSettings settings)
+    : NavigationSurface(Empty{}, ground, settings) {
     Require(settings.cellSize > 0.f && settings.cellHeight > 0.f && settings.agentHeight > 0.f &&
                 settings.agentRadius >= 0.f,
             "checking the settings");
@@ -151,15 +156,30 @@ NavigationSurface::NavigationSurface(const NavBox& ground, std::span<const NavBo
     CompactHeightfield compact = BuildWalkableField(ctx, ground, blocked, settings);
     PolyMesh polygons = BuildPolygons(ctx, *compact);
     auto [data, size] = BuildTileData(*polygons, settings);
+    const std::string_view built(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+    const bool loaded = Load(built);
+    dtFree(data);
+    Require(loaded, "loading the navigation mesh");
+}
 
+std::unique_ptr<NavigationSurface> NavigationSurface::FromTileData(std::string_view tileData, const NavBox& ground,
+                                                                   NavigationSurfaceSettings settings) {
+    std::unique_ptr<NavigationSurface> surface(new NavigationSurface(Empty{}, ground, settings));
+    if (!surface->Load(tileData)) return nullptr;
+    return surface;
+}
+
+bool NavigationSurface::Load(std::string_view tileData) {
+    // Detour reads the header before it trusts the rest: anything shorter than one is refused here.
+    if (tileData.size() < sizeof(dtMeshHeader)) return false;
+    _tileData.assign(tileData);
+    // Detour writes its links into the data it is given, so it gets a working copy of its own and the kept
+    // bytes stay as built; the mesh points into that copy and must not free it.
+    _meshData.assign(tileData.begin(), tileData.end());
     _mesh.reset(dtAllocNavMesh());
-    if (!_mesh || dtStatusFailed(_mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        Require(false, "loading the navigation mesh");
-    }
+    if (!_mesh || dtStatusFailed(_mesh->init(_meshData.data(), static_cast<int>(_meshData.size()), 0))) return false;
     _query.reset(dtAllocNavMeshQuery());
-    Require(_query && dtStatusSucceed(_query->init(_mesh.get(), kSearchNodes)), "preparing path search");
-    _filter->setIncludeFlags(kWalkFlag);
+    return _query && dtStatusSucceed(_query->init(_mesh.get(), kSearchNodes));
 }
 
 NavigationSurface::~NavigationSurface() {

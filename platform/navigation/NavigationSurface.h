@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     // Throws std::runtime_error when the surface cannot be built (for example a ground box of no area).
     NavigationSurface(const NavBox& ground, std::span<const NavBox> blocked,
                       NavigationSurfaceSettings settings = {});
+    // A surface from the tile data of one built before (tileData()), or none when Detour refuses the data.
+    static std::unique_ptr<NavigationSurface> FromTileData(std::string_view tileData, const NavBox& ground,
+                                                           NavigationSurfaceSettings settings = {});
     NavigationSurface(const NavigationSurface&) = delete;
     NavigationSurface& operator=(const NavigationSurface&) = delete;
     ~NavigationSurface();
@@ -45,6 +50,8 @@ public:
     bool SamplePosition(Vector3 point, float maxDistance, Vector3& onSurface) const;
 
     int polygonCount() const;
+    // The built surface as bytes, to be kept and handed to FromTileData later.
+    const std::string& tileData() const { return _tileData; }
 
 private:
     using PolyRef = unsigned int;
@@ -53,11 +60,18 @@ private:
         bool reachesEnd = false;
     };
 
+    struct Empty {};  // a surface with no mesh yet, for Load
+    NavigationSurface(Empty, const NavBox& ground, NavigationSurfaceSettings settings);
+    // Takes a copy of the tile data; false when Detour refuses it.
+    bool Load(std::string_view tileData);
+
     PolyRef NearestPoly(Vector3 point, float reach, Vector3& nearest) const;
     const Corridor* CorridorBetween(PolyRef start, PolyRef end, Vector3 from, Vector3 to) const;
 
     NavigationSurfaceSettings _settings;
     float _groundReach = 0.f;  // far enough to find the surface from anywhere over the ground
+    std::string _tileData;                  // as built, for tileData()
+    std::vector<unsigned char> _meshData;   // the copy Detour works in
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> _mesh;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> _query;
     std::unique_ptr<dtQueryFilter> _filter;

@@ -70,6 +70,10 @@ fs::path DataPaths::SettingsFolder() {
     return GameFolder("XDG_CONFIG_HOME", ".config");
 }
 
+fs::path DataPaths::CacheFolder() {
+    return GameFolder("XDG_CACHE_HOME", ".cache");
+}
+
 bool DataPaths::UseDataDir(const fs::path& folder) {
     if (folder.empty()) return false;
     std::error_code error;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frontend/ArtLibrary.h"
+#include "frontend/FrameObjects.h"
 #include "frontend/PointerInput.h"
 #include "frontend/ScreenView.h"
 #include "platform/engine/Camera.h"
@@ -57,7 +58,9 @@ protected:
                 kind, [this, kind](const platform::Gesture& g) { heard.push_back({kind, g}); }));
         engine.Step();
         screens.SetWindowSize(kWindow, kWindowHeight);
-        screens.TrackScreens();
+        frontend::FrameObjects objects;
+        objects.Gather(engine);
+        screens.TrackScreens(objects);
     }
     ~PointerInputTest() override {
         for (auto id : ids) platform::GestureService::Current().Remove(id);

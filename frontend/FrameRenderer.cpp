@@ -1,0 +1,32 @@
+#include "frontend/FrameRenderer.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include "frontend/GameWindow.h"
+#include "frontend/SceneView.h"
+#include "frontend/ScreenView.h"
+#include "platform/engine/Engine.h"
+
+namespace frontend {
+
+bool FrameRenderer::Draw() {
+    SDL_Renderer* renderer = _window.renderer();
+    SDL_SetRenderDrawColor(renderer, 40, 70, 45, 255);
+    SDL_RenderClear(renderer);
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    _objects.Gather(platform::Engine::Current());
+    _screens.SetWindowSize(_window.width(), _window.height());
+    _screens.TrackScreens(_objects);
+    const bool park = _scene.Draw(_window.width(), _window.height(), _objects, *ImGui::GetBackgroundDrawList());
+    _screens.Draw(*ImGui::GetForegroundDrawList(), _objects);
+    ImGui::Render();
+    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    return park;
+}
+
+}  // namespace frontend

@@ -1,0 +1,167 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/SceneLoading.h"
+#include "app/SceneStartUI.h"
+#include "frontend/ArtLibrary.h"
+#include "frontend/FrameObjects.h"
+#include "frontend/SceneView.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/ui/UIElement.h"
+#include "platform/widgets/Picture.h"
+
+namespace {
+
+using platform::Color;
+using platform::SpriteRenderer;
+
+struct HudScreen : platform::UIElement {};
+struct ShopScreen : platform::UIElement {};
+struct Walker : platform::Behaviour {};
+
+TEST(FrameObjectsTest, GathersEachKindInEngineOrderFromActiveObjectsOnly) {
+    platform::Engine engine;
+    auto& visitor = engine.CreateGameObject("visitor");
+    visitor.AddComponent<Walker>();
+    auto& model = visitor.AddComponent<SpriteRenderer>();
+    auto& burst = visitor.AddComponent<platform::ParticleSystem>();
+    auto& hidden = engine.CreateGameObject("hidden");
+    hidden.AddComponent<SpriteRenderer>();
+    hidden.AddComponent<HudScreen>();
+    hidden.SetActive(false);
+    auto& canvas = engine.CreateGameObject("canvas");
+    auto& hud = canvas.AddComponent<HudScreen>();
+    auto& ring = canvas.AddComponent<platform::Picture>();
+    auto& shop = engine.CreateGameObject("shop", &canvas.transform()).AddComponent<ShopScreen>();
+    auto& tree = engine.CreateGameObject("tree").AddComponent<SpriteRenderer>();
+
+    frontend::FrameObjects objects;
+    objects.Gather(engine);
+    EXPECT_EQ(objects.pictures(), (std::vector<const SpriteRenderer*>{&model, &tree}));
+    EXPECT_EQ(objects.bursts(), (std::vector<const platform::ParticleSystem*>{&burst}));
+    EXPECT_EQ(objects.fills(), (std::vector<const platform::Picture*>{&ring}));
+    EXPECT_EQ(objects.screens(), (std::vector<platform::UIElement*>{&hud, &shop}));
+    EXPECT_EQ(objects.startScreen(), nullptr);
+    EXPECT_EQ(objects.loading(), nullptr);
+
+    // A second frame sees the scene as it is then, not the lists or objects of the first.
+    visitor.SetActive(false);
+    hidden.SetActive(true);
+    auto& start = engine.CreateGameObject("mainUI").AddComponent<SceneStartUI::mainUI>();
+    auto& loading = engine.CreateGameObject("SceneLoading").AddComponent<SceneLoading>();
+    objects.Gather(engine);
+    EXPECT_EQ(objects.pictures().size(), 2u);
+    EXPECT_EQ(objects.bursts().size(), 0u);
+    EXPECT_EQ(objects.screens().size(), 3u);
+    EXPECT_EQ(objects.startScreen(), &start);
+    EXPECT_EQ(objects.loading(), &loading);
+}
+
+// The park seen straight down on a 64 x 64 software canvas, one pixel a world unit, drawn as the window does.
+class GroundDrawingTest : public ::testing::Test {
+protected:
+    static constexpr int kSize = 64;
+
+    void SetUp() override {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(_surface, nullptr);
+        _renderer = SDL_CreateSoftwareRenderer(_surface);
+        ASSERT_NE(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        auto& eye = engine.CreateGameObject("Main Camera");
+        eye.tag = platform::Camera::kMainCameraTag;
+        eye.transform().localPosition = {0.f, 100.f, 0.f};
+        eye.transform().localEulerAngles = {90.f, 0.f, 0.f};
+        eye.AddComponent<platform::Camera>().orthographicSize = kSize / 2.f;
+        _art = std::make_unique<frontend::ArtLibrary>(_renderer, TUSKARA_SOURCE_CONTENT_DIR);
+    }
+    void TearDown() override {
+        _art.reset();
+        if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+        if (_surface != nullptr) SDL_FreeSurface(_surface);
+    }
+
+    void AddFlat(float side, Color color, int order) {
+        auto& shape = engine.CreateGameObject("shape").AddComponent<SpriteRenderer>();
+        shape.shape = SpriteRenderer::Shape::Ground;
+        shape.size = {side, 0.f, side};
+        shape.color = color;
+        shape.sortingOrder = order;
+    }
+
+    std::vector<uint8_t> Draw() {
+        frontend::FrameObjects objects;
+        objects.Gather(engine);
+        frontend::SceneView view(_renderer, *_art);
+        ImDrawList overlay(nullptr);
+        EXPECT_TRUE(view.Draw(kSize, kSize, objects, overlay));
+        std::vector<uint8_t> pixels(kSize * kSize * 4);
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSize * 4);
+        return pixels;
+    }
+
+    static std::array<int, 3> At(const std::vector<uint8_t>& pixels, int x, int y) {
+        const auto* p = &pixels[static_cast<size_t>((y * kSize + x) * 4)];
+        return {p[0], p[1], p[2]};
+    }
+
+    SDL_BlendMode BlendMode() const {
+        SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+        SDL_GetRenderDrawBlendMode(_renderer, &mode);
+        return mode;
+    }
+
+    platform::Engine engine;
+
+private:
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<frontend::ArtLibrary> _art;
+};
+
+// Opaque and see-through shapes go out in separate runs; the order across runs and the blending of the
+// see-through one must both hold, and the renderer is left blending for the pictures and screens after.
+TEST_F(GroundDrawingTest, RunsOfOpaqueAndSeeThroughShapesKeepTheirOrderAndBlending) {
+    AddFlat(6.f, {0, 0, 255, 255}, 2);       // a blue post, on top
+    AddFlat(kSize, {0, 200, 0, 255}, 0);     // grass under everything
+    AddFlat(20.f, {255, 0, 0, 128}, 1);      // a see-through red pool on the grass
+    const auto pixels = Draw();
+    const int centre = kSize / 2;
+    EXPECT_EQ(At(pixels, 2, 2), (std::array<int, 3>{0, 200, 0}));
+    EXPECT_EQ(At(pixels, centre, centre), (std::array<int, 3>{0, 0, 255}));
+    const auto pool = At(pixels, centre + 7, centre);
+    EXPECT_NEAR(pool[0], 128, 3);
+    EXPECT_NEAR(pool[1], 100, 3);
+    EXPECT_EQ(pool[2], 0);
+    EXPECT_EQ(BlendMode(), SDL_BLENDMODE_BLEND);
+}
+
+TEST(ArtLibraryTest, RendersAPictureOnceWhenFirstAskedAndNothingForUnknownNames) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        frontend::ArtLibrary art(renderer, TUSKARA_SOURCE_CONTENT_DIR);
+        const auto& tree = art.Find("item", "tree");
+        ASSERT_NE(tree.texture, nullptr);
+        EXPECT_GT(tree.width, 0);
+        EXPECT_GT(tree.height, 0);
+        EXPECT_EQ(art.Find("item", "tree").texture, tree.texture);
+        EXPECT_NE(art.Find("item", "lock").texture, tree.texture);
+        EXPECT_EQ(art.Find("item", "no such picture").texture, nullptr);
+        EXPECT_EQ(art.Find("no such bundle", "tree").texture, nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
