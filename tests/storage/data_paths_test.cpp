@@ -37,7 +37,7 @@ private:
         return value ? std::optional<std::string>(value) : std::nullopt;
     }
 
-    static constexpr const char* kNames[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME"};
+    static constexpr const char* kNames[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME"};
     std::vector<std::pair<const char*, std::optional<std::string>>> _saved;
 };
 
@@ -57,6 +57,16 @@ TEST_P(FolderChoice, FollowsTheBaseDirectoryVariables) {
     Set("XDG_CONFIG_HOME", folders.configHome);
     EXPECT_EQ(DataPaths::DataFolder(), folders.data);
     EXPECT_EQ(DataPaths::SettingsFolder(), folders.settings);
+}
+
+TEST_F(FolderEnvironment, TheCacheFollowsItsOwnVariableAndTheDataDir) {
+    Set("HOME", "/home/player");
+    Set("XDG_CACHE_HOME", std::nullopt);
+    EXPECT_EQ(DataPaths::CacheFolder(), "/home/player/.cache/tuskara");
+    Set("XDG_CACHE_HOME", "/xdg/cache");
+    EXPECT_EQ(DataPaths::CacheFolder(), "/xdg/cache/tuskara");
+    ASSERT_TRUE(DataPaths::UseDataDir("/tmp/tuskara-run"));
+    EXPECT_EQ(DataPaths::CacheFolder(), "/tmp/tuskara-run");
 }
 
 INSTANTIATE_TEST_SUITE_P(
