@@ -25,12 +25,11 @@ SDL_FPoint OnMap(const platform::Camera& camera, const SDL_Rect& inset, platform
 
 }  // namespace
 
-void MinimapView::Draw(int windowWidth, int windowHeight,
+void MinimapView::Draw(int windowWidth, int windowHeight, const platform::Camera& main,
                        const std::vector<const platform::SpriteRenderer*>& pictures) {
     auto* follower = platform::Engine::Current().FindObjectOfType<MinimapCamera>();
     platform::Camera* map = follower != nullptr ? follower->gameObject().GetComponent<platform::Camera>() : nullptr;
-    platform::Camera* main = platform::Camera::main();
-    if (map == nullptr || main == nullptr) return;
+    if (map == nullptr) return;
     const float side = std::min(windowWidth, windowHeight) * kShareOfWindow;
     // Left, just below the middle: clear of the screens' side buttons in a tall window and of the bottom row.
     const SDL_Rect inset{static_cast<int>(kMargin), static_cast<int>(static_cast<float>(windowHeight) * 0.5f),
@@ -65,11 +64,11 @@ void MinimapView::Draw(int windowWidth, int windowHeight,
         SDL_RenderFillRectF(_renderer, &dot);
     }
     // What the main camera sees, as the ground under its four corners.
-    const float w = main->pixelWidth;
-    const float h = main->pixelHeight;
+    const float w = main.pixelWidth;
+    const float h = main.pixelHeight;
     std::array<SDL_FPoint, 5> view{};
     const std::array<std::array<float, 2>, 4> corners{{{0.f, 0.f}, {w, 0.f}, {w, h}, {0.f, h}}};
-    for (size_t i = 0; i < 4; ++i) view[i] = OnMap(*map, inset, main->ScreenToGround(corners[i][0], corners[i][1]));
+    for (size_t i = 0; i < 4; ++i) view[i] = OnMap(*map, inset, main.ScreenToGround(corners[i][0], corners[i][1]));
     view[4] = view[0];
     SDL_SetRenderDrawColor(_renderer, 250, 210, 80, 255);
     SDL_RenderDrawLinesF(_renderer, view.data(), static_cast<int>(view.size()));

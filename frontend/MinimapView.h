@@ -5,8 +5,9 @@
 #include <vector>
 
 namespace platform {
+class Camera;
 class SpriteRenderer;
-}
+}  // namespace platform
 
 namespace frontend {
 
@@ -15,8 +16,9 @@ namespace frontend {
 class MinimapView {
 public:
     explicit MinimapView(SDL_Renderer* renderer) : _renderer(renderer) {}
-    // `pictures`: the park's pictures of this frame.
-    void Draw(int windowWidth, int windowHeight, const std::vector<const platform::SpriteRenderer*>& pictures);
+    // `main`: the park's camera; `pictures`: the park's pictures of this frame.
+    void Draw(int windowWidth, int windowHeight, const platform::Camera& main,
+              const std::vector<const platform::SpriteRenderer*>& pictures);
 
 private:
     SDL_Renderer* _renderer;

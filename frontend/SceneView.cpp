@@ -70,7 +70,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     for (const Standing& standing : _standing) DrawStanding(standing);
     DrawSparkles(*camera, objects);
     DrawRings(*camera, objects, overlay);
-    _minimap.Draw(width, height, objects.pictures());
+    _minimap.Draw(width, height, *camera, objects.pictures());
     return true;
 }
 
