@@ -12,6 +12,7 @@
 #include "frontend/RichTextPainter.h"
 #include "frontend/WidgetPaint.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Picture.h"
@@ -63,17 +64,22 @@ void ScreenView::TrackScreens(const FrameObjects& objects) {
         auto known = _opened.find(screen);
         const bool onDisplay = screen->registered() && (screen->visibility() > 0.f || screen->isVisible());
         if (onDisplay) still[screen] = known != _opened.end() ? known->second : ++_openings;
-        if (_focused != nullptr && screen->isVisible() &&
-            _focused->gameObject().transform().IsChildOf(screen->transform()))
-            focusedLives = true;
+        if (screen == _focusedScreen && screen->isVisible()) focusedLives = true;
     }
     _opened = std::move(still);
-    if (!focusedLives) _focused = nullptr;
+    if (!focusedLives) {
+        _focused = nullptr;
+        _focusedScreen = nullptr;
+    }
 }
 
 std::vector<platform::UIElement*> ScreenView::InDrawOrder() const {
+    // Presses arrive before the frame's screens are gathered again, after the last frame freed what it
+    // destroyed: a screen that has left the registry since is gone and must not be touched.
+    const auto& registry = platform::ScreenRegistry::Current();
     std::vector<std::pair<uint64_t, platform::UIElement*>> order;
-    for (const auto& [screen, opened] : _opened) order.emplace_back(opened, screen);
+    for (const auto& [screen, opened] : _opened)
+        if (registry.IsRegistered(screen)) order.emplace_back(opened, screen);
     std::sort(order.begin(), order.end());
     std::vector<platform::UIElement*> screens;
     for (const auto& [opened, screen] : order) screens.push_back(screen);
@@ -123,7 +129,13 @@ void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, floa
     for (platform::Transform* child : object.transform().children()) DrawObject(list, child->gameObject(), alpha);
 }
 
-platform::GameObject* ScreenView::WidgetAt(float x, float y) const {
+platform::TextInput* ScreenView::focusedInput() const {
+    // Keys arrive before the frame's screens are gathered again; a field whose screen is gone is no more.
+    if (_focused == nullptr || !platform::ScreenRegistry::Current().IsRegistered(_focusedScreen)) return nullptr;
+    return _focused;
+}
+
+ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
     const float cx = _mapping.ToCanvasX(x);
     const float cy = _mapping.ToCanvasY(y);
     const auto screens = InDrawOrder();
@@ -135,14 +147,14 @@ platform::GameObject* ScreenView::WidgetAt(float x, float y) const {
         CollectClickable((*screen)->gameObject(), clickable);
         for (auto it = clickable.rbegin(); it != clickable.rend(); ++it) {
             const auto* area = (*it)->GetComponent<platform::RectArea>();
-            if (area->rect.Contains(cx, cy)) return *it;
+            if (area->rect.Contains(cx, cy)) return {*it, *screen};
         }
     }
-    return nullptr;
+    return {};
 }
 
 bool ScreenView::PointerDown(float x, float y) {
-    _pressed = WidgetAt(x, y);
+    _pressed = WidgetAt(x, y).widget;
     if (_pressed == nullptr) return false;
     if (auto* action = _pressed->GetComponent<OnClickAction>())
         action->OnPointerDown({_mapping.ToCanvasX(x), _mapping.ToCanvasY(y)});
@@ -150,7 +162,8 @@ bool ScreenView::PointerDown(float x, float y) {
 }
 
 void ScreenView::PointerUp(float x, float y, bool click) {
-    platform::GameObject* under = WidgetAt(x, y);
+    const Hit hit = WidgetAt(x, y);
+    platform::GameObject* under = hit.widget;
     platform::GameObject* pressed = std::exchange(_pressed, nullptr);
     // Only the widget still under the pointer hears the release; one that went meanwhile is not touched.
     if (under == nullptr || under != pressed) return;
@@ -162,6 +175,7 @@ void ScreenView::PointerUp(float x, float y, bool click) {
     if (!click) return;
     if (auto* input = under->GetComponent<platform::TextInput>()) {
         _focused = input;
+        _focusedScreen = hit.screen;
         return;
     }
     EndEditing();
@@ -170,8 +184,10 @@ void ScreenView::PointerUp(float x, float y, bool click) {
 }
 
 void ScreenView::EndEditing() {
-    if (_focused == nullptr) return;
-    platform::TextInput* input = std::exchange(_focused, nullptr);
+    platform::TextInput* input = focusedInput();
+    _focused = nullptr;
+    _focusedScreen = nullptr;
+    if (input == nullptr) return;
     input->EndEdit();
 }
 

@@ -39,12 +39,16 @@ public:
     // The release of the press; `click` is false when the pointer travelled (a drag, not a tap).
     void PointerUp(float x, float y, bool click);
     // The text field being typed into, or none.
-    platform::TextInput* focusedInput() const { return _focused; }
+    platform::TextInput* focusedInput() const;
     void EndEditing();
 
 private:
     std::vector<platform::UIElement*> InDrawOrder() const;
-    platform::GameObject* WidgetAt(float x, float y) const;
+    struct Hit {
+        platform::GameObject* widget = nullptr;
+        platform::UIElement* screen = nullptr;
+    };
+    Hit WidgetAt(float x, float y) const;
     void DrawScreen(ImDrawList& list, platform::UIElement& screen);
     void DrawObject(ImDrawList& list, platform::GameObject& object, float alpha);
     void DrawCover(ImDrawList& list, const FrameObjects& objects);
@@ -58,6 +62,7 @@ private:
     uint64_t _openings = 0;
     platform::GameObject* _pressed = nullptr;
     platform::TextInput* _focused = nullptr;
+    platform::UIElement* _focusedScreen = nullptr;  // the screen the field is on: it lives as long as the field
 };
 
 }  // namespace frontend

@@ -41,6 +41,8 @@ public:
     // The handler stays until the returned handle is dropped or disposed.
     Disposable AddBackButtonHandler(std::function<void()> handler);
     void ClearNavigationHistory();
+    // Whether the element is a live screen of the registry (an element leaves it when it is destroyed).
+    bool IsRegistered(const UIElement* element) const;
     size_t navigationHistoryCount() const { return _history.size(); }
 
 private:
@@ -56,7 +58,6 @@ private:
     void Register(UIElement& element);
     void Unregister(UIElement& element);
     void Apply(const std::string& elementName, const std::string& elementCategory, bool show, bool instantAction);
-    bool IsRegistered(const UIElement* element) const;
 
     std::vector<UIElement*> _elements;
     std::vector<HistoryEntry> _history;

@@ -12,6 +12,7 @@
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectArea.h"
+#include "platform/widgets/TextInput.h"
 #include "simulation/BoxCollider.h"
 
 namespace {
@@ -51,6 +52,10 @@ protected:
         auto& object = engine.CreateGameObject("button", &screen.transform());
         object.AddComponent<platform::RectArea>().rect = {0.f, 1180.f, 200.f, 100.f};
         button = &object.AddComponent<platform::Button>();
+        auto& fieldObject = engine.CreateGameObject("field", &screen.transform());
+        fieldObject.AddComponent<platform::RectArea>().rect = {400.f, 1180.f, 300.f, 100.f};
+        field = &fieldObject.AddComponent<platform::TextInput>();
+        hud = &screen;
         clicks = button->onClick().Subscribe([this](const platform::Unit&) { ++clicked; });
         for (GestureKind kind : {GestureKind::Swipe, GestureKind::PinchIn, GestureKind::PinchOut,
                                  GestureKind::TouchDown, GestureKind::SimpleTap})
@@ -92,6 +97,8 @@ protected:
     frontend::ScreenView screens;
     frontend::PointerInput pointer;
     platform::Button* button = nullptr;
+    platform::TextInput* field = nullptr;
+    platform::GameObject* hud = nullptr;
     platform::Disposable clicks;
     int clicked = 0;
     std::vector<platform::GestureService::HandlerId> ids;
@@ -151,6 +158,32 @@ TEST_F(PointerInputTest, TheWheelPinchesOutWhenTurnedUpAndInWhenTurnedDown) {
     EXPECT_FLOAT_EQ(heard[0].gesture.deltaPinch, frontend::PointerInput::kPinchPerNotch);
     EXPECT_EQ(heard[1].kind, GestureKind::PinchIn);
     EXPECT_FLOAT_EQ(heard[1].gesture.deltaPinch, 2.f * frontend::PointerInput::kPinchPerNotch);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerInputTest, AClickOnATextFieldFocusesItUntilEditingEndsOrItsScreenGoes) {
+    std::vector<std::string> ended;
+    auto endings = field->onEndEdit().Subscribe([&](const std::string& text) { ended.push_back(text); });
+    Send(SDL_MOUSEBUTTONDOWN, 500, 1230);
+    Send(SDL_MOUSEBUTTONUP, 500, 1230);
+    ASSERT_EQ(screens.focusedInput(), field);
+    field->SetText("Kim");
+    screens.EndEditing();
+    EXPECT_EQ(screens.focusedInput(), nullptr);
+    EXPECT_EQ(ended, std::vector<std::string>{"Kim"});
+
+    Send(SDL_MOUSEBUTTONDOWN, 500, 1230);
+    Send(SDL_MOUSEBUTTONUP, 500, 1230);
+    ASSERT_EQ(screens.focusedInput(), field);
+    // The screen is destroyed at the end of a frame, before the next keys arrive: the field is gone for them.
+    engine.Destroy(*hud);
+    engine.Step();
+    EXPECT_EQ(screens.focusedInput(), nullptr);
+    screens.EndEditing();
+    EXPECT_EQ(ended.size(), 1u);
 }
 
 }  // namespace
