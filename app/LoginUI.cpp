@@ -5,29 +5,15 @@
 #include "app/LoginManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/UIElement.h"
-#include "platform/widgets/RectArea.h"
-#include "platform/widgets/Text.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/StandardScreens.h"
+#include "ui/ScreenParts.h"
 
 namespace {
 
 using platform::Rect;
 
-constexpr Rect kFullScreen{0.f, 0.f, StandardScreens::kCanvasWidth, StandardScreens::kCanvasHeight};
 constexpr Rect kGoogleButton{160.f, 760.f, 400.f, 110.f};
 constexpr Rect kGuestButton{160.f, 910.f, 400.f, 110.f};
-
-platform::Button& AddButton(platform::Engine& engine, platform::Transform& parent, std::string name,
-                            Rect rect, const std::string& label) {
-    platform::GameObject& object = engine.CreateGameObject(std::move(name), &parent);
-    object.AddComponent<platform::RectArea>().rect = rect;
-    platform::GameObject& text = engine.CreateGameObject("label", &object.transform());
-    text.AddComponent<platform::RectArea>().rect = rect;
-    text.AddComponent<platform::Text>().text = label;
-    return object.AddComponent<platform::Button>();
-}
 
 }  // namespace
 
@@ -63,13 +49,11 @@ void LoginUI::Close() {
 }
 
 LoginUI* LoginUI::Create(platform::Engine& engine, platform::Transform* parent) {
-    platform::GameObject& screen = engine.CreateGameObject(kName, parent);
-    screen.AddComponent<platform::RectArea>().rect = kFullScreen;
-    auto& element = screen.AddComponent<platform::UIElement>();
-    element.elementName = kName;
-    element.elementCategory = kCategory;
+    platform::GameObject& screen =
+        ScreenParts::MakeScreen(engine, parent, kName, kCategory, ScreenParts::kFullScreen);
     auto& login = screen.AddComponent<LoginUI>();
-    login.googleBtn = &AddButton(engine, screen.transform(), "googleBtn", kGoogleButton, "Google Play");
-    login.guestBtn = &AddButton(engine, screen.transform(), "guestBtn", kGuestButton, "Guest");
+    login.googleBtn =
+        &ScreenParts::AddButton(engine, screen.transform(), "googleBtn", kGoogleButton, "Google Play");
+    login.guestBtn = &ScreenParts::AddButton(engine, screen.transform(), "guestBtn", kGuestButton, "Guest");
     return &login;
 }

@@ -66,7 +66,7 @@ ArtLibrary::Bundle& ArtLibrary::Load(const std::string& bundleName) {
     if (found != _bundles.end()) return found->second;
     Bundle& bundle = _bundles[bundleName];
     try {
-        for (auto& [name, glyph] : ReadGlyphs(_contentDir / bundleName / platform::kPictureGlyphsFile))
+        for (auto& [name, glyph] : platform::ReadPictureGlyphs(_contentDir / bundleName / platform::kPictureGlyphsFile))
             bundle[name].glyph = std::move(glyph);
     } catch (const std::exception& error) {
         platform::Log::Error(error.what());
@@ -82,10 +82,6 @@ ArtLibrary::Picture ArtLibrary::Render(const std::string& glyph) {
     SDL_FreeSurface(surface);
     if (picture.texture != nullptr) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     return picture;
-}
-
-std::map<std::string, std::string> ArtLibrary::ReadGlyphs(const std::filesystem::path& file) {
-    return platform::ReadPictureGlyphs(file);
 }
 
 }  // namespace frontend

@@ -34,9 +34,6 @@ public:
     const Picture& Find(const platform::Sprite& sprite);
     const Picture& Find(const std::string& bundleName, const std::string& name);
 
-    // The glyphs of a bundle's pictures, read from its pictures.csv; throws with the file and row on a bad row.
-    static std::map<std::string, std::string> ReadGlyphs(const std::filesystem::path& file);
-
 private:
     struct Entry {
         std::string glyph;

@@ -7,15 +7,15 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Picture.h"
-#include "platform/widgets/RectArea.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/StandardScreens.h"
+#include "ui/ScreenParts.h"
 
 namespace {
 
 using platform::Rect;
+using ScreenParts::AddText;
+using ScreenParts::MakeChild;
 
-constexpr Rect kFullScreen{0.f, 0.f, StandardScreens::kCanvasWidth, StandardScreens::kCanvasHeight};
 constexpr Rect kGoldIcon{20.f, 20.f, 56.f, 56.f};
 constexpr Rect kGoldText{84.f, 20.f, 330.f, 56.f};
 constexpr Rect kDiamondIcon{430.f, 20.f, 56.f, 56.f};
@@ -31,17 +31,6 @@ constexpr Rect kPackageButton{590.f, 300.f, 120.f, 120.f};
 constexpr float kLabelHeight = 40.f;
 constexpr int kLabelFontSize = 24;
 constexpr int kItemBundle = static_cast<int>(EAssetBundle::item);
-
-platform::GameObject& MakeChild(platform::Engine& engine, platform::Transform& parent, std::string name,
-                                Rect rect) {
-    platform::GameObject& child = engine.CreateGameObject(std::move(name), &parent);
-    child.AddComponent<platform::RectArea>().rect = rect;
-    return child;
-}
-
-platform::Text& AddText(platform::Engine& engine, platform::Transform& parent, std::string name, Rect rect) {
-    return MakeChild(engine, parent, std::move(name), rect).AddComponent<platform::Text>();
-}
 
 void AddIcon(platform::Engine& engine, platform::Transform& parent, Rect rect, const std::string& sprite) {
     MakeChild(engine, parent, "icon", rect).AddComponent<platform::Picture>().sprite = {sprite, kItemBundle};
@@ -78,12 +67,9 @@ void OpensScreen(platform::Button& button, std::string screen) {
 }
 
 platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* canvas) {
-    platform::GameObject& screen = engine.CreateGameObject(mainUI::kName, canvas);
-    screen.AddComponent<platform::RectArea>().rect = kFullScreen;
-    auto& element = screen.AddComponent<platform::UIElement>();
-    element.elementName = mainUI::kName;
-    element.elementCategory = MessageBoxUtility::kCategory;
-    element.startHidden = false;  // the HUD is on screen from the start of play
+    platform::GameObject& screen = ScreenParts::MakeScreen(engine, canvas, mainUI::kName,
+                                                           MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
+    screen.GetComponent<platform::UIElement>()->startHidden = false;  // the HUD is on screen from the start of play
     return screen;
 }
 

@@ -2,16 +2,19 @@
 
 #include <string>
 
-#include "platform/ui/UIElement.h"
 #include "platform/widgets/RectArea.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
+#include "ui/ScreenParts.h"
 
 namespace {
 
 using platform::Rect;
+using ScreenParts::AddButton;
+using ScreenParts::AddText;
+using ScreenParts::kFullScreen;
+using ScreenParts::MakeChild;
 
-constexpr Rect kFullScreen{0.f, 0.f, StandardScreens::kCanvasWidth, StandardScreens::kCanvasHeight};
 constexpr Rect kBoxPanel{60.f, 440.f, 600.f, 400.f};
 constexpr Rect kBoxMessage{90.f, 470.f, 540.f, 230.f};
 constexpr Rect kOkButton{260.f, 720.f, 200.f, 90.f};
@@ -26,37 +29,15 @@ constexpr Rect kSpinner{310.f, 590.f, 100.f, 100.f};
 constexpr const char* kSpinnerPicture = "showanimal";
 constexpr int kParticleBundle = 2;
 
-platform::GameObject& MakeChild(platform::Engine& engine, platform::Transform& parent, std::string name, Rect rect) {
-    platform::GameObject& child = engine.CreateGameObject(std::move(name), &parent);
-    child.AddComponent<platform::RectArea>().rect = rect;
-    return child;
-}
-
-// A screen object: its rectangle and its registry element.
+// Every standard screen is a game screen.
 platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* parent, const std::string& name,
                                  Rect rect) {
-    platform::GameObject& screen = engine.CreateGameObject(name, parent);
-    screen.AddComponent<platform::RectArea>().rect = rect;
-    auto& element = screen.AddComponent<platform::UIElement>();
-    element.elementName = name;
-    element.elementCategory = MessageBoxUtility::kCategory;
-    return screen;
+    return ScreenParts::MakeScreen(engine, parent, name, MessageBoxUtility::kCategory, rect);
 }
 
 // The dimmed background of a dialog; tapping it closes the dialog like the back key.
 void AddLayout(platform::Engine& engine, platform::GameObject& screen) {
     MakeChild(engine, screen.transform(), "layout", kFullScreen).AddComponent<OnClickAction>();
-}
-
-platform::Text& AddText(platform::Engine& engine, platform::Transform& parent, std::string name, Rect rect) {
-    return MakeChild(engine, parent, std::move(name), rect).AddComponent<platform::Text>();
-}
-
-platform::Button& AddButton(platform::Engine& engine, platform::Transform& parent, std::string name, Rect rect,
-                            const std::string& label) {
-    platform::GameObject& object = MakeChild(engine, parent, std::move(name), rect);
-    AddText(engine, object.transform(), "label", rect).text = label;
-    return object.AddComponent<platform::Button>();
 }
 
 MessageBox_OK* MakeOkBox(platform::Engine& engine, platform::Transform* parent) {

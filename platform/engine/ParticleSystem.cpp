@@ -9,8 +9,6 @@ void ParticleSystem::Play() {
     _time = 0.f;
 }
 
-void ParticleSystem::Stop() { _playing = false; }
-
 void ParticleSystem::Update() {
     if (!_playing) return;
     _time += Time::deltaTime();

@@ -13,7 +13,6 @@ public:
     Sprite sprite;         // the picture of one sparkle
 
     void Play();
-    void Stop();
     bool isPlaying() const { return _playing; }
     float time() const { return _time; }  // seconds since the last Play
 

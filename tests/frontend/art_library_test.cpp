@@ -107,7 +107,7 @@ TEST(ShippedArt, EachBundleListsTheSameNamesInItsManifestAndItsPictures) {
             << "in manifest.txt, not in pictures.csv";
         EXPECT_EQ(Missing(rows, manifest), std::vector<std::string>{})
             << "in pictures.csv, not in manifest.txt";
-        EXPECT_NO_THROW(ArtLibrary::ReadGlyphs(kShipped / bundle / platform::kPictureGlyphsFile));
+        EXPECT_NO_THROW(platform::ReadPictureGlyphs(kShipped / bundle / platform::kPictureGlyphsFile));
     }
 }
 
@@ -309,7 +309,7 @@ TEST_F(ArtRendering, EveryPictureOfEveryBundleDrawsFromTheEmojiFont) {
     ASSERT_NE(font, nullptr) << TTF_GetError();
     for (const std::string& bundle : kBundles) {
         for (const auto& [name, glyph] :
-             ArtLibrary::ReadGlyphs(kShipped / bundle / platform::kPictureGlyphsFile)) {
+             platform::ReadPictureGlyphs(kShipped / bundle / platform::kPictureGlyphsFile)) {
             SCOPED_TRACE(bundle + "/" + name);
             for (const uint32_t point : CodePoints(glyph))
                 EXPECT_NE(TTF_GlyphIsProvided32(font, point), 0)
@@ -343,14 +343,14 @@ TEST(ArtLibraryReadGlyphs, ABadRowIsRejectedNamingTheFileAndTheRow) {
         SCOPED_TRACE(badCase.label);
         const auto file = folder.Write("pictures.csv", badCase.text);
         try {
-            ArtLibrary::ReadGlyphs(file);
+            platform::ReadPictureGlyphs(file);
             ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(std::string(error.what()), file.string() + badCase.problem);
         }
     }
     try {
-        ArtLibrary::ReadGlyphs(folder.path() / "missing.csv");
+        platform::ReadPictureGlyphs(folder.path() / "missing.csv");
         ADD_FAILURE() << "a missing list was accepted";
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -363,7 +363,7 @@ TEST(ArtLibraryReadGlyphs, ReadsEveryRowAfterTheHeader) {
     const auto file =
         folder.Write("pictures.csv", "name,glyph\r\nhorse,\U0001F40E\r\n\r\nlock,\U0001F512\r\n");
     const std::map<std::string, std::string> expected{{"horse", "\U0001F40E"}, {"lock", "\U0001F512"}};
-    EXPECT_EQ(ArtLibrary::ReadGlyphs(file), expected);
+    EXPECT_EQ(platform::ReadPictureGlyphs(file), expected);
 }
 
 }  // namespace

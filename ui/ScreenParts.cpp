@@ -1,0 +1,39 @@
+#include "ui/ScreenParts.h"
+
+#include <utility>
+
+#include "platform/ui/UIElement.h"
+#include "platform/widgets/RectArea.h"
+
+namespace ScreenParts {
+
+platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* parent, const std::string& name,
+                                 const std::string& category, platform::Rect rect) {
+    platform::GameObject& screen = engine.CreateGameObject(name, parent);
+    screen.AddComponent<platform::RectArea>().rect = rect;
+    auto& element = screen.AddComponent<platform::UIElement>();
+    element.elementName = name;
+    element.elementCategory = category;
+    return screen;
+}
+
+platform::GameObject& MakeChild(platform::Engine& engine, platform::Transform& parent, std::string name,
+                                platform::Rect rect) {
+    platform::GameObject& child = engine.CreateGameObject(std::move(name), &parent);
+    child.AddComponent<platform::RectArea>().rect = rect;
+    return child;
+}
+
+platform::Text& AddText(platform::Engine& engine, platform::Transform& parent, std::string name,
+                        platform::Rect rect) {
+    return MakeChild(engine, parent, std::move(name), rect).AddComponent<platform::Text>();
+}
+
+platform::Button& AddButton(platform::Engine& engine, platform::Transform& parent, std::string name,
+                            platform::Rect rect, const std::string& label) {
+    platform::GameObject& object = MakeChild(engine, parent, std::move(name), rect);
+    AddText(engine, object.transform(), "label", rect).text = label;
+    return object.AddComponent<platform::Button>();
+}
+
+}  // namespace ScreenParts
