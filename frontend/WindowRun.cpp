@@ -22,9 +22,11 @@
 #include "frontend/ScreenView.h"
 #include "frontend/Screenshot.h"
 #include "frontend/audio/MixerSoundPlayer.h"
+#include "ui/MessageBoxUtility.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace frontend {
@@ -59,6 +61,7 @@ private:
     void HandleEvent(const SDL_Event& event);
     void Draw();
     bool Ended();
+    void TellContentError();
     void Pace(Steady::time_point frameStart) const;
 
     Steady::time_point _started;  // when the run began, before the sound and the window opened
@@ -76,6 +79,7 @@ private:
     bool _quit = false;
     std::optional<std::filesystem::path> _screenshotNow;
     std::optional<std::string> _failure;
+    std::optional<std::string> _contentError;  // a broken table, once the player has been shown it
     std::optional<double> _firstParkFrameMs;
 };
 
@@ -98,12 +102,13 @@ int WindowGame::Play(std::ostream& out, std::ostream& err) {
         _engine.Step(std::min(elapsed, kLongestFrameSeconds));
         if (!reachedMainAt && _engine.scenes().ActiveSceneName() == SceneStart::kMainScene)
             reachedMainAt = _engine.time().time;
+        if (!reachedMainAt && !_contentError) TellContentError();
         if (!_options.fast) Pace(frameStart);
     }
     _engine.SendApplicationQuit();
     if (_firstParkFrameMs) err << "tuskara: the park's first frame was drawn " << *_firstParkFrameMs << " ms after start\n";
-    if (_failure) {
-        err << "tuskara: " << *_failure << '\n';
+    if (_failure || _contentError) {
+        err << "tuskara: " << (_failure ? *_failure : *_contentError) << '\n';
         return 1;
     }
     if (reachedMainAt) out << RunSummary(_options, _engine, *reachedMainAt) << '\n';
@@ -113,6 +118,18 @@ int WindowGame::Play(std::ostream& out, std::ostream& err) {
 bool WindowGame::Ended() {
     return _quit || _failure.has_value() || platform::Application::IsQuitRequested() ||
            (_options.frames && _engine.time().frameCount >= *_options.frames);
+}
+
+// A broken table stops the start-up at its stage; the player reads the loader's message in a box whose OK
+// closes the game (the same message goes to the terminal, as in a headless run).
+void WindowGame::TellContentError() {
+    const auto* start = _engine.FindObjectOfType<SceneStart>();
+    if (start == nullptr || !start->tableError()) return;
+    // The box can open once the start scene's screens have been set up.
+    if (platform::ScreenRegistry::Current().GetUiElements("MessageBox_OK", MessageBoxUtility::kCategory).empty())
+        return;
+    _contentError = *start->tableError();
+    MessageBoxUtility::ShowMessage_OK(*_contentError, [] { platform::Application::Quit(); });
 }
 
 void WindowGame::Pace(Steady::time_point frameStart) const {

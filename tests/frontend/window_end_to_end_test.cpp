@@ -118,3 +118,32 @@ TEST(WindowEndToEnd, GuestSignInReachesTheParkAndTheHudShowsTheTicketMoney) {
 }
 
 }  // namespace
+
+namespace {
+
+// A broken table stops the start-up: the player is shown the loader's message, and OK closes the game.
+TEST(WindowEndToEnd, ABrokenTableIsShownToThePlayerAndOkClosesTheGame) {
+    testsupport::TempDir scratch;
+    const auto content = scratch.path() / "content";
+    std::filesystem::copy(TUSKARA_SOURCE_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    std::string zoo = ReadFile(content / "CSV" / "zootable.csv");
+    const auto firstRow = zoo.find('\n') + 1;
+    zoo.replace(firstRow, zoo.find(',', firstRow) - firstRow, "x");
+    std::ofstream(content / "CSV" / "zootable.csv", std::ios::trunc) << zoo;
+    const auto script = scratch.Write("play.txt", "wait-screen MessageBox_OK\nclick-canvas 360 765  # OK\n");
+    const auto err = scratch.path() / "err.txt";
+    std::filesystem::create_directories(scratch.path() / "runtime");
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR='" +
+        (scratch.path() / "runtime").string() + "' '" TUSKARA_PROGRAM "' --fast --frames 20000 --content '" +
+        content.string() + "' --data-dir '" + (scratch.path() / "data").string() + "' --input '" + script.string() +
+        "' >/dev/null 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(ReadFile(err).find("tuskara: [ MTCsvParse.TrySetProperty() Error ] path(CSV/zootable), row(0), col(3)"),
+              std::string::npos)
+        << ReadFile(err);
+}
+
+}  // namespace
