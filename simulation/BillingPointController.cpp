@@ -14,7 +14,6 @@
 #include "simulation/TriggerVolume.h"
 
 namespace {
-constexpr double kPauseSeconds = 0.5;
 }
 
 void BillingPointController::Start() {
