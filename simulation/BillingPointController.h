@@ -52,7 +52,9 @@ public:
 private:
     void OnCounterEntered(platform::GameObject* entering);
     void FinishBilling();
+    void TakeVisitorOnCounter();
     platform::Routine CoFillProgress(float seconds);
 
     platform::RoutineHandle _billing;
+    HumanController* _steppedOnWhileBusy = nullptr;  // a queued visitor who reached the counter while it was busy
 };

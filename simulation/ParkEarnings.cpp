@@ -82,9 +82,9 @@ double ParkEarnings::LaneCycleSeconds(int32_t laneLevel) {
     return ParkLevels::BillingTime(laneLevel) + BillingPointController::kPauseSeconds + stepUp + kFrame;
 }
 
-// The visitor at place p starts being billed (p - 1) cycles after the first, and began waiting (p - 1)
-// steps of ten units after the first reached the counter; from place 5 on it stays only if its patience
-// outlasts the difference.
+// The visitor at place p starts being billed (p - 1) cycles after the first, and began waiting earlier
+// than the first reached the counter, by the (p - 1) steps of ten units it did not have to walk (the queue
+// runs back towards the bus stop); from place 5 on it stays only if its patience outlasts the difference.
 double ParkEarnings::BilledOfGroup(int visitors, double cycle, int32_t frequencyLevel) {
     const double walkPerPlace = BillingPointController::kPlaceSpacing / WalkingSpeed();
     double billed = 0.0;
@@ -93,7 +93,7 @@ double ParkEarnings::BilledOfGroup(int visitors, double cycle, int32_t frequency
             billed += 1.0;
             continue;
         }
-        const double waited = (place - 1) * (cycle - walkPerPlace) - kBilledPlaceSlack;
+        const double waited = (place - 1) * (cycle + walkPerPlace) - kBilledPlaceSlack;
         const double share = ShareStillWaiting(waited, frequencyLevel);
         if (share <= 0.0) break;
         billed += share;

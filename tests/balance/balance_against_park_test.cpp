@@ -17,6 +17,7 @@
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "simulation/ParkLayout.h"
+#include "simulation/ParkStats.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 
@@ -112,6 +113,42 @@ TEST_F(BalanceAgainstPark, TheFirstHoursBuyTheSameAtAboutTheSameTimesWithAboutTh
     }
     EXPECT_NEAR(realGold, report.finalGold, kGoldTolerance * std::max(realGold, report.finalGold));
 }
+
+// Groups, queues and patience: the visitors the real park bills in half an hour against the report's rate,
+// for buses that overfill one lane and buses spread over two. Patience is drawn once per pooled visitor, so
+// one park's luck moves the real figure by a few per cent.
+struct GroupCase {
+    int32_t busSize;
+    std::vector<int32_t> lanes;
+};
+
+class GroupsAtTheLanes : public BalanceAgainstPark, public ::testing::WithParamInterface<GroupCase> {};
+
+TEST_P(GroupsAtTheLanes, AreBilledAtTheReportsRate) {
+    const ParkEarnings park = ShippedPark();
+    ResetToNewPark();
+    User& user = Singleton<DataManager>::Instance().USER;
+    user.visitorsizelevel.SetValue(GetParam().busSize);
+    for (std::size_t lane = 0; lane < GetParam().lanes.size(); ++lane)
+        user.billingkeypairs.Set(static_cast<int32_t>(lane + 1), GetParam().lanes[lane]);
+    const double expected = park.ServedPerMinute();
+    platform::Engine engine;
+    platform::Clock::Pin(1797931800000);
+    RegisterGameScenes(engine.scenes());
+    engine.scenes().LoadScene("SceneStart");
+    for (int frame = 0; frame < 600 && engine.scenes().ActiveSceneName() != "SceneMain"; ++frame) engine.Step();
+    ASSERT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
+    engine.Run(120.0);  // the first buses fill the queues
+    const int64_t before = ParkStats::Current().visitorsServed;
+    constexpr double kMinutes = 30.0;
+    engine.Run(kMinutes * 60.0);
+    const double served = static_cast<double>(ParkStats::Current().visitorsServed - before) / kMinutes;
+    EXPECT_NEAR(served, expected, 0.12 * expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(BusesAndLanes, GroupsAtTheLanes,
+                         ::testing::Values(GroupCase{2, {1, 0, 0, 0}}, GroupCase{3, {1, 0, 0, 0}},
+                                           GroupCase{4, {1, 1, 0, 0}}, GroupCase{6, {2, 1, 1, 0}}));
 
 // The park's earning rate against the formulas' figure: a new park takes one visitor a bus, 2.5 gold each.
 TEST_F(BalanceAgainstPark, ANewParkEarnsOneTicketABusWhileTheHudShowsFifty) {
