@@ -340,8 +340,12 @@ void ResetToNewPark() {
 
 PacingResult PlayPacing(const BalanceSettings& settings, const ParkEarnings& park) {
     ResetToNewPark();
+    const double shown = GameDocument::GetGoldPerMinute();
+    const double earned = park.EarnedPerMinute();
     PacingRun run(settings, park);
     PacingResult result = run.Play();
+    result.newParkShownPerMinute = shown;
+    result.newParkEarnedPerMinute = earned;
     platform::Clock::Unpin();
     return result;
 }

@@ -47,6 +47,8 @@ struct PacingResult {
     std::vector<SessionRecord> sessions;
     double finalGold = 0.0;
     int32_t diamonds = 0;
+    double newParkShownPerMinute = 0.0;   // the HUD's figure for a new park
+    double newParkEarnedPerMinute = 0.0;  // what a new park's tickets bring
 };
 
 // The next purchase `strategy` wants now, or nothing when the park offers none. greedy: the most gold per

@@ -1,6 +1,7 @@
 #include "cli/BalanceReport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -18,6 +19,14 @@ bool Milestone(const PacingRow& row) {
 std::string Fixed(double value, int digits) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return text;
+}
+
+// Gold reads as a whole number up to a billion, beyond that in powers of ten.
+std::string Amount(double gold) {
+    if (std::abs(gold) < 1e9) return Fixed(gold, gold < 100 ? 1 : 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3g", gold);
     return text;
 }
 
@@ -94,12 +103,12 @@ void WritePacingSummary(const PacingResult& result, const BalanceSettings& setti
     out << "tuskara balance: " << settings.days << " days, " << StrategyName(settings.strategy) << ", "
         << settings.sessionsPerDay << " sessions a day of " << Fixed(settings.sessionMinutes, 0) << " min, ads "
         << (settings.ads ? "watched" : "not watched") << "\n";
-    out << result.purchases.size() << " purchases; gold left " << Fixed(result.finalGold, 0) << ", diamonds "
+    out << result.purchases.size() << " purchases; gold left " << Amount(result.finalGold) << ", diamonds "
         << result.diamonds << "\n\nTime to each animal (minutes of play, real days):\n";
     for (const PacingRow& row : result.purchases)
         if (row.purchase.kind == Purchase::Kind::Animal && row.level == 1)
             out << "  " << row.what << ": " << Minutes(row.playedMinutes) << " of play, day " << Fixed(row.day, 2)
-                << ", price " << Fixed(row.price, 0) << "\n";
+                << ", price " << Amount(row.price) << "\n";
 
     double longest = 0.0, longestDays = 0.0;
     std::size_t longestAt = 0;
@@ -122,17 +131,20 @@ void WritePacingSummary(const PacingResult& result, const BalanceSettings& setti
         offline += session.offlineGold;
         shops += session.fieldShopGold;
     }
-    out << "\nShown and earned gold per minute (the HUD shows the formula; tickets bring what is earned):\n";
+    out << "\nShown and earned gold per minute (the HUD shows the formula; tickets bring what is earned):\n"
+        << "  a new park: shown " << Amount(result.newParkShownPerMinute) << ", earned "
+        << Amount(result.newParkEarnedPerMinute) << "; offline pays a tenth of the shown figure, "
+        << Amount(result.newParkShownPerMinute / 10) << " a minute away\n";
     const int perDay = std::max(1, settings.sessionsPerDay);
     for (std::size_t i = 0; i < result.sessions.size(); i += static_cast<std::size_t>(perDay)) {
         const SessionRecord& first = result.sessions[i];
         out << "  day " << static_cast<int>(first.day) + 1 << ", first session: shown "
-            << Fixed(first.shownPerMinute, 1) << ", earned " << Fixed(first.liveGold / first.minutes, 1)
-            << "; offline collected " << Fixed(first.offlineGold, 0) << " against " << Fixed(first.liveGold, 0)
+            << Amount(first.shownPerMinute) << ", earned " << Amount(first.liveGold / first.minutes)
+            << "; offline collected " << Amount(first.offlineGold) << " against " << Amount(first.liveGold)
             << " earned live\n";
     }
-    out << "Gold over the whole run: live tickets " << Fixed(live, 0) << ", offline earnings " << Fixed(offline, 0)
-        << ", field shops " << Fixed(shops, 0) << "\n";
+    out << "Gold over the whole run: live tickets " << Amount(live) << ", offline earnings " << Amount(offline)
+        << ", field shops " << Amount(shops) << "\n";
 
     out << "\nPacing walls (a wait more than " << Fixed(wallFactor, 1) << " times the one before): "
         << (walls.empty() ? "none" : std::to_string(walls.size())) << "\n";

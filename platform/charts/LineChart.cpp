@@ -119,11 +119,17 @@ void WriteChartPng(const LineChart& chart, const std::filesystem::path& file, in
         plwidth(1.0);
         SetColour(index, chart.markerColour);
         plschr(0.0, 0.6);
+        // Labels of markers close together are staggered upwards so they stay readable.
+        int row = 0;
         for (const auto& marker : chart.markers) {
             if (!Drawable(chart, marker.y)) continue;
             PLFLT mx = marker.x, my = OnAxis(chart, marker.y);
             plpoin(1, &mx, &my, 17);
-            plptex(mx, my + (y.hi - y.lo) * 0.025, 0.0, 1.0, 0.0, marker.label.c_str());
+            const double above = (y.hi - y.lo) * 0.035 * (1 + row++ % 5);
+            PLFLT lx[] = {mx, mx};
+            PLFLT ly[] = {my, my + above};
+            plline(2, lx, ly);
+            plptex(mx, my + above, 1.0, 0.0, 0.0, marker.label.c_str());
         }
         plschr(0.0, 0.8);
         DrawLegend(chart, x, y);
