@@ -28,6 +28,8 @@ public:
 
     void SetWindowSize(int width, int height);
     const CanvasMapping& mapping() const { return _mapping; }
+    int windowWidth() const { return _windowWidth; }
+    int windowHeight() const { return _windowHeight; }
 
     // Call once a frame with the frame's screens, before drawing or pressing, so screens opened this frame take
     // their place on top.
@@ -41,9 +43,10 @@ public:
     // The text field being typed into, or none.
     platform::TextInput* focusedInput() const;
     void EndEditing();
+    // The registered screens on display, the one opened last at the end.
+    std::vector<platform::UIElement*> InDrawOrder() const;
 
 private:
-    std::vector<platform::UIElement*> InDrawOrder() const;
     struct Hit {
         platform::GameObject* widget = nullptr;
         platform::UIElement* screen = nullptr;

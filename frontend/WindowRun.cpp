@@ -142,7 +142,7 @@ void WindowGame::Input() {
     if (_options.now) PinClockToGameTime(_engine, _clockStart);
     if (_script) {
         try {
-            const auto asked = _script->Frame(_screens.mapping());
+            const auto asked = _script->Frame(_screens);
             _quit = _quit || asked.quit;
             if (asked.screenshot) _screenshotNow = asked.screenshot;
             if (asked.failure) _failure = asked.failure;
