@@ -15,7 +15,9 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "screens/AroundViewLayout.h"
 #include "screens/MainHudLayout.h"
+#include "screens/ZooInfoLayout.h"
 #include "ui/Emoji.h"
 #include "ui/StandardScreens.h"
 
@@ -100,6 +102,8 @@ void BuildMainScene(platform::Scene& scene) {
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
     MainHudLayout::Create(engine, &canvas);
+    zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
+    AroundViewLayout::Create(engine, &canvas, scene);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
     try {
@@ -108,4 +112,6 @@ void BuildMainScene(platform::Scene& scene) {
         main.layoutError = error.what();
         platform::Log::Error(error.what());
     }
+    // The enclosure screen places its models where the set-up places those of the saved animals.
+    zooinfo.animalTr = main.animalParent;
 }
