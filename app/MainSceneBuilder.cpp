@@ -19,6 +19,7 @@
 #include "screens/MainHudLayout.h"
 #include "screens/ZooInfoLayout.h"
 #include "ui/Emoji.h"
+#include "app/RewardedAdCard.h"
 #include "ui/StandardScreens.h"
 
 namespace {
@@ -104,6 +105,7 @@ void BuildMainScene(platform::Scene& scene) {
     MainHudLayout::Create(engine, &canvas);
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
+    RewardedAdCard::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
     try {
