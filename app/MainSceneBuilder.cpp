@@ -16,6 +16,8 @@
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
 #include "screens/AroundViewLayout.h"
+#include "screens/BoatLayout.h"
+#include "screens/LanesLayout.h"
 #include "screens/MainHudLayout.h"
 #include "screens/ZooInfoLayout.h"
 #include "ui/Emoji.h"
@@ -105,6 +107,8 @@ void BuildMainScene(platform::Scene& scene) {
     MainHudLayout::Create(engine, &canvas);
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
+    LanesLayout::Create(engine, &canvas);
+    BoatLayout::Create(engine, &canvas);
     RewardedAdCard::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
