@@ -15,6 +15,7 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "rewards/RewardScreens.h"
 #include "screens/MainHudLayout.h"
 #include "ui/Emoji.h"
 #include "ui/StandardScreens.h"
@@ -99,7 +100,8 @@ void BuildMainScene(platform::Scene& scene) {
     auto& main = engine.CreateGameObject("MainController", nullptr, &scene).AddComponent<MainController>();
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
-    MainHudLayout::Create(engine, &canvas);
+    mainUI& hud = MainHudLayout::Create(engine, &canvas);
+    RewardScreens::Create(engine, &canvas, &hud);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
     try {
