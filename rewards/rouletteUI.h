@@ -41,6 +41,8 @@ public:
     void LateUpdate() override;
     platform::Routine CoSpin();
     bool IsSpinning() const;
+    // Starts the spin of `steps` steps the player has earned; the steps are saved before the wheel moves.
+    void StartSpin(int32_t steps);
 
     // The wait after step `i` of a spin of `steps` steps, in seconds.
     static float StepWait(int32_t i, int32_t steps);
@@ -53,7 +55,6 @@ public:
 
 private:
     void Spin();
-    void StartSpin(int32_t steps);
     void Turn();
     void Settle(int32_t angle);
     void ShowIdle();
