@@ -122,9 +122,11 @@ void fieldshopUI::Refresh() {
     SetShown(noadsTr, adsTr == nullptr || !adsTr->activeSelf());
     if (desc != nullptr) desc->text = Tr(item->desc);
     if (shopImg != nullptr) shopImg->sprite = {item->sprite, RewardScreenParts::kItemBundle};
-    const FieldShop* byKey = ByKey(item->key);
-    const std::optional<int32_t> level = byKey != nullptr ? UpgradeLevel(*byKey) : std::nullopt;
-    if (level) receivedgold = GameDocument::GetShopGold(*level, RewardClock::SecondsSince(item->fieldshopgettime));
+    // A shop whose upgrade the table lacks earns unraised, rather than showing the last shop's takings.
+    if (const FieldShop* byKey = ByKey(item->key)) {
+        const int32_t level = UpgradeLevel(*byKey).value_or(0);
+        receivedgold = GameDocument::GetShopGold(level, RewardClock::SecondsSince(item->fieldshopgettime));
+    }
     if (countText != nullptr) countText->text = ExtensionMethods::ToCurrencyString(receivedgold);
 }
 
