@@ -18,6 +18,7 @@
 #include "rewards/RewardScreens.h"
 #include "screens/MainHudLayout.h"
 #include "ui/Emoji.h"
+#include "app/RewardedAdCard.h"
 #include "ui/StandardScreens.h"
 
 namespace {
@@ -102,6 +103,7 @@ void BuildMainScene(platform::Scene& scene) {
     StandardScreens::Create(engine, &canvas);
     mainUI& hud = MainHudLayout::Create(engine, &canvas);
     RewardScreens::Create(engine, &canvas, &hud);
+    RewardedAdCard::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
     try {

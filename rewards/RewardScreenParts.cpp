@@ -61,7 +61,7 @@ void ClosesByBack(platform::Button& button) {
 void HideIfShown(const std::string& name) {
     if (!IsShown(name)) return;
     auto& registry = platform::ScreenRegistry::Current();
-    registry.ForgetHistory(name, MessageBoxUtility::kCategory);
+    registry.ForgetInHistory(name, MessageBoxUtility::kCategory);
     registry.HideUiElement(name, MessageBoxUtility::kCategory, false, false);
 }
 

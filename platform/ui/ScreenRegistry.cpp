@@ -60,7 +60,7 @@ Disposable ScreenRegistry::AddBackButtonHandler(std::function<void()> handler) {
 
 void ScreenRegistry::ClearNavigationHistory() { _history.clear(); }
 
-void ScreenRegistry::ForgetHistory(const std::string& elementName, const std::string& elementCategory) {
+void ScreenRegistry::ForgetInHistory(const std::string& elementName, const std::string& elementCategory) {
     std::erase_if(_history, [&](const HistoryEntry& entry) {
         return entry.name == elementName && entry.category == elementCategory;
     });

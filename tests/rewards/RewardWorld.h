@@ -42,6 +42,7 @@ public:
         auto service = std::make_unique<platform::LocalRewardedAdService>();
         service->options.ending = ending;
         service->options.seconds = adSeconds;
+        service->options.refillSeconds = 0.0;  // each test watches its ads back to back
         platform::RewardedAdService::Install(std::move(service));
         Ads().Init([] {});
         auto player = std::make_unique<RecordingSoundPlayer>();
