@@ -15,6 +15,7 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "rewards/RewardScreens.h"
 #include "screens/AroundViewLayout.h"
 #include "screens/BoatLayout.h"
 #include "screens/LanesLayout.h"
@@ -104,7 +105,8 @@ void BuildMainScene(platform::Scene& scene) {
     auto& main = engine.CreateGameObject("MainController", nullptr, &scene).AddComponent<MainController>();
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
-    MainHudLayout::Create(engine, &canvas);
+    mainUI& hud = MainHudLayout::Create(engine, &canvas);
+    RewardScreens::Create(engine, &canvas, &hud);
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
     LanesLayout::Create(engine, &canvas);
