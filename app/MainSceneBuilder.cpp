@@ -15,7 +15,11 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "screens/DiamondShopLayout.h"
 #include "screens/MainHudLayout.h"
+#include "screens/QuestLayout.h"
+#include "screens/SequenceLayout.h"
+#include "screens/ShopLayout.h"
 #include "ui/Emoji.h"
 #include "app/RewardedAdCard.h"
 #include "ui/StandardScreens.h"
@@ -101,6 +105,10 @@ void BuildMainScene(platform::Scene& scene) {
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
     MainHudLayout::Create(engine, &canvas);
+    SequenceLayout::Create(engine, &canvas);
+    ShopLayout::Create(engine, &canvas);
+    DiamondShopLayout::Create(engine, &canvas);
+    QuestLayout::Create(engine, &canvas);
     RewardedAdCard::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
