@@ -15,11 +15,13 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "screens/AroundViewLayout.h"
 #include "screens/DiamondShopLayout.h"
 #include "screens/MainHudLayout.h"
 #include "screens/QuestLayout.h"
 #include "screens/SequenceLayout.h"
 #include "screens/ShopLayout.h"
+#include "screens/ZooInfoLayout.h"
 #include "ui/Emoji.h"
 #include "app/RewardedAdCard.h"
 #include "ui/StandardScreens.h"
@@ -105,6 +107,8 @@ void BuildMainScene(platform::Scene& scene) {
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
     MainHudLayout::Create(engine, &canvas);
+    zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
+    AroundViewLayout::Create(engine, &canvas, scene);
     SequenceLayout::Create(engine, &canvas);
     ShopLayout::Create(engine, &canvas);
     DiamondShopLayout::Create(engine, &canvas);
@@ -118,4 +122,6 @@ void BuildMainScene(platform::Scene& scene) {
         main.layoutError = error.what();
         platform::Log::Error(error.what());
     }
+    // The enclosure screen places its models where the set-up places those of the saved animals.
+    zooinfo.animalTr = main.animalParent;
 }
