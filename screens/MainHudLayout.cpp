@@ -21,6 +21,9 @@ constexpr Rect kGoldText{84.f, 20.f, 330.f, 56.f};
 constexpr Rect kDiamondIcon{430.f, 20.f, 56.f, 56.f};
 constexpr Rect kDiamondText{494.f, 20.f, 206.f, 56.f};
 constexpr Rect kNameText{20.f, 86.f, 400.f, 44.f};
+// A dark plate behind the balances and the name keeps them readable over any part of the park.
+constexpr Rect kBalancesPlate{10.f, 12.f, 700.f, 122.f};
+constexpr platform::Color kPlateColor{20, 30, 40, 150};
 constexpr Rect kArrivedButton{10.f, 300.f, 120.f, 120.f};
 constexpr Rect kBillingButton{10.f, 440.f, 120.f, 120.f};
 constexpr Rect kTestButton{10.f, 600.f, 120.f, 100.f};
@@ -74,6 +77,7 @@ platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* 
 }
 
 void AddBalances(platform::Engine& engine, platform::Transform& screen, mainUI& hud) {
+    MakeChild(engine, screen, "balancesPlate", kBalancesPlate).AddComponent<platform::Picture>().color = kPlateColor;
     AddIcon(engine, screen, kGoldIcon, "gold_icon");
     hud.goldTxt = &AddText(engine, screen, "goldTxt", kGoldText);
     AddIcon(engine, screen, kDiamondIcon, "diamond_icon");
@@ -83,15 +87,15 @@ void AddBalances(platform::Engine& engine, platform::Transform& screen, mainUI& 
 
 void AddOfferButtons(platform::Engine& engine, platform::Transform& screen, mainUI& hud) {
     hud.arrivedBtn =
-        &AddLabelledButton(engine, screen, "arrivedBtn", kArrivedButton, "Visitors", "customer_package");
+        &AddLabelledButton(engine, screen, MainHudLayout::kArrivedScreen, kArrivedButton, "Visitors", "customer_package");
     OpensScreen(*hud.arrivedBtn, MainHudLayout::kArrivedScreen);
     hud.billingBtn =
-        &AddLabelledButton(engine, screen, "billingBtn", kBillingButton, "Fast pay", "gold_icon");
+        &AddLabelledButton(engine, screen, MainHudLayout::kBillingScreen, kBillingButton, "Fast pay", "gold_icon");
     OpensScreen(*hud.billingBtn, MainHudLayout::kBillingScreen);
-    hud.saleBtn = &AddButton(engine, screen, "saleBtn", kSaleButton, "text", "", "sale_diamond_1");
+    hud.saleBtn = &AddButton(engine, screen, MainHudLayout::kSaleScreen, kSaleButton, "text", "", "sale_diamond_1");
     OpensScreen(*hud.saleBtn, MainHudLayout::kSaleScreen);
     hud.packageBtn =
-        &AddLabelledButton(engine, screen, "packageBtn", kPackageButton, "Package", "beginner_package");
+        &AddLabelledButton(engine, screen, MainHudLayout::kPackageScreen, kPackageButton, "Package", "beginner_package");
 }
 
 // Kept in the build for reminder checks on a device, but out of the players' way.
@@ -111,7 +115,7 @@ mainUI& MainHudLayout::Create(platform::Engine& engine, platform::Transform* can
     AddOfferButtons(engine, screen.transform(), hud);
     for (const Link& link : kLinks) {
         OpensScreen(
-            AddLabelledButton(engine, screen.transform(), link.object, link.rect, link.label, link.icon),
+            AddLabelledButton(engine, screen.transform(), link.screen, link.rect, link.label, link.icon),
             link.screen);
     }
     AddDeveloperButtons(engine, screen.transform(), hud);
