@@ -78,7 +78,10 @@ bool ParkPurchases::Available(const Purchase& purchase) {
                    (!owned || owned->level < std::numeric_limits<int32_t>::max());
         }
         case Purchase::Kind::Lane:
-            return Player().billingkeypairs.Find(purchase.target) != nullptr;
+            // A lane of the park that a saved lane map lacks counts as closed and can be opened.
+            return purchase.target >= 1 &&
+                   (Player().billingkeypairs.Find(purchase.target) != nullptr ||
+                    static_cast<std::size_t>(purchase.target) <= Singleton<GameDocument>::Instance().billingPointList.Count());
         case Purchase::Kind::BusSize:
             return Player().visitorsizelevel.Value() < kMaxBusSizeLevel;
         case Purchase::Kind::BusFrequency:
