@@ -4,7 +4,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
-#include "economy/ParkPurchases.h"
+#include "simulation/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "economy/ParkPurchases.h"
+#include "simulation/ParkPurchases.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"

@@ -6,7 +6,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
-#include "economy/ParkPurchases.h"
+#include "simulation/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "player/DataManager.h"
 

@@ -5,7 +5,7 @@
 #include "app/AnimalModels.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
-#include "economy/ParkPurchases.h"
+#include "simulation/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "economy/ParkPurchases.h"
+#include "simulation/ParkPurchases.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "economy/ParkPurchases.h"
+#include "simulation/ParkPurchases.h"
 #include "platform/resources/TextResources.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
