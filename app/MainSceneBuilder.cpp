@@ -15,9 +15,13 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "rewards/AttendLayout.h"
+#include "rewards/OfflineLayout.h"
 #include "screens/MainHudLayout.h"
+#include "settings/InputNameLayout.h"
 #include "ui/Emoji.h"
 #include "ui/StandardScreens.h"
+#include "ui/TutorialLayout.h"
 
 namespace {
 
@@ -100,6 +104,11 @@ void BuildMainScene(platform::Scene& scene) {
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
     MainHudLayout::Create(engine, &canvas);
+    // The first screens of a session: the name, the day's attendance, the offline takings, the tutorial.
+    InputNameLayout::Create(engine, &canvas);
+    AttendLayout::Create(engine, &canvas);
+    OfflineLayout::Create(engine, &canvas);
+    TutorialLayout::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
     try {

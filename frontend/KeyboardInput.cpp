@@ -41,12 +41,16 @@ void KeyboardInput::Key(SDL_Keycode key) {
             if (input != nullptr) {
                 _screens.EndEditing();
             } else {
-                platform::ScreenRegistry::Current().BackButtonEvent();
+                platform::ScreenRegistry::Current().BackKeyPressed();
             }
             break;
         case SDLK_F11: _window.ToggleFullscreen(); break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: _screens.EndEditing(); break;
+        case SDLK_KP_ENTER:
+            // The field stops being edited first, so a confirmation that closes its screen finds it free.
+            _screens.EndEditing();
+            if (input != nullptr) input->Submit();
+            break;
         case SDLK_BACKSPACE:
             if (input != nullptr) input->SetText(WithoutLastCharacter(input->text()));
             break;

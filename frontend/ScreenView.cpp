@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/SceneLoading.h"
 #include "app/SceneStartUI.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CutOutMask.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RectArea.h"
 #include "platform/widgets/Slider.h"
@@ -49,6 +51,16 @@ void CollectClickable(platform::GameObject& object, std::vector<platform::GameOb
     for (platform::Transform* child : object.transform().children()) CollectClickable(child->gameObject(), out);
 }
 
+// Whether an active cover on the screen takes a press at this canvas point.
+bool CoversPoint(platform::GameObject& object, float cx, float cy) {
+    if (!object.activeInHierarchy()) return false;
+    if (const auto* mask = object.GetComponent<platform::CutOutMask>(); mask != nullptr && mask->Blocks(cx, cy))
+        return true;
+    for (platform::Transform* child : object.transform().children())
+        if (CoversPoint(child->gameObject(), cx, cy)) return true;
+    return false;
+}
+
 }  // namespace
 
 void ScreenView::SetWindowSize(int width, int height) {
@@ -77,12 +89,12 @@ std::vector<platform::UIElement*> ScreenView::InDrawOrder() const {
     // Presses arrive before the frame's screens are gathered again, after the last frame freed what it
     // destroyed: a screen that has left the registry since is gone and must not be touched.
     const auto& registry = platform::ScreenRegistry::Current();
-    std::vector<std::pair<uint64_t, platform::UIElement*>> order;
+    std::vector<std::tuple<int, uint64_t, platform::UIElement*>> order;
     for (const auto& [screen, opened] : _opened)
-        if (registry.IsRegistered(screen)) order.emplace_back(opened, screen);
+        if (registry.IsRegistered(screen)) order.emplace_back(screen->sortingOrder, opened, screen);
     std::sort(order.begin(), order.end());
     std::vector<platform::UIElement*> screens;
-    for (const auto& [opened, screen] : order) screens.push_back(screen);
+    for (const auto& [sorting, opened, screen] : order) screens.push_back(screen);
     return screens;
 }
 
@@ -125,6 +137,8 @@ void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, floa
         if (auto* input = object.GetComponent<platform::TextInput>())
             paint.Field(area->rect, *input, input == _focused, alpha);
         if (auto* text = object.GetComponent<platform::Text>()) paint.Label(area->rect, *text, alpha);
+        if (auto* mask = object.GetComponent<platform::CutOutMask>())
+            paint.Mask(*mask, static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), alpha);
     }
     for (platform::Transform* child : object.transform().children()) DrawObject(list, child->gameObject(), alpha);
 }
@@ -149,12 +163,16 @@ ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
             const auto* area = (*it)->GetComponent<platform::RectArea>();
             if (area->rect.Contains(cx, cy)) return {*it, *screen};
         }
+        // A cover lets through only what lies under its hole.
+        if (CoversPoint((*screen)->gameObject(), cx, cy)) return {nullptr, *screen, true};
     }
     return {};
 }
 
 bool ScreenView::PointerDown(float x, float y) {
-    _pressed = WidgetAt(x, y).widget;
+    const Hit hit = WidgetAt(x, y);
+    _pressed = hit.widget;
+    if (hit.covered) return true;
     if (_pressed == nullptr) return false;
     if (auto* action = _pressed->GetComponent<OnClickAction>())
         action->OnPointerDown({_mapping.ToCanvasX(x), _mapping.ToCanvasY(y)});

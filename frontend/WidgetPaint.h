@@ -7,6 +7,7 @@ struct ImFont;
 
 namespace platform {
 class Button;
+class CutOutMask;
 class Picture;
 class RectArea;
 class Slider;
@@ -35,6 +36,8 @@ struct WidgetPaint {
     void Check(const platform::Rect& rect, const platform::Toggle& toggle, float alpha);
     void Field(const platform::Rect& rect, const platform::TextInput& input, bool focused, float alpha);
     void Label(const platform::Rect& rect, const platform::Text& text, float alpha);
+    // The cover over the whole window but its hole, and a bright frame around the hole.
+    void Mask(const platform::CutOutMask& mask, float windowWidth, float windowHeight, float alpha);
 };
 
 }  // namespace frontend

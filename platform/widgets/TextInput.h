@@ -26,10 +26,15 @@ public:
     void EndEdit();
     // The text each time an edit ends.
     const Subject<std::string>& onEndEdit() const { return _onEndEdit; }
+    // The player confirms the text (Enter); the front-end ends the edit first. Leaving the field any other
+    // way only ends the edit.
+    void Submit();
+    const Subject<std::string>& onSubmit() const { return _onSubmit; }
 
 private:
     std::string _text;
     Subject<std::string> _onEndEdit;
+    Subject<std::string> _onSubmit;
 };
 
 }  // namespace platform

@@ -169,15 +169,18 @@ TEST(SaleRotation, TheHandOverHeldBeforeTheHudStartsIsNotTakenForANewOne) {
     EXPECT_TRUE(world.IsCounting());
 }
 
-TEST(SaleRotation, TheTimeLeftShowsHoursWithinTheDayMinutesAndSeconds) {
+TEST(SaleRotation, TheTimeLeftShowsWholeDaysBeforeHoursMinutesAndSeconds) {
     struct Case {
         int64_t span;
         const char* text;
     };
     const std::vector<Case> cases{
-        {kSale - 1, "23:59:59"},
-        {47 * kHour + 59 * 60 * kSecond + 59 * kSecond, "23:59:59"},
-        {25 * kHour + 3 * 60 * kSecond + 4 * kSecond + 999, "01:03:04"},
+        {kSale - 1, "1d 23:59:59"},
+        {47 * kHour + 59 * 60 * kSecond + 59 * kSecond, "1d 23:59:59"},
+        {25 * kHour + 3 * 60 * kSecond + 4 * kSecond + 999, "1d 01:03:04"},
+        {24 * kHour - 1, "23:59:59"},
+        {24 * kHour, "1d 00:00:00"},
+        {10 * 24 * kHour + 5 * kSecond, "10d 00:00:05"},
         {kSecond, "00:00:01"},
         {999, "00:00:00"},
         {0, "00:00:00"},
