@@ -51,6 +51,15 @@ void CollectClickable(platform::GameObject& object, std::vector<platform::GameOb
     for (platform::Transform* child : object.transform().children()) CollectClickable(child->gameObject(), out);
 }
 
+// The first active field under `object` that takes the keyboard when its screen opens.
+platform::TextInput* FieldFocusedOnShow(platform::GameObject& object) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (auto* field = object.GetComponent<platform::TextInput>(); field != nullptr && field->focusOnShow) return field;
+    for (platform::Transform* child : object.transform().children())
+        if (auto* field = FieldFocusedOnShow(child->gameObject())) return field;
+    return nullptr;
+}
+
 // Whether an active cover on the screen takes a press at this canvas point.
 bool CoversPoint(platform::GameObject& object, float cx, float cy) {
     if (!object.activeInHierarchy()) return false;
@@ -77,6 +86,13 @@ void ScreenView::TrackScreens(const FrameObjects& objects) {
         const bool onDisplay = screen->registered() && (screen->visibility() > 0.f || screen->isVisible());
         if (onDisplay) still[screen] = known != _opened.end() ? known->second : ++_openings;
         if (screen == _focusedScreen && screen->isVisible()) focusedLives = true;
+        if (onDisplay && known == _opened.end() && screen->isVisible()) {
+            if (platform::TextInput* field = FieldFocusedOnShow(screen->gameObject())) {
+                _focused = field;
+                _focusedScreen = screen;
+                focusedLives = true;
+            }
+        }
     }
     _opened = std::move(still);
     if (!focusedLives) {

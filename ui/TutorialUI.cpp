@@ -4,6 +4,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -60,6 +61,7 @@ void TutorialUI::StartTutorial() {
 
 platform::Routine TutorialUI::CoTutorial() {
     for (const TutorialObject& step : tutorialList) {
+        if (!step.targetTr.empty()) BringIntoView(step.targetTr);
         Uncover(step);
         Document().LogEvent(step.name);
         if (!step.message.empty())
@@ -125,6 +127,19 @@ bool TutorialUI::UncoverParkObject(const std::string& name) {
     if (auto* area = target->gameObject().GetComponent<platform::RectArea>()) area->rect = frame;
     unMask->FitTo(frame);
     return true;
+}
+
+// The camera is locked while the tutorial runs, so the tutorial itself moves it over the park object the
+// player must tap.
+void TutorialUI::BringIntoView(const std::string& name) {
+    platform::GameObject* object = gameObject().engine().Find(name);
+    platform::Camera* camera = platform::Camera::main();
+    if (object == nullptr || camera == nullptr) return;
+    const platform::Vector3 centre = camera->ScreenToGround(camera->pixelWidth / 2.f, camera->pixelHeight / 2.f);
+    const platform::Vector3 wanted = object->transform().position();
+    platform::Vector3& position = camera->transform().localPosition;
+    position.x += wanted.x - centre.x;
+    position.z += wanted.z - centre.z;
 }
 
 // A box on screen is answered first; otherwise the player is asked whether to leave the tutorial.

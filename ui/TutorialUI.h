@@ -47,6 +47,7 @@ private:
     bool OnBackKey();
     bool UncoverScreenPlace(const TutorialObject::ScreenPlace& place);
     bool UncoverParkObject(const std::string& name);
+    void BringIntoView(const std::string& name);
 
     platform::RoutineHandle _routine;
     platform::Disposable _backKey;
