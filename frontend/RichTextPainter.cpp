@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "frontend/OneLineFit.h"
+
 namespace frontend {
 namespace {
 
@@ -69,69 +71,44 @@ std::vector<Line> Flow(ImFont* font, const std::vector<Word>& words, float maxWi
     return lines;
 }
 
-size_t CharacterLength(const std::string& text, size_t at) {
-    size_t end = at + 1;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    return end - at;
-}
-
-struct Piece {
-    std::string text;
-    float size = 0.f;
-    ImU32 color = 0;
-};
-
 }  // namespace
 
 void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform::TextRun>& runs,
                                    const platform::Rect& rect, int defaultSize, platform::Color defaultColor,
                                    float alpha) const {
     static constexpr const char* kDots = "...";
+    auto size = [&](std::size_t run) { return static_cast<float>(runs[run].size.value_or(defaultSize)) * _scale; };
+    auto width = [&](float fontSize, const std::string& text) {
+        return _font->CalcTextSizeA(fontSize, FLT_MAX, 0.f, text.c_str()).x;
+    };
+    const OneLineFit fit = OneLineFit::Of(
+        runs, rect.width, [&](std::size_t run, std::string_view c) { return width(size(run), std::string(c)); },
+        [&](std::size_t run) { return width(size(run), kDots); });
+    struct Piece {
+        std::string text;
+        float size;
+        ImU32 color;
+    };
     std::vector<Piece> pieces;
-    float width = 0.f;
-    bool cut = false;
-    float dotsSize = static_cast<float>(defaultSize) * _scale;
-    for (const auto& run : runs) {
-        const float size = static_cast<float>(run.size.value_or(defaultSize)) * _scale;
-        Piece piece{"", size, Packed(run.color.value_or(defaultColor), alpha)};
-        const float dots = _font->CalcTextSizeA(size, FLT_MAX, 0.f, kDots).x;
-        for (size_t at = 0; at < run.text.size() && !cut;) {
-            const size_t length = CharacterLength(run.text, at);
-            std::string character = run.text.substr(at, length);
-            if (character == "\n" || character == "\r" || character == "\t") character = " ";
-            const float advance = _font->CalcTextSizeA(size, FLT_MAX, 0.f, character.c_str()).x;
-            // Room for the dots is kept as soon as the rest might not fit.
-            if (width + advance + dots > rect.width) {
-                float rest = 0.f;
-                for (size_t next = at; next < run.text.size() && width + rest <= rect.width;) {
-                    const size_t n = CharacterLength(run.text, next);
-                    rest += _font->CalcTextSizeA(size, FLT_MAX, 0.f, run.text.substr(next, n).c_str()).x;
-                    next += n;
-                }
-                if (width + rest > rect.width || &run != &runs.back()) {
-                    cut = true;
-                    dotsSize = size;
-                    break;
-                }
-            }
-            piece.text += character;
-            width += advance;
-            at += length;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const ImU32 color = Packed(runs[run].color.value_or(defaultColor), alpha);
+        pieces.push_back({fit.kept[run], size(run), color});
+        if (fit.cut && run == fit.dotsRun) {
+            pieces.push_back({kDots, size(run), color});
+            break;
         }
-        pieces.push_back(std::move(piece));
-        if (cut) break;
     }
-    if (cut) {
-        pieces.push_back({kDots, dotsSize, pieces.empty() ? Packed(defaultColor, alpha) : pieces.back().color});
-        width += _font->CalcTextSizeA(dotsSize, FLT_MAX, 0.f, kDots).x;
-    }
+    float total = 0.f;
     float height = 0.f;
-    for (const Piece& piece : pieces) height = std::max(height, piece.size);
-    float x = rect.x + std::max(0.f, (rect.width - width) / 2.f);
+    for (const Piece& piece : pieces) {
+        total += width(piece.size, piece.text);
+        height = std::max(height, piece.size);
+    }
+    float x = rect.x + std::max(0.f, (rect.width - total) / 2.f);
     const float y = rect.y + (rect.height - height) / 2.f;
     for (const Piece& piece : pieces) {
         list.AddText(_font, piece.size, ImVec2(x, y + (height - piece.size) * 0.8f), piece.color, piece.text.c_str());
-        x += _font->CalcTextSizeA(piece.size, FLT_MAX, 0.f, piece.text.c_str()).x;
+        x += width(piece.size, piece.text);
     }
 }
 
