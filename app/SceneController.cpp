@@ -2,15 +2,12 @@
 
 #include "economy/GameDocument.h"
 #include "platform/engine/Application.h"
-#include "platform/ui/ScreenRegistry.h"
 
 void SceneController::SceneLoad(const std::string& previousScene, const std::string& currentScene) {
     GameDocument& document = Singleton<GameDocument>::Instance();
     if (document.PrevScene == previousScene && document.CurrentScene == currentScene) return;
     document.PrevScene = previousScene;
     document.CurrentScene = currentScene;
-    // The history names screens of the scene being left; the back key of the next scene starts afresh.
-    platform::ScreenRegistry::Current().ClearNavigationHistory();
     ++_switchesStarted;
     StartCoroutine(CoLoadingScene());
 }

@@ -11,7 +11,7 @@ namespace {
 
 using platform::Rect;
 
-constexpr Rect kSkipHint{20.f, 1225.f, 680.f, 45.f};
+constexpr Rect kSkipHint{20.f, 1100.f, 680.f, 45.f};
 constexpr Rect kPanel{40.f, 150.f, 640.f, 240.f};
 constexpr Rect kMessage{70.f, 165.f, 580.f, 140.f};
 constexpr Rect kNextButton{260.f, 310.f, 200.f, 70.f};

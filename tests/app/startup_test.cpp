@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/SceneLoading.h"
 #include "ui/MessageBoxUtility.h"
 
 #include <algorithm>
@@ -197,6 +198,11 @@ TEST_F(StartupFixture, ASceneSwitchClearsTheNavigationHistory) {
     MessageBoxUtility::ShowMessage_OK("a box of the start scene", [] {});
     ASSERT_EQ(platform::ScreenRegistry::Current().navigationHistoryCount(), 1u);
     controller->SceneLoad("SceneStart", "SceneMain");
+    EXPECT_EQ(platform::ScreenRegistry::Current().navigationHistoryCount(), 1u)
+        << "the box's own answer may still close it through the history";
+    engine.Run(10 * engine.time().fixedStep, [this] { return engine.FindObjectOfType<SceneLoading>() != nullptr; });
+    ASSERT_NE(engine.FindObjectOfType<SceneLoading>(), nullptr);
+    engine.Step();
     EXPECT_EQ(platform::ScreenRegistry::Current().navigationHistoryCount(), 0u);
 }
 
