@@ -17,9 +17,13 @@
 #include "tables/TableManager.h"
 #include "rewards/AttendLayout.h"
 #include "rewards/OfflineLayout.h"
+#include "rewards/RewardScreens.h"
+#include "screens/AroundViewLayout.h"
 #include "screens/MainHudLayout.h"
+#include "screens/ZooInfoLayout.h"
 #include "settings/InputNameLayout.h"
 #include "ui/Emoji.h"
+#include "app/RewardedAdCard.h"
 #include "ui/StandardScreens.h"
 #include "ui/TutorialLayout.h"
 
@@ -103,7 +107,11 @@ void BuildMainScene(platform::Scene& scene) {
     auto& main = engine.CreateGameObject("MainController", nullptr, &scene).AddComponent<MainController>();
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
-    MainHudLayout::Create(engine, &canvas);
+    mainUI& hud = MainHudLayout::Create(engine, &canvas);
+    RewardScreens::Create(engine, &canvas, &hud);
+    zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
+    AroundViewLayout::Create(engine, &canvas, scene);
+    RewardedAdCard::Create(engine, &canvas);
     // The first screens of a session: the name, the day's attendance, the offline takings, the tutorial.
     InputNameLayout::Create(engine, &canvas);
     AttendLayout::Create(engine, &canvas);
@@ -117,4 +125,6 @@ void BuildMainScene(platform::Scene& scene) {
         main.layoutError = error.what();
         platform::Log::Error(error.what());
     }
+    // The enclosure screen places its models where the set-up places those of the saved animals.
+    zooinfo.animalTr = main.animalParent;
 }

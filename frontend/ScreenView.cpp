@@ -185,6 +185,9 @@ ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
             const auto* area = (*it)->GetComponent<platform::RectArea>();
             if (area->rect.Contains(cx, cy)) return {*it, *screen};
         }
+        // A backdrop is drawn over the whole window, beyond the canvas too, and takes every press there.
+        for (platform::GameObject* object : clickable)
+            if (IsBackdrop(*object)) return {object, *screen};
         // A cover lets through only what lies under its hole.
         if (CoversPoint((*screen)->gameObject(), cx, cy)) return {nullptr, *screen, true};
     }

@@ -72,7 +72,7 @@ void WidgetPaint::Backdrop(float windowWidth, float windowHeight, float alpha) {
 
 void WidgetPaint::Panel(const platform::Rect& rect, float alpha) {
     const platform::Rect r = mapping.ToWindow(rect);
-    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(32, 44, 66, 235, alpha), 18.f * mapping.scale);
+    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(32, 44, 66, 255, alpha), 18.f * mapping.scale);
     list.AddRect(TopLeft(r), BottomRight(r), Faded(250, 210, 80, 255, alpha), 18.f * mapping.scale, 0,
                  3.f * mapping.scale);
 }

@@ -10,7 +10,7 @@
 void attendCell::Init(const AttendTable::Data& table, bool ischeck) {
     if (itemimg != nullptr) {
         const auto item = GameDocument::GetItemRecord(table.itemkey);
-        itemimg->sprite = {item ? item->name : std::string(), static_cast<int>(EAssetBundle::item)};
+        itemimg->sprite = ExtensionMethods::GetImage(item ? item->name : std::string(), static_cast<int>(EAssetBundle::item));
     }
     if (dayText != nullptr)
         dayText->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("attend_day"),
