@@ -42,6 +42,7 @@ struct WidgetPaint {
     void Label(const platform::Rect& rect, const platform::Text& text, float alpha);
     // The cover over the whole window but its hole, and a bright frame around the hole.
     void Mask(const platform::CutOutMask& mask, float windowWidth, float windowHeight, float alpha);
+    void Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha);
 };
 
 }  // namespace frontend
