@@ -34,9 +34,16 @@ void rouletteUI::Init() {
         gameObject().Disposables().Add(spinBtn->onClick().Subscribe([this](const platform::Unit&) { Spin(); }));
     }
     terms.Apply();
-    // A spin paid for in an earlier run that ended before the wheel stopped.
-    if (const int32_t steps = Player().roulettespin.Value(); steps > 0) Settle(FinalAngle(steps));
     ShowIdle();
+    if (Player().roulettespin.Value() > 0) StartCoroutine(CoPayEarlierSpin());
+}
+
+// A spin paid for in an earlier run that ended before the wheel stopped. It pays on the next frame, once every
+// screen of the scene (the item toast among them) has been set up.
+platform::Routine rouletteUI::CoPayEarlierSpin() {
+    co_await platform::NextFrame{};
+    const int32_t steps = Player().roulettespin.Value();
+    if (steps > 0 && !IsSpinning()) Settle(FinalAngle(steps));
 }
 
 void rouletteUI::BeforeShow() {

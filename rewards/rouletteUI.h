@@ -55,6 +55,7 @@ public:
 
 private:
     void Spin();
+    platform::Routine CoPayEarlierSpin();
     void Turn();
     void Settle(int32_t angle);
     void ShowIdle();
