@@ -42,6 +42,7 @@ private:
     void WatchAd();
     void TakeBonus();
     void Bind();
+    void ShowCount(int32_t count);
     bool IsCounting() const;
     // Writes the time left; false once the period is over.
     bool ShowTimeLeft();

@@ -17,6 +17,8 @@
 
 namespace {
 
+using RewardScreenParts::Tr;
+
 // A field shop by its item's name.
 struct FieldShop {
     const char* name;
@@ -68,8 +70,6 @@ std::optional<int32_t> UpgradeLevel(const FieldShop& shop) {
 void SetShown(platform::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
-
-std::string Tr(const std::string& term) { return ExtensionMethods::GetTranslateText(term); }
 
 }  // namespace
 
