@@ -29,7 +29,6 @@ bool IsRunning() { return Player().doublegoldtime.Value() > RewardClock::Now(); 
 void doublerewardUI::Init() {
     UIBase::Init();
     if (gauge != nullptr) gauge->SetMaxValue(static_cast<float>(kAdsPerDay));
-    terms.Apply();
     RewardClock::HoldWithin(Player().doublegoldtime, kLongestPeriod, ESaveType::DoubleGold);
     Bind();
 }
@@ -50,11 +49,6 @@ void doublerewardUI::Bind() {
     }));
     bag.Add(Player().doublegoldcount.SkipFirst().Subscribe([this](int32_t count) { ShowCount(count); }));
     Player().doublegoldcount.SetValueAndForceNotify(Player().doublegoldcount.Value());
-}
-
-void doublerewardUI::BeforeShow() {
-    UIBase::BeforeShow();
-    terms.Apply();
 }
 
 void doublerewardUI::AfterShow() {

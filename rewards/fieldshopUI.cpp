@@ -11,6 +11,7 @@
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "rewards/RewardClock.h"
+#include "rewards/RewardScreenParts.h"
 #include "rewards/RewardShops.h"
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
@@ -76,7 +77,6 @@ void SetShown(platform::GameObject* object, bool shown) {
 void fieldshopUI::Init() {
     UIBase::Init();
     if (hireBtn != nullptr) hireBtnText = hireBtn->gameObject().GetComponentInChildren<platform::Text>(true);
-    terms.Apply();
     Bind();
     StartCoroutine(CoRedraw());
 }
@@ -97,7 +97,6 @@ void fieldshopUI::Bind() {
 
 void fieldshopUI::BeforeShow() {
     UIBase::BeforeShow();
-    terms.Apply();
     if (shop.Value() && title != nullptr) title->text = Tr(shop.Value()->name);
 }
 

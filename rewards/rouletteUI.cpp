@@ -33,7 +33,6 @@ void rouletteUI::Init() {
         spinText = spinBtn->gameObject().GetComponentInChildren<platform::Text>(true);
         gameObject().Disposables().Add(spinBtn->onClick().Subscribe([this](const platform::Unit&) { Spin(); }));
     }
-    terms.Apply();
     ShowIdle();
     if (Player().roulettespin.Value() > 0) StartCoroutine(CoPayEarlierSpin());
 }
@@ -44,11 +43,6 @@ platform::Routine rouletteUI::CoPayEarlierSpin() {
     co_await platform::NextFrame{};
     const int32_t steps = Player().roulettespin.Value();
     if (steps > 0 && !IsSpinning()) Settle(FinalAngle(steps));
-}
-
-void rouletteUI::BeforeShow() {
-    UIBase::BeforeShow();
-    terms.Apply();
 }
 
 // Opening the screen mid-spin leaves the spin alone: it goes on turning and will pay once.
