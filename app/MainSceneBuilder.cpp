@@ -19,6 +19,8 @@
 #include "rewards/OfflineLayout.h"
 #include "rewards/RewardScreens.h"
 #include "screens/AroundViewLayout.h"
+#include "screens/BoatLayout.h"
+#include "screens/LanesLayout.h"
 #include "screens/DiamondShopLayout.h"
 #include "screens/MainHudLayout.h"
 #include "screens/QuestLayout.h"
@@ -131,6 +133,8 @@ void BuildMainScene(platform::Scene& scene) {
     RewardScreens::Create(engine, &canvas, &hud);
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
+    LanesLayout::Create(engine, &canvas);
+    BoatLayout::Create(engine, &canvas);
     SequenceLayout::Create(engine, &canvas);
     ShopLayout::Create(engine, &canvas);
     DiamondShopLayout::Create(engine, &canvas);
