@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr const char* kParkRoot = "Park";
+
 GameDocument& Document() { return Singleton<GameDocument>::Instance(); }
 platform::ScreenRegistry& Registry() { return platform::ScreenRegistry::Current(); }
 
@@ -30,6 +32,16 @@ platform::GameObject* FindShown(platform::GameObject& object, const std::string&
     for (platform::Transform* child : object.transform().children())
         if (auto* found = FindShown(child->gameObject(), name, index)) return found;
     return nullptr;
+}
+
+// The park object of that name: under the park's root when there is one, so a widget or a screen that shares
+// the name is never taken for it.
+platform::GameObject* FindParkObject(platform::Engine& engine, const std::string& name) {
+    if (platform::GameObject* park = engine.Find(kParkRoot)) {
+        int first = 0;
+        return FindShown(*park, name, first);
+    }
+    return engine.Find(name);
 }
 
 tutorialmsgUI* MessagePanel() {
@@ -117,7 +129,7 @@ bool TutorialUI::UncoverScreenPlace(const TutorialObject::ScreenPlace& place) {
 }
 
 bool TutorialUI::UncoverParkObject(const std::string& name) {
-    platform::GameObject* object = gameObject().engine().Find(name);
+    platform::GameObject* object = FindParkObject(gameObject().engine(), name);
     if (object == nullptr || target == nullptr || rectTr == nullptr) return false;
     const platform::Rect canvas = rectTr->rect;
     const platform::Vector3 at = ExtensionMethods::GetUICameraPos(object->transform().position(), canvas);
@@ -132,7 +144,7 @@ bool TutorialUI::UncoverParkObject(const std::string& name) {
 // The camera is locked while the tutorial runs, so the tutorial itself moves it over the park object the
 // player must tap.
 void TutorialUI::BringIntoView(const std::string& name) {
-    platform::GameObject* object = gameObject().engine().Find(name);
+    platform::GameObject* object = FindParkObject(gameObject().engine(), name);
     platform::Camera* camera = platform::Camera::main();
     if (object == nullptr || camera == nullptr) return;
     const platform::Vector3 centre = camera->ScreenToGround(camera->pixelWidth / 2.f, camera->pixelHeight / 2.f);
