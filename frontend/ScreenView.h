@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "frontend/CanvasMapping.h"
@@ -42,7 +43,13 @@ public:
     void PointerUp(float x, float y, bool click);
     // The text field being typed into, or none.
     platform::TextInput* focusedInput() const;
+    // Its place in window pixels (y down); empty when none is focused.
+    platform::Rect FocusedInputWindowRect() const;
     void EndEditing();
+    // What the input method is composing for the focused field (a Korean syllable in the making), drawn after
+    // its text until it is committed.
+    void SetComposition(std::string text) { _composition = std::move(text); }
+    const std::string& composition() const { return _composition; }
     // The registered screens on display, the one opened last at the end.
     std::vector<platform::UIElement*> InDrawOrder() const;
 
@@ -66,6 +73,7 @@ private:
     platform::GameObject* _pressed = nullptr;
     platform::TextInput* _focused = nullptr;
     platform::UIElement* _focusedScreen = nullptr;  // the screen the field is on: it lives as long as the field
+    std::string _composition;
 };
 
 }  // namespace frontend
