@@ -15,6 +15,7 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "rewards/RewardScreens.h"
 #include "screens/AroundViewLayout.h"
 #include "screens/MainHudLayout.h"
 #include "screens/ZooInfoLayout.h"
@@ -102,7 +103,8 @@ void BuildMainScene(platform::Scene& scene) {
     auto& main = engine.CreateGameObject("MainController", nullptr, &scene).AddComponent<MainController>();
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
-    MainHudLayout::Create(engine, &canvas);
+    mainUI& hud = MainHudLayout::Create(engine, &canvas);
+    RewardScreens::Create(engine, &canvas, &hud);
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
     RewardedAdCard::Create(engine, &canvas);

@@ -53,6 +53,7 @@ void RecordLoader::Load() {
     Field(_user.doublegoldgetreward, SaveKeys::doublegoldgetreward, AnyBool);
     Field(_user.adbillingtime, SaveKeys::adbillingtime, NotNegative<int64_t>);
     Field(_user.roulettecount, SaveKeys::roulettecount, NotNegative<int32_t>);
+    Field(_user.roulettespin, SaveKeys::roulettespin, NotNegative<int32_t>);
     Field(_user.connectionsec, SaveKeys::connectionsec, NotNegative<int32_t>);
     Progress(SaveKeys::quest, _tables.QuestTable);
     Progress(SaveKeys::shop, _tables.ShopTable);
