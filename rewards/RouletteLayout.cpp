@@ -25,7 +25,7 @@ rouletteUI& RouletteLayout::Create(platform::Engine& engine, platform::Transform
     platform::Transform& screen = dialog.screen.transform();
     auto& ui = dialog.screen.AddComponent<rouletteUI>();
     ui.terms.Add(dialog.title, "roulette_title");
-    platform::Picture& wheel = AddPicture(engine, screen, "spinImg", kWheel, "roulette");
+    platform::Picture& wheel = AddPicture(engine, screen, "spinImg", kWheel, "roulette_wheel");
     ui.spinImg = wheel.gameObject().GetComponent<platform::RectArea>();
     for (size_t k = 0; k < ui.prizeLabels.size(); ++k) {
         platform::Text& label = AddLabel(engine, screen, "prize", kPrizeLabel, 38);

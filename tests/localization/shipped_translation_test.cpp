@@ -86,6 +86,17 @@ const std::map<std::string, int> kCodeTerms{
     {"box_yes", 0},
     {"box_no", 0},
     {"box_ok", 0},
+    // shop, diamond upgrades and quests
+    {"shop_title", 0},
+    {"shop_take", 0},
+    {"sale_title", 0},
+    {"sale_view", 0},
+    {"sale_none_msg", 0},
+    {"diamondshop_title", 0},
+    {"quest_title", 0},
+    {"quest_tab_daily", 0},
+    {"quest_tab_acc", 0},
+    {"quest_get", 0},
     // tutorial messages
     {"step00", 0},
     {"step01", 0},
