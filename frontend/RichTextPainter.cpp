@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "frontend/GameFont.h"
+
 namespace frontend {
 namespace {
 
@@ -56,7 +58,7 @@ std::vector<Word> Words(const std::vector<platform::TextRun>& runs, float scale,
 std::vector<Line> Flow(ImFont* font, const std::vector<Word>& words, float maxWidth) {
     std::vector<Line> lines(1);
     for (const Word& word : words) {
-        const ImVec2 extent = font->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str());
+        const ImVec2 extent = SizedFont(font, word.size)->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str());
         Line* line = &lines.back();
         if (word.breakBefore || (!line->words.empty() && line->width + extent.x > maxWidth)) {
             lines.emplace_back();
@@ -83,8 +85,9 @@ void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRu
         for (const Word& word : line.words) {
             // Smaller runs sit on the line's baseline, as "<size=25>" income beside the gold does.
             const float drop = (line.height - word.size) * 0.8f;
-            list.AddText(_font, word.size, ImVec2(x, y + drop), word.color, word.text.c_str());
-            x += _font->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str()).x;
+            ImFont* sized = SizedFont(_font, word.size);
+            list.AddText(sized, word.size, ImVec2(x, y + drop), word.color, word.text.c_str());
+            x += sized->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str()).x;
         }
         y += line.height;
     }
