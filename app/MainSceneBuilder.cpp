@@ -17,7 +17,13 @@
 #include "tables/TableManager.h"
 #include "rewards/RewardScreens.h"
 #include "screens/AroundViewLayout.h"
+#include "screens/BoatLayout.h"
+#include "screens/LanesLayout.h"
+#include "screens/DiamondShopLayout.h"
 #include "screens/MainHudLayout.h"
+#include "screens/QuestLayout.h"
+#include "screens/SequenceLayout.h"
+#include "screens/ShopLayout.h"
 #include "screens/ZooInfoLayout.h"
 #include "ui/Emoji.h"
 #include "app/RewardedAdCard.h"
@@ -123,6 +129,12 @@ void BuildMainScene(platform::Scene& scene) {
     RewardScreens::Create(engine, &canvas, &hud);
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
+    LanesLayout::Create(engine, &canvas);
+    BoatLayout::Create(engine, &canvas);
+    SequenceLayout::Create(engine, &canvas);
+    ShopLayout::Create(engine, &canvas);
+    DiamondShopLayout::Create(engine, &canvas);
+    QuestLayout::Create(engine, &canvas);
     RewardedAdCard::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
