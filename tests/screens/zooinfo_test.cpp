@@ -68,6 +68,21 @@ TEST(ZooInfo, ANewPlayerBuysTheFirstAnimalWhichIsRevealedInTheAroundView) {
     EXPECT_EQ(world.tutorial->steps, steps);
 }
 
+TEST(ZooInfo, TheRevealPlacesTheAnimalBoughtWhenTheScreenHasMovedOnToAnotherEnclosure) {
+    ParkScreensWorld world;
+    world.Start();
+    zooinfoUI& info = OpenHorse(world);
+    world.Press(*info.makeBtn);
+    platform::ScreenRegistry::Current().BackButtonEvent();  // closes the around view at once
+    world.engine.Step();
+    info.item.SetValueAndForceNotify(GameDocument::GetItemRecord(2));  // a tap on the deer's enclosure
+    world.engine.Run(2.0);
+    EXPECT_EQ(world.Models("horse"), 1);
+    EXPECT_EQ(world.Models("deer"), 0);
+    EXPECT_EQ(world.Enclosure(kHorse).animalcount, 1);
+    EXPECT_EQ(world.Enclosure(2).animalcount, 0);
+}
+
 TEST(ZooInfo, EveryTenthLevelBringsAnotherModelUpToFour) {
     struct Case {
         int32_t from;
