@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AnimalModels.h"
+#include "simulation/AnimalModels.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/engine/GameObject.h"
