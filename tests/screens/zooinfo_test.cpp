@@ -36,6 +36,7 @@ TEST(ZooInfo, ANewPlayerBuysTheFirstAnimalWhichIsRevealedInTheAroundView) {
     EXPECT_FALSE(info.levelSlider->gameObject().activeSelf()) << "no progress bar for an animal not owned";
     EXPECT_FALSE(info.roundviewBtn->gameObject().activeSelf());
     EXPECT_EQ(info.pergold->text, "Horse: 303 gold/min");
+    EXPECT_EQ(info.animalImg->sprite, (platform::Sprite{"horse", 1})) << "the item bundle's picture of the animal";
 
     world.Press(*info.makeBtn);
     EXPECT_DOUBLE_EQ(ParkScreensWorld::Player().gold.Value(), 200.0);
