@@ -10,7 +10,7 @@
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
 #include "ui/ScreenParts.h"
-#include "ui/TranslatedText.h"
+#include "ui/TermText.h"
 
 namespace RewardScreenParts {
 
@@ -77,7 +77,7 @@ bool IsShown(const std::string& name) {
 std::string Tr(const std::string& term) { return ExtensionMethods::GetTranslateText(term); }
 
 void Translated(platform::Text& text, std::string term) {
-    text.gameObject().AddComponent<TranslatedText>(std::move(term));
+    text.gameObject().AddComponent<TermText>().term = std::move(term);
 }
 
 void TranslatedLabel(platform::Button& button, std::string term) {
