@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <tuple>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -110,12 +111,17 @@ std::vector<platform::UIElement*> ScreenView::InDrawOrder() const {
     // Presses arrive before the frame's screens are gathered again, after the last frame freed what it
     // destroyed: a screen that has left the registry since is gone and must not be touched.
     const auto& registry = platform::ScreenRegistry::Current();
-    std::vector<std::pair<uint64_t, platform::UIElement*>> order;
+    // A message box waits for an answer, so it stays above every screen, also those opened after it (the
+    // HUD comes up after the main scene's first boxes).
+    const auto isMessageBox = [](const platform::UIElement* screen) {
+        return screen->elementName == "MessageBox_OK" || screen->elementName == "MessageBox_YESNO";
+    };
+    std::vector<std::tuple<bool, uint64_t, platform::UIElement*>> order;
     for (const auto& [screen, opened] : _opened)
-        if (registry.IsRegistered(screen)) order.emplace_back(opened, screen);
+        if (registry.IsRegistered(screen)) order.emplace_back(isMessageBox(screen), opened, screen);
     std::sort(order.begin(), order.end());
     std::vector<platform::UIElement*> screens;
-    for (const auto& [opened, screen] : order) screens.push_back(screen);
+    for (const auto& [box, opened, screen] : order) screens.push_back(screen);
     return screens;
 }
 

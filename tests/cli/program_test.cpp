@@ -213,3 +213,22 @@ TEST(Program, AHeadlessRunReportsAfterEveryIntervalWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a display the window cannot be seen: the program says so and stops at once instead of running
+// unseen.
+TEST(Program, TheWindowWithoutADisplayExitsAtOnceSayingWhy) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir data;
+    const auto err = scratch.path() / "err.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
+                                scratch.path().string() + "' '" + TUSKARA_PROGRAM + "' --data-dir '" +
+                                data.path().string() + "' >/dev/null 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_NE(ReadFile(err).find("no display"), std::string::npos) << ReadFile(err);
+    EXPECT_TRUE(std::filesystem::is_empty(data.path())) << "nothing was started";
+}
+
+}  // namespace

@@ -221,4 +221,28 @@ TEST_F(PointerInputTest, ADialogsBackdropTakesPressesBesideTheCanvasToo) {
     EXPECT_EQ(heard.size(), 2u) << "without the dialog the park hears the press";
 }
 
+// A message box waits for its answer above everything: a screen opened after it (the HUD comes up after the
+// main scene's first boxes) is drawn and pressed beneath it.
+TEST_F(PointerInputTest, AMessageBoxStaysAboveScreensOpenedAfterIt) {
+    const auto open = [this](const char* name) -> platform::UIElement& {
+        auto& screen = engine.CreateGameObject(name);
+        screen.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
+        auto& element = screen.AddComponent<platform::UIElement>();
+        element.elementName = name;
+        element.startHidden = false;
+        element.Init();
+        engine.Step();
+        frontend::FrameObjects objects;
+        objects.Gather(engine);
+        screens.TrackScreens(objects);
+        return element;
+    };
+    auto& box = open("MessageBox_OK");
+    auto& later = open("shop");
+    const auto order = screens.InDrawOrder();
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[1], &later);
+    EXPECT_EQ(order[2], &box);
+}
+
 }  // namespace
