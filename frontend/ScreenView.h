@@ -58,13 +58,14 @@ public:
     // its text until it is committed.
     void SetComposition(std::string text) { _composition = std::move(text); }
     const std::string& composition() const { return _composition; }
-    // The registered screens on display, the one opened last at the end, message boxes after every other.
+    // The registered screens on display by sorting order, then the one opened last at the end.
     std::vector<platform::UIElement*> InDrawOrder() const;
 
 private:
     struct Hit {
         platform::GameObject* widget = nullptr;
         platform::UIElement* screen = nullptr;
+        bool covered = false;  // a cover took the press: nothing beneath hears it
     };
     Hit WidgetAt(float x, float y) const;
     void DrawScreen(ImDrawList& list, platform::UIElement& screen);
