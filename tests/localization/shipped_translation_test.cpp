@@ -103,6 +103,18 @@ const std::map<std::string, int> kCodeTerms{
     {"ad_tip_quests_desc", 0},
     {"ad_fact_elephant", 0},
     {"ad_fact_elephant_desc", 0},
+    // the HUD's buttons
+    {"hud_adarrived", 0},
+    {"hud_adbilling", 0},
+    {"hud_shopdetail", 0},
+    {"hud_doublereward", 0},
+    {"hud_roulette", 0},
+    {"hud_shop", 0},
+    {"hud_diamondshop", 0},
+    {"hud_quest", 0},
+    {"hud_option", 0},
+    {"hud_remind", 0},
+    {"hud_noremind", 0},
     // the sign-in screen and the message boxes
     {"login_google", 0},
     {"login_guest", 0},
