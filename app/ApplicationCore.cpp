@@ -110,8 +110,12 @@ platform::Routine ApplicationCore::CoVersionCheck(std::function<void(EServerStat
     complete(JudgeVersion(answer.body, Player().version));
 }
 
-// The text is compared as it came: a trailing line break or blank makes it a different version.
+// White space around the text is no part of the version: a file written with `echo` ends in a line break.
 EServerState ApplicationCore::JudgeVersion(const std::string& text, const std::string& version) {
-    if (text == "-1") return EServerState::CheckServer;
-    return text == version ? EServerState::Current : EServerState::ForceUpdate;
+    constexpr const char* kBlanks = " \t\r\n\v\f";
+    const auto first = text.find_first_not_of(kBlanks);
+    const std::string trimmed =
+        first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (trimmed == "-1") return EServerState::CheckServer;
+    return trimmed == version ? EServerState::Current : EServerState::ForceUpdate;
 }

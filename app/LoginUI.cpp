@@ -1,9 +1,12 @@
 #include "app/LoginUI.h"
 
 #include <string>
+#include <utility>
 
 #include "app/LoginManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/localization/Localization.h"
+#include "platform/widgets/Text.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"
@@ -25,7 +28,8 @@ void LoginUI::Init() {
     if (guestBtn != nullptr)
         bag.Add(guestBtn->onClick().Subscribe([this](const platform::Unit&) { OnGuest(); }));
     // Without history: the back key must not put the choice away while the start scene waits for it.
-    bag.Add(Singleton<LoginManager>::Instance().ChoiceRequested().Subscribe([](const platform::Unit&) {
+    bag.Add(Singleton<LoginManager>::Instance().ChoiceRequested().Subscribe([this](const platform::Unit&) {
+        Translate();
         platform::ScreenRegistry::Current().ShowUiElement(kName, kCategory, false, false);
     }));
 }
@@ -37,8 +41,17 @@ void LoginUI::OnGoogle() {
     Singleton<LoginManager>::Instance().SocialLogin(ELoginType::Google);
 }
 
+// In the language chosen by the time the choice is asked for.
+void LoginUI::Translate() const {
+    for (auto [button, term] : {std::pair{googleBtn, kGoogleTerm}, std::pair{guestBtn, kGuestTerm}}) {
+        if (button == nullptr) continue;
+        if (platform::Transform* label = button->transform().Find("label"))
+            label->gameObject().GetComponent<platform::Text>()->text = platform::Localization::Translate(term);
+    }
+}
+
 void LoginUI::OnGuest() {
-    MessageBoxUtility::ShowMessage_YESNO(kGuestWarning, [] {
+    MessageBoxUtility::ShowMessage_YESNO(platform::Localization::Translate(kGuestQuestionTerm), [] {
         Singleton<LoginManager>::Instance().LocalLogin();
         Close();
     });

@@ -10,8 +10,10 @@ class LoginUI : public UIBase {
 public:
     static constexpr const char* kName = "login";
     static constexpr const char* kCategory = "SceneStart";
-    static constexpr const char* kGuestWarning =
-        "게스트 로그인시 저장된 데이터가 사라질 수 있습니다\n계속 진행하시겠습니까?";
+    // Translation terms of its texts: the two buttons and the guest's question.
+    static constexpr const char* kGoogleTerm = "login_google";
+    static constexpr const char* kGuestTerm = "login_guest";
+    static constexpr const char* kGuestQuestionTerm = "login_guest_msg";
 
     platform::Button* googleBtn = nullptr;
     platform::Button* guestBtn = nullptr;
@@ -25,5 +27,6 @@ public:
 private:
     void OnGoogle();
     void OnGuest();
+    void Translate() const;
     static void Close();
 };

@@ -17,6 +17,7 @@
 #include "tables/TableManager.h"
 #include "screens/MainHudLayout.h"
 #include "ui/Emoji.h"
+#include "app/RewardedAdCard.h"
 #include "ui/StandardScreens.h"
 
 namespace {
@@ -100,6 +101,7 @@ void BuildMainScene(platform::Scene& scene) {
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
     MainHudLayout::Create(engine, &canvas);
+    RewardedAdCard::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
     try {

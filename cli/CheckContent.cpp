@@ -13,6 +13,7 @@
 #include "platform/bundles/AssetBundleRequest.h"
 #include "platform/bundles/PictureGlyphs.h"
 #include "platform/resources/TextResources.h"
+#include "simulation/ParkLayout.h"
 #include "tables/Singleton.h"
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
@@ -108,6 +109,26 @@ MediaReport CheckMedia(const std::filesystem::path& contentDir) {
     return report;
 }
 
+// The start-up builds the park from its layout and the zoo table together; a zoo key the layout has no
+// enclosure for stops it there, so the check runs the same rules. A folder without the park is checked
+// without it, like the media folders.
+constexpr const char* kParkFolder = "park";
+
+void CheckParkLayout(const std::filesystem::path& contentDir, const TableManager& tables, MediaReport& report) {
+    if (!std::filesystem::is_directory(contentDir / kParkFolder)) return;
+    if (!tables.ZooTable) {
+        report.problems.push_back(std::string(ParkLayout::kResourcePath) + ": the zoo table is not loaded");
+        return;
+    }
+    try {
+        const ParkLayout layout = ParkLayout::Load(*tables.ZooTable);
+        report.lines.insert(report.lines.begin(), std::string(ParkLayout::kResourcePath) + ": " +
+                                                      std::to_string(layout.pieces().size()) + " pieces");
+    } catch (const ParkLayoutError& error) {
+        report.problems.push_back(error.what());
+    }
+}
+
 template <typename Rows>
 void PrintCount(std::ostream& out, std::string_view path, const std::shared_ptr<Rows>& rows) {
     out << path << ": " << (rows ? rows->size() : 0) << " rows\n";
@@ -130,7 +151,8 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std
         err << error.what() << '\n';
         return 1;
     }
-    const MediaReport media = CheckMedia(contentDir);
+    MediaReport media = CheckMedia(contentDir);
+    CheckParkLayout(contentDir, tables, media);
     if (!media.problems.empty()) {
         for (const std::string& problem : media.problems) err << problem << '\n';
         return 1;

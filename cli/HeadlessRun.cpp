@@ -1,8 +1,12 @@
 #include "cli/HeadlessRun.h"
 #include "cli/RunSetup.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 #include <sstream>
+#include <thread>
 
 #include "app/GameScenes.h"
 #include "app/MainController.h"
@@ -17,8 +21,18 @@
 
 namespace {
 
-// Game seconds the start-up may take before a headless run gives up on it.
+// Game seconds the start-up may take before a headless run gives up on it, once the version check has
+// answered. A headless run passes game seconds in microseconds, so the version check, which waits for a
+// server, is given wall-clock time instead: its request gives up on its own after a few seconds, and this
+// bound only keeps a broken check from holding the run for ever.
 constexpr double kStartupLimitSeconds = 30.0;
+constexpr std::chrono::seconds kVersionCheckLimit{15};
+constexpr std::chrono::milliseconds kVersionCheckPoll{1};
+
+bool AwaitingVersionCheck(platform::Engine& engine) {
+    auto* start = engine.FindObjectOfType<SceneStart>();
+    return start != nullptr && start->serverState() == EServerState::None;
+}
 
 struct StartupResult {
     bool reachedMain = false;
@@ -27,9 +41,16 @@ struct StartupResult {
 
 StartupResult RunStartup(platform::Engine& engine) {
     engine.scenes().LoadScene("SceneStart");
-    const double limit = engine.time().time + kStartupLimitSeconds;
+    const auto versionDeadline = std::chrono::steady_clock::now() + kVersionCheckLimit;
+    double limit = engine.time().time + kStartupLimitSeconds;
     while (engine.time().time < limit) {
         engine.Step();
+        if (AwaitingVersionCheck(engine)) {
+            if (std::chrono::steady_clock::now() > versionDeadline) return {false, "the version check never answered"};
+            limit = engine.time().time + kStartupLimitSeconds;
+            std::this_thread::sleep_for(kVersionCheckPoll);
+            continue;
+        }
         if (engine.scenes().ActiveSceneName() == SceneStart::kMainScene) {
             auto* main = engine.FindObjectOfType<MainController>();
             if (main != nullptr && main->layoutError) return {false, *main->layoutError};
@@ -38,9 +59,41 @@ StartupResult RunStartup(platform::Engine& engine) {
         if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr && start->tableError()) {
             return {false, *start->tableError()};
         }
+        if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr) {
+            if (start->serverState() == EServerState::CheckServer)
+                return {false, "the version check says the game's server is closed for maintenance"};
+            if (start->serverState() == EServerState::ForceUpdate)
+                return {false, "the version check says this build is out of date and must be updated"};
+        }
         if (platform::Application::IsQuitRequested()) return {false, "the version check stopped the start-up"};
     }
     return {false, "the start-up did not reach the main scene"};
+}
+
+// JSON has no NaN or infinity; a number that is none is written as null, so the line always parses.
+std::string JsonNumber(double value) {
+    if (!std::isfinite(value)) return "null";
+    std::ostringstream text;
+    text.precision(17);
+    text << value;
+    return text.str();
+}
+
+std::string JsonText(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escaped;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
 }
 
 }  // namespace
@@ -49,12 +102,12 @@ std::string RunSummary(const Options& options, platform::Engine& engine, double 
     const User& user = Singleton<DataManager>::Instance().USER;
     const ParkStats& stats = ParkStats::Current();
     std::ostringstream json;
-    json.precision(17);
-    json << "{\"version\":\"" << TuskaraVersion() << "\",\"scene\":\"" << engine.scenes().ActiveSceneName()
-         << "\",\"seed\":" << options.seed << ",\"startupSeconds\":" << std::round(startupSeconds * 1000.0) / 1000.0
-         << ",\"gameSeconds\":" << options.seconds << ",\"frames\":" << engine.time().frameCount
-         << ",\"gold\":" << user.gold.Value() << ",\"diamonds\":" << user.diamond.Value()
-         << ",\"goldPerMinute\":" << GameDocument::GetGoldPerMinute() << ",\"buses\":" << stats.buses
+    json << "{\"version\":" << JsonText(TuskaraVersion()) << ",\"scene\":"
+         << JsonText(engine.scenes().ActiveSceneName()) << ",\"seed\":" << options.seed
+         << ",\"startupSeconds\":" << JsonNumber(std::round(startupSeconds * 1000.0) / 1000.0)
+         << ",\"gameSeconds\":" << JsonNumber(options.seconds) << ",\"frames\":" << engine.time().frameCount
+         << ",\"gold\":" << JsonNumber(user.gold.Value()) << ",\"diamonds\":" << user.diamond.Value()
+         << ",\"goldPerMinute\":" << JsonNumber(GameDocument::GetGoldPerMinute()) << ",\"buses\":" << stats.buses
          << ",\"visitorsServed\":" << stats.visitorsServed << ",\"visitorsLeft\":" << stats.visitorsLeft
          << ",\"clock\":" << platform::Clock::NowMilliseconds() << "}";
     return json.str();

@@ -6,7 +6,6 @@
 
 #include "frontend/FontFiles.h"
 #include "platform/Log.h"
-#include "app/LoginUI.h"
 #include "tables/TranslationSource.h"
 
 namespace frontend {
@@ -31,8 +30,7 @@ ImFont* BuildGameFont(const std::vector<std::string>& texts) {
 }
 
 std::vector<std::string> TranslationTexts() {
-    // The one player-visible text written in the code rather than the translation source.
-    std::vector<std::string> texts{LoginUI::kGuestWarning};
+    std::vector<std::string> texts;
     try {
         for (const auto& [language, byTerm] : TranslationSource::Read())
             for (const auto& [term, text] : byTerm) texts.push_back(text);

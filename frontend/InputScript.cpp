@@ -8,12 +8,24 @@
 namespace frontend {
 namespace {
 
-// Each verb and how many words follow it.
-const std::map<std::string, size_t>& Verbs() {
-    static const std::map<std::string, size_t> verbs{
-        {"wait-scene", 1}, {"wait-screen", 1}, {"wait-served", 1}, {"wait-frames", 1}, {"click", 2},
-        {"click-canvas", 2}, {"drag", 4}, {"wheel", 1}, {"key", 1}, {"screenshot", 1}, {"quit", 0}};
+// Each verb and how many words may follow it.
+struct WordCount {
+    size_t least;
+    size_t most;
+};
+
+const std::map<std::string, WordCount>& Verbs() {
+    static const std::map<std::string, WordCount> verbs{
+        {"wait-scene", {1, 1}},   {"wait-screen", {1, 1}},  {"wait-served", {1, 1}}, {"wait-frames", {1, 1}},
+        {"click", {2, 2}},        {"click-canvas", {2, 2}}, {"drag", {4, 4}},        {"wheel", {1, 1}},
+        {"key", {1, 1}},          {"screenshot", {1, 1}},   {"quit", {0, 0}},        {"click-button", {2, 3}},
+        {"click-object", {1, 1}}, {"type", {1, 1}}};
     return verbs;
+}
+
+std::string Takes(const WordCount& count) {
+    if (count.least == count.most) return std::to_string(count.least) + " word(s)";
+    return std::to_string(count.least) + " to " + std::to_string(count.most) + " words";
 }
 
 bool IsNumber(const std::string& word) {
@@ -26,9 +38,21 @@ bool IsNumber(const std::string& word) {
     }
 }
 
+bool IsIndex(const std::string& word) {
+    return !word.empty() && word.size() < 7 && word.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool TakesNumbers(const std::string& verb) {
     return verb == "wait-served" || verb == "wait-frames" || verb == "click" || verb == "click-canvas" ||
            verb == "drag" || verb == "wheel";
+}
+
+// The rest of the line after the verb, as one word: typed text keeps its inner spaces.
+std::string RestOfLine(const std::string& line, const std::string& verb) {
+    std::string rest = line.substr(line.find(verb) + verb.size());
+    rest.erase(0, rest.find_first_not_of(" \t"));
+    rest.erase(rest.find_last_not_of(" \t\r") + 1);
+    return rest;
 }
 
 }  // namespace
@@ -48,19 +72,26 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
     for (int number = 1; std::getline(lines, line); ++number) {
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::istringstream words(line);
-        Step step{.line = number};
+        Step step;
+        step.line = number;
         if (!(words >> step.verb)) continue;
-        for (std::string word; words >> word;) step.words.push_back(word);
+        if (step.verb == "type") {
+            if (std::string rest = RestOfLine(line, step.verb); !rest.empty()) step.words.push_back(rest);
+        } else {
+            for (std::string word; words >> word;) step.words.push_back(word);
+        }
         const auto verb = Verbs().find(step.verb);
         auto fail = [&](const std::string& why) {
             throw std::runtime_error(name + ", line " + std::to_string(number) + ": " + why);
         };
         if (verb == Verbs().end()) fail("unknown step '" + step.verb + "'");
-        if (step.words.size() != verb->second)
-            fail("'" + step.verb + "' takes " + std::to_string(verb->second) + " word(s)");
+        if (step.words.size() < verb->second.least || step.words.size() > verb->second.most)
+            fail("'" + step.verb + "' takes " + Takes(verb->second));
         if (TakesNumbers(step.verb))
             for (const auto& word : step.words)
                 if (!IsNumber(word)) fail("'" + word + "' is not a number");
+        if (step.verb == "click-button" && step.words.size() == 3 && !IsIndex(step.words[2]))
+            fail("'" + step.words[2] + "' is not an index (0, 1, 2 ...)");
         script._steps.push_back(std::move(step));
     }
     return script;

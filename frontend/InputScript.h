@@ -18,6 +18,11 @@ class CanvasMapping;
 //   wait-frames N          let N frames pass
 //   click X Y              press and release the left button at window pixels
 //   click-canvas X Y       the same at a point of the 720 x 1280 reference canvas
+//   click-button SCREEN FIELD [INDEX]
+//                          the same at the middle of the INDEX-th (from 0) shown object named FIELD under the
+//                          shown screen SCREEN
+//   click-object NAME      the same where the park object NAME is seen through the park camera
+//   type TEXT              send TEXT (the rest of the line) as typed text, one character an event
 //   drag X1 Y1 X2 Y2       press at the first point, move to the second, release
 //   wheel N                turn the wheel N notches (up is positive)
 //   key NAME               press and release a key by SDL's name ("Escape", "F11")

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "frontend/CanvasMapping.h"
+#include "frontend/ScreenView.h"
+#include "frontend/ScriptTargets.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/UIElement.h"
 #include "simulation/ParkStats.h"
@@ -44,9 +47,17 @@ bool ScreenShown(const std::string& name) {
 
 float Number(const InputScript::Step& step, size_t index) { return std::stof(step.words.at(index)); }
 
+// The length of the UTF-8 character starting at `at` (a stray byte counts alone).
+size_t CharacterLength(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + length > text.size()) length = text.size() - at;
+    return length;
+}
+
 }  // namespace
 
-InputScriptPlayer::Asked InputScriptPlayer::Frame(const CanvasMapping& mapping) {
+InputScriptPlayer::Asked InputScriptPlayer::Frame(const ScreenView& screens) {
     Asked asked;
     if (!_later.empty()) {
         for (SDL_Event event : _later.front()) SDL_PushEvent(&event);
@@ -65,8 +76,9 @@ InputScriptPlayer::Asked InputScriptPlayer::Frame(const CanvasMapping& mapping) 
         }
         return asked;
     }
-    Play(*step, mapping, asked);
+    const InputScript::Step played = *step;
     _script.Advance();
+    Play(played, screens, asked);
     return asked;
 }
 
@@ -79,8 +91,11 @@ bool InputScriptPlayer::Waited(const InputScript::Step& step) {
     return _script.waited() + 1 >= std::stoll(word);  // wait-frames: this frame is the last one waited
 }
 
-void InputScriptPlayer::Play(const InputScript::Step& step, const CanvasMapping& mapping, Asked& asked) {
+void InputScriptPlayer::Play(const InputScript::Step& step, const ScreenView& screens, Asked& asked) {
+    const CanvasMapping& mapping = screens.mapping();
     if (step.verb == "click") Click(Number(step, 0), Number(step, 1));
+    if (step.verb == "click-button" || step.verb == "click-object") ClickTarget(step, screens);
+    if (step.verb == "type") Type(step.words.front());
     if (step.verb == "click-canvas")
         Click(mapping.ToWindowX(Number(step, 0)), mapping.ToWindowY(Number(step, 1)));
     if (step.verb == "drag") Drag(Number(step, 0), Number(step, 1), Number(step, 2), Number(step, 3));
@@ -94,6 +109,38 @@ void InputScriptPlayer::Play(const InputScript::Step& step, const CanvasMapping&
     if (step.verb == "key") Key(step.words.front(), step.line);
     if (step.verb == "screenshot") asked.screenshot = step.words.front();
     if (step.verb == "quit") asked.quit = true;
+}
+
+void InputScriptPlayer::ClickTarget(const InputScript::Step& step, const ScreenView& screens) {
+    try {
+        ScriptPoint point;
+        if (step.verb == "click-button") {
+            const size_t index = step.words.size() > 2 ? std::stoul(step.words[2]) : 0;
+            point = ButtonPoint(screens, step.words[0], step.words[1], index);
+        } else {
+            const platform::Camera* camera = platform::Camera::main();
+            if (camera == nullptr) throw std::runtime_error("no park camera is on");
+            point = ParkObjectPoint(*camera, step.words[0], screens.windowWidth(), screens.windowHeight());
+        }
+        Click(point.x, point.y);
+    } catch (const std::runtime_error& why) {
+        std::string words;
+        for (const auto& word : step.words) words += " " + word;
+        throw std::runtime_error("input script line " + std::to_string(step.line) + ": '" + step.verb + words +
+                                 "': " + why.what());
+    }
+}
+
+// One text event a character, as a keyboard sends them; all arrive in this frame.
+void InputScriptPlayer::Type(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = CharacterLength(text, at);
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        text.copy(event.text.text, length, at);
+        SDL_PushEvent(&event);
+        at += length;
+    }
 }
 
 void InputScriptPlayer::Click(float x, float y) {

@@ -4,39 +4,52 @@
 
 #include "frontend/GameWindow.h"
 #include "frontend/ScreenView.h"
+#include "frontend/TextEditing.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/widgets/TextInput.h"
 
 namespace frontend {
-namespace {
-
-// The text without its last UTF-8 character.
-std::string WithoutLastCharacter(std::string text) {
-    while (!text.empty()) {
-        const auto byte = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((byte & 0xC0) != 0x80) break;  // not a continuation byte: the character's first byte is gone
-    }
-    return text;
-}
-
-}  // namespace
 
 bool KeyboardInput::Handle(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN) {
-        if (event.key.repeat == 0 || event.key.keysym.sym == SDLK_BACKSPACE) Key(event.key.keysym.sym);
-        return true;
+    platform::TextInput* input = _screens.focusedInput();
+    switch (event.type) {
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0 || event.key.keysym.sym == SDLK_BACKSPACE) Key(event.key.keysym);
+            return true;
+        case SDL_TEXTEDITING:
+            if (input != nullptr) _screens.SetComposition(event.edit.text);
+            return true;
+        case SDL_TEXTINPUT:
+            _screens.SetComposition("");
+            if (input != nullptr) input->SetText(input->text() + PastableText(event.text.text));
+            return true;
+        case SDL_KEYUP: return true;
+        default: return false;
     }
-    if (event.type == SDL_TEXTINPUT) {
-        if (platform::TextInput* input = _screens.focusedInput()) input->SetText(input->text() + event.text.text);
-        return true;
-    }
-    return event.type == SDL_KEYUP;
 }
 
-void KeyboardInput::Key(SDL_Keycode key) {
+void KeyboardInput::FollowFocus() {
     platform::TextInput* input = _screens.focusedInput();
-    switch (key) {
+    if (input == _focusedBefore) return;
+    _focusedBefore = input;
+    _screens.SetComposition("");
+    if (input == nullptr) {
+        SDL_StopTextInput();
+        return;
+    }
+    // The input method's candidate list opens by the field.
+    const platform::Rect place = _screens.FocusedInputWindowRect();
+    SDL_Rect rect{static_cast<int>(place.x), static_cast<int>(place.y), static_cast<int>(place.width),
+                  static_cast<int>(place.height)};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+void KeyboardInput::Key(const SDL_Keysym& key) {
+    platform::TextInput* input = _screens.focusedInput();
+    // While a syllable is being composed the input method owns the keys; what reaches us is its business.
+    const bool composing = !_screens.composition().empty();
+    switch (key.sym) {
         case SDLK_ESCAPE:
             if (input != nullptr) {
                 _screens.EndEditing();
@@ -44,14 +57,31 @@ void KeyboardInput::Key(SDL_Keycode key) {
                 platform::ScreenRegistry::Current().BackButtonEvent();
             }
             break;
-        case SDLK_F11: _window.ToggleFullscreen(); break;
+        case SDLK_F11:
+            if (_window != nullptr) _window->ToggleFullscreen();
+            break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: _screens.EndEditing(); break;
+        case SDLK_KP_ENTER:
+            if (!composing) _screens.EndEditing();
+            break;
         case SDLK_BACKSPACE:
-            if (input != nullptr) input->SetText(WithoutLastCharacter(input->text()));
+            if (input != nullptr && !composing) input->SetText(WithoutLastCharacter(input->text()));
+            break;
+        case SDLK_v:
+            if ((key.mod & KMOD_CTRL) != 0) Paste();
             break;
         default: break;
     }
+}
+
+void KeyboardInput::Paste() {
+    platform::TextInput* input = _screens.focusedInput();
+    if (input == nullptr || SDL_HasClipboardText() != SDL_TRUE) return;
+    char* clipboard = SDL_GetClipboardText();
+    if (clipboard == nullptr) return;
+    const std::string text = PastableText(clipboard);
+    SDL_free(clipboard);
+    input->SetText(input->text() + text);
 }
 
 }  // namespace frontend

@@ -123,7 +123,7 @@ void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, floa
         if (auto* slider = object.GetComponent<platform::Slider>()) paint.Bar(area->rect, *slider, alpha);
         if (auto* toggle = object.GetComponent<platform::Toggle>()) paint.Check(area->rect, *toggle, alpha);
         if (auto* input = object.GetComponent<platform::TextInput>())
-            paint.Field(area->rect, *input, input == _focused, alpha);
+            paint.Field(area->rect, *input, input == _focused, input == _focused ? _composition : "", alpha);
         if (auto* text = object.GetComponent<platform::Text>()) paint.Label(area->rect, *text, alpha);
     }
     for (platform::Transform* child : object.transform().children()) DrawObject(list, child->gameObject(), alpha);
@@ -133,6 +133,12 @@ platform::TextInput* ScreenView::focusedInput() const {
     // Keys arrive before the frame's screens are gathered again; a field whose screen is gone is no more.
     if (_focused == nullptr || !platform::ScreenRegistry::Current().IsRegistered(_focusedScreen)) return nullptr;
     return _focused;
+}
+
+platform::Rect ScreenView::FocusedInputWindowRect() const {
+    const platform::TextInput* input = focusedInput();
+    const auto* area = input != nullptr ? input->gameObject().GetComponent<platform::RectArea>() : nullptr;
+    return area != nullptr ? _mapping.ToWindow(area->rect) : platform::Rect{};
 }
 
 ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
@@ -149,6 +155,9 @@ ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
             const auto* area = (*it)->GetComponent<platform::RectArea>();
             if (area->rect.Contains(cx, cy)) return {*it, *screen};
         }
+        // A backdrop is drawn over the whole window, beyond the canvas too, and takes every press there.
+        for (platform::GameObject* object : clickable)
+            if (IsBackdrop(*object)) return {object, *screen};
     }
     return {};
 }
@@ -187,6 +196,7 @@ void ScreenView::EndEditing() {
     platform::TextInput* input = focusedInput();
     _focused = nullptr;
     _focusedScreen = nullptr;
+    _composition.clear();
     if (input == nullptr) return;
     input->EndEdit();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "frontend/CanvasMapping.h"
@@ -28,6 +29,8 @@ public:
 
     void SetWindowSize(int width, int height);
     const CanvasMapping& mapping() const { return _mapping; }
+    int windowWidth() const { return _windowWidth; }
+    int windowHeight() const { return _windowHeight; }
 
     // Call once a frame with the frame's screens, before drawing or pressing, so screens opened this frame take
     // their place on top.
@@ -40,10 +43,17 @@ public:
     void PointerUp(float x, float y, bool click);
     // The text field being typed into, or none.
     platform::TextInput* focusedInput() const;
+    // Its place in window pixels (y down); empty when none is focused.
+    platform::Rect FocusedInputWindowRect() const;
     void EndEditing();
+    // What the input method is composing for the focused field (a Korean syllable in the making), drawn after
+    // its text until it is committed.
+    void SetComposition(std::string text) { _composition = std::move(text); }
+    const std::string& composition() const { return _composition; }
+    // The registered screens on display, the one opened last at the end.
+    std::vector<platform::UIElement*> InDrawOrder() const;
 
 private:
-    std::vector<platform::UIElement*> InDrawOrder() const;
     struct Hit {
         platform::GameObject* widget = nullptr;
         platform::UIElement* screen = nullptr;
@@ -63,6 +73,7 @@ private:
     platform::GameObject* _pressed = nullptr;
     platform::TextInput* _focused = nullptr;
     platform::UIElement* _focusedScreen = nullptr;  // the screen the field is on: it lives as long as the field
+    std::string _composition;
 };
 
 }  // namespace frontend

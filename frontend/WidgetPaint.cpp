@@ -71,7 +71,7 @@ void WidgetPaint::Backdrop(float windowWidth, float windowHeight, float alpha) {
 
 void WidgetPaint::Panel(const platform::Rect& rect, float alpha) {
     const platform::Rect r = mapping.ToWindow(rect);
-    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(32, 44, 66, 235, alpha), 18.f * mapping.scale);
+    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(32, 44, 66, 255, alpha), 18.f * mapping.scale);
     list.AddRect(TopLeft(r), BottomRight(r), Faded(250, 210, 80, 255, alpha), 18.f * mapping.scale, 0,
                  3.f * mapping.scale);
 }
@@ -123,14 +123,15 @@ void WidgetPaint::Check(const platform::Rect& rect, const platform::Toggle& togg
                        on ? Faded(250, 210, 80, 255, alpha) : Faded(70, 80, 100, 230, alpha), 10.f * mapping.scale);
 }
 
-void WidgetPaint::Field(const platform::Rect& rect, const platform::TextInput& input, bool focused, float alpha) {
+void WidgetPaint::Field(const platform::Rect& rect, const platform::TextInput& input, bool focused,
+                        const std::string& composing, float alpha) {
     const platform::Rect r = mapping.ToWindow(rect);
     list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(250, 250, 245, 255, alpha), 8.f * mapping.scale);
     if (focused) list.AddRect(TopLeft(r), BottomRight(r), Faded(240, 150, 50, 255, alpha), 8.f * mapping.scale, 0, 3.f);
-    std::string shown = input.text();
-    if (focused) shown += '|';
-    RichTextPainter(font, mapping.scale).Paint(list, {{shown, std::nullopt, std::nullopt}}, r, 32,
-                                               platform::Color{30, 30, 30, 255}, alpha);
+    std::vector<platform::TextRun> shown{{input.text(), std::nullopt, std::nullopt}};
+    if (!composing.empty()) shown.push_back({composing, std::nullopt, platform::Color{40, 90, 200, 255}});
+    if (focused) shown.push_back({"|", std::nullopt, std::nullopt});
+    RichTextPainter(font, mapping.scale).Paint(list, shown, r, 32, platform::Color{30, 30, 30, 255}, alpha);
 }
 
 void WidgetPaint::Label(const platform::Rect& rect, const platform::Text& text, float alpha) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "frontend/CanvasMapping.h"
 
 struct ImDrawList;
@@ -33,7 +35,9 @@ struct WidgetPaint {
     void PictureWidget(const platform::RectArea& area, const platform::Picture& picture, float alpha);
     void Bar(const platform::Rect& rect, const platform::Slider& slider, float alpha);
     void Check(const platform::Rect& rect, const platform::Toggle& toggle, float alpha);
-    void Field(const platform::Rect& rect, const platform::TextInput& input, bool focused, float alpha);
+    // `composing` is the input method's unfinished text, drawn after the field's text in another colour.
+    void Field(const platform::Rect& rect, const platform::TextInput& input, bool focused,
+               const std::string& composing, float alpha);
     void Label(const platform::Rect& rect, const platform::Text& text, float alpha);
 };
 

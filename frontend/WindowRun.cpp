@@ -50,7 +50,7 @@ public:
           _scene(_window.renderer(), _art),
           _frame(_window, _scene, _screens),
           _pointer(_screens),
-          _keyboard(_window, _screens) {
+          _keyboard(&_window, _screens) {
         if (options.inputScript) _script.emplace(InputScript::Load(*options.inputScript), kScriptWaitLimitFrames);
     }
 
@@ -142,7 +142,7 @@ void WindowGame::Input() {
     if (_options.now) PinClockToGameTime(_engine, _clockStart);
     if (_script) {
         try {
-            const auto asked = _script->Frame(_screens.mapping());
+            const auto asked = _script->Frame(_screens);
             _quit = _quit || asked.quit;
             if (asked.screenshot) _screenshotNow = asked.screenshot;
             if (asked.failure) _failure = asked.failure;
@@ -152,6 +152,7 @@ void WindowGame::Input() {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    _keyboard.FollowFocus();
 }
 
 void WindowGame::HandleEvent(const SDL_Event& event) {

@@ -83,15 +83,15 @@ void AddBalances(platform::Engine& engine, platform::Transform& screen, mainUI& 
 
 void AddOfferButtons(platform::Engine& engine, platform::Transform& screen, mainUI& hud) {
     hud.arrivedBtn =
-        &AddLabelledButton(engine, screen, "arrivedBtn", kArrivedButton, "Visitors", "customer_package");
+        &AddLabelledButton(engine, screen, MainHudLayout::kArrivedScreen, kArrivedButton, "Visitors", "customer_package");
     OpensScreen(*hud.arrivedBtn, MainHudLayout::kArrivedScreen);
     hud.billingBtn =
-        &AddLabelledButton(engine, screen, "billingBtn", kBillingButton, "Fast pay", "gold_icon");
+        &AddLabelledButton(engine, screen, MainHudLayout::kBillingScreen, kBillingButton, "Fast pay", "gold_icon");
     OpensScreen(*hud.billingBtn, MainHudLayout::kBillingScreen);
-    hud.saleBtn = &AddButton(engine, screen, "saleBtn", kSaleButton, "text", "", "sale_diamond_1");
+    hud.saleBtn = &AddButton(engine, screen, MainHudLayout::kSaleScreen, kSaleButton, "text", "", "sale_diamond_1");
     OpensScreen(*hud.saleBtn, MainHudLayout::kSaleScreen);
     hud.packageBtn =
-        &AddLabelledButton(engine, screen, "packageBtn", kPackageButton, "Package", "beginner_package");
+        &AddLabelledButton(engine, screen, MainHudLayout::kPackageScreen, kPackageButton, "Package", "beginner_package");
 }
 
 // Kept in the build for reminder checks on a device, but out of the players' way.
@@ -111,7 +111,7 @@ mainUI& MainHudLayout::Create(platform::Engine& engine, platform::Transform* can
     AddOfferButtons(engine, screen.transform(), hud);
     for (const Link& link : kLinks) {
         OpensScreen(
-            AddLabelledButton(engine, screen.transform(), link.object, link.rect, link.label, link.icon),
+            AddLabelledButton(engine, screen.transform(), link.screen, link.rect, link.label, link.icon),
             link.screen);
     }
     AddDeveloperButtons(engine, screen.transform(), hud);

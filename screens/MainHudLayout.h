@@ -12,9 +12,9 @@
 // along the bottom. Every button carries a text child (its label, or the sale countdown) and, where the item
 // bundle has a fitting picture, an icon. The HUD starts shown; its Init is left to the scene's controller.
 struct MainHudLayout {
-    // A button that only opens a screen by name.
+    // A button that only opens a screen by name; the button's object is named after that screen, as every
+    // HUD button is, so scripts and the tutorial find "the roulette button" as "roulette".
     struct Link {
-        const char* object;  // the button's scene object
         const char* screen;  // the screen it opens, with history
         const char* label;
         const char* icon;  // a picture of the item bundle, or empty
@@ -22,17 +22,18 @@ struct MainHudLayout {
     };
 
     static constexpr std::array<Link, 6> kLinks{{
-        {"doublerewardBtn", "doublereward", "2x Gold", "gold", {590.f, 440.f, 120.f, 120.f}},
-        {"rouletteBtn", "roulette", "Roulette", "roulette", {590.f, 580.f, 120.f, 120.f}},
-        {"shopBtn", "shop", "Shop", "shop", {7.5f, 1150.f, 165.f, 120.f}},
-        {"diamondshopBtn", "diamondshop", "Upgrades", "diamond_icon", {187.5f, 1150.f, 165.f, 120.f}},
-        {"questBtn", "quest", "Quests", "quest", {367.5f, 1150.f, 165.f, 120.f}},
-        {"optionBtn", "option", "Options", "option", {547.5f, 1150.f, 165.f, 120.f}},
+        {"doublereward", "2x Gold", "gold", {590.f, 440.f, 120.f, 120.f}},
+        {"roulette", "Roulette", "roulette", {590.f, 580.f, 120.f, 120.f}},
+        {"shop", "Shop", "shop", {7.5f, 1150.f, 165.f, 120.f}},
+        {"diamondshop", "Upgrades", "diamond_icon", {187.5f, 1150.f, 165.f, 120.f}},
+        {"quest", "Quests", "quest", {367.5f, 1150.f, 165.f, 120.f}},
+        {"option", "Options", "option", {547.5f, 1150.f, 165.f, 120.f}},
     }};
     // The screens the HUD's own buttons open by name.
     static constexpr const char* kArrivedScreen = "adarrived";
     static constexpr const char* kBillingScreen = "adbilling";
     static constexpr const char* kSaleScreen = "sale";
+    static constexpr const char* kPackageScreen = "shopdetail";  // the starter package's details
 
     static mainUI& Create(platform::Engine& engine, platform::Transform* canvas);
 };

@@ -133,6 +133,9 @@ std::unique_ptr<CSVLoader> CSVLoader::CreateCsvTextTAB(std::string_view csvText)
 std::unique_ptr<CSVLoader> CSVLoader::CreateCsvText(std::string_view csvText,
                                                     const std::vector<std::string>& separator,
                                                     SplitOptions options) {
+    // Some editors start a UTF-8 text with a byte-order mark; it belongs to no cell, least of all "key".
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (csvText.starts_with(kByteOrderMark)) csvText.remove_prefix(kByteOrderMark.size());
     if (csvText.empty()) return nullptr;
     std::unique_ptr<CSVLoader> loader(new CSVLoader(NormalizeLineBreaks(csvText)));
     loader->Cut(separator, options);

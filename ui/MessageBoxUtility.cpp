@@ -4,6 +4,7 @@
 
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/GameObject.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "ui/ItemGetToastUI.h"
@@ -20,6 +21,14 @@ Screen* FirstScreen(const std::string& name) {
     return elements.empty() ? nullptr : elements.front()->gameObject().template GetComponent<Screen>();
 }
 
+// A box's buttons speak the chosen language, which may have changed since the box was built.
+void Translate(platform::Button* button, const char* term) {
+    if (button == nullptr) return;
+    if (platform::Transform* label = button->transform().Find("label"))
+        if (auto* text = label->gameObject().GetComponent<platform::Text>())
+            text->text = platform::Localization::Translate(term);
+}
+
 }  // namespace
 
 void MessageBoxUtility::ShowMessage_OK(const std::string& mainText, std::function<void()> Ok) {
@@ -27,6 +36,7 @@ void MessageBoxUtility::ShowMessage_OK(const std::string& mainText, std::functio
     auto* box = FirstScreen<MessageBox_OK>("MessageBox_OK");
     if (box == nullptr) return;
     box->ListenForOk(std::move(Ok));
+    Translate(box->_okBtn, "box_ok");
     if (box->_mainText != nullptr) box->_mainText->text = mainText;
     platform::SoundPlayer::Current().Play("Error");
 }
@@ -37,6 +47,8 @@ void MessageBoxUtility::ShowMessage_YESNO(const std::string& mainText, std::func
     auto* box = FirstScreen<MessageBox_YESNO>("MessageBox_YESNO");
     if (box == nullptr) return;
     box->SetData(std::move(yes), std::move(NO));
+    Translate(box->_yesBtn, "box_yes");
+    Translate(box->_noBtn, "box_no");
     if (box->_mainText != nullptr) box->_mainText->text = mainText;
 }
 

@@ -12,12 +12,19 @@
 namespace platform {
 namespace {
 
-bool ParseSeconds(const std::string& text, double& seconds) {
+bool ParseSeconds(const std::string& text, double& seconds, bool zeroAllowed = false) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !(value > 0.0) || value > 3600.0) return false;
+    if (end == text.c_str() || *end != '\0' || !(value > 0.0 || (zeroAllowed && value == 0.0)) || value > 3600.0)
+        return false;
     seconds = value;
     return true;
+}
+
+void ReadRefill(LocalAdOptions& options) {
+    const char* value = std::getenv("TUSKARA_AD_REFILL");
+    if (value == nullptr || ParseSeconds(value, options.refillSeconds, true)) return;
+    Log::Warning(std::string("TUSKARA_AD_REFILL='") + value + "' is not a number of seconds; ads refill as usual");
 }
 
 }  // namespace
@@ -28,6 +35,7 @@ LocalAdOptions LocalAdOptions::FromEnvironment() {
                                                                        {"fail-load", Ending::FailToLoad},
                                                                        {"fail-show", Ending::FailToShow}};
     LocalAdOptions options;
+    ReadRefill(options);
     const char* value = std::getenv("TUSKARA_ADS");
     const std::string choice = value != nullptr ? value : "";
     if (choice.empty() || ParseSeconds(choice, options.seconds)) return options;
@@ -41,13 +49,31 @@ LocalAdOptions LocalAdOptions::FromEnvironment() {
     return options;
 }
 
-LocalRewardedAd::LocalRewardedAd(LocalAdOptions options, bool canLoad)
-    : _options(options), _canLoad(canLoad) {}
+LocalRewardedAd::LocalRewardedAd(LocalAdOptions options, bool canLoad, std::shared_ptr<LocalAdBoard> board)
+    : _options(options), _canLoad(canLoad), _board(std::move(board)) {}
 
 void LocalRewardedAd::Load() {
     if (_state != State::Created) return;
     _state = State::Loading;
-    Post([](LocalRewardedAd& ad) { ad.FinishLoading(); });
+    if (!Refilling()) {
+        Post([](LocalRewardedAd& ad) { ad.FinishLoading(); });
+        return;
+    }
+    // No fill yet: the answer comes after a while, so the reload that follows does not spin every frame.
+    const auto& timers = Engine::Current().timers();
+    const double at = Engine::Current().time().time + LocalAdOptions::kNoFillAnswerSeconds;
+    auto once = std::make_shared<uint64_t>(0);
+    *once = timers->Add(at, LocalAdOptions::kNoFillAnswerSeconds,
+                        [self = shared_from_this(), once, weak = std::weak_ptr<FrameTimers>(timers)] {
+                            if (auto still = weak.lock()) still->Remove(*once);
+                            self->_state = State::FailedToLoad;
+                            self->Send(&RewardedAdHandlers::failedToLoad);
+                        });
+}
+
+bool LocalRewardedAd::Refilling() const {
+    return _board != nullptr && _board->anyShown && Engine::HasCurrent() &&
+           Engine::Current().time().time < _board->lastShownAt + _options.refillSeconds;
 }
 
 void LocalRewardedAd::FinishLoading() {
@@ -66,6 +92,11 @@ void LocalRewardedAd::Show() {
         return;
     }
     _state = State::Showing;
+    if (_board != nullptr && Engine::HasCurrent()) {
+        _board->showing = weak_from_this();
+        _board->lastShownAt = Engine::Current().time().time;
+        _board->anyShown = true;
+    }
     Post([](LocalRewardedAd& ad) {
         ad.Send(&RewardedAdHandlers::opening);
         ad.StartEnding();
@@ -131,7 +162,7 @@ void LocalRewardedAd::Post(std::function<void(LocalRewardedAd&)> work) {
 }
 
 std::shared_ptr<RewardedAd> LocalRewardedAdService::CreateRewardedAd(const std::string& adUnitId) {
-    return std::make_shared<LocalRewardedAd>(options, !_appId.empty() && !adUnitId.empty());
+    return std::make_shared<LocalRewardedAd>(options, !_appId.empty() && !adUnitId.empty(), _board);
 }
 
 }  // namespace platform

@@ -60,6 +60,12 @@ Disposable ScreenRegistry::AddBackButtonHandler(std::function<void()> handler) {
 
 void ScreenRegistry::ClearNavigationHistory() { _history.clear(); }
 
+void ScreenRegistry::ForgetInHistory(const std::string& elementName, const std::string& elementCategory) {
+    std::erase_if(_history, [&](const HistoryEntry& entry) {
+        return entry.name == elementName && entry.category == elementCategory;
+    });
+}
+
 void ScreenRegistry::Register(UIElement& element) {
     if (!IsRegistered(&element)) _elements.push_back(&element);
 }

@@ -41,6 +41,9 @@ public:
     // The handler stays until the returned handle is dropped or disposed.
     Disposable AddBackButtonHandler(std::function<void()> handler);
     void ClearNavigationHistory();
+    // Drops the history entries of one screen: a screen that went away by itself leaves nothing for the back
+    // key to undo.
+    void ForgetInHistory(const std::string& elementName, const std::string& elementCategory);
     // Whether the element is a live screen of the registry (an element leaves it when it is destroyed).
     bool IsRegistered(const UIElement* element) const;
     size_t navigationHistoryCount() const { return _history.size(); }

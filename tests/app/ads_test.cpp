@@ -16,10 +16,11 @@ using platform::LocalRewardedAd;
 using Ending = LocalAdOptions::Ending;
 using Events = std::vector<std::string>;
 
-LocalAdOptions Options(Ending ending, double seconds = 2.0) {
+LocalAdOptions Options(Ending ending, double seconds = 2.0, double refillSeconds = 0.0) {
     LocalAdOptions options;
     options.ending = ending;
     options.seconds = seconds;
+    options.refillSeconds = refillSeconds;
     return options;
 }
 
@@ -241,6 +242,31 @@ TEST_F(AdsControllerFixture, ACompletionThatAsksForAnotherAdKeepsTheNewCompletio
     ASSERT_TRUE(asked);
     EXPECT_TRUE(ads.Complete) << "not wiped when the first completion returns";
     EXPECT_EQ(completions, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Right after an ad was shown the next one is not ready: its loads are no-fills, a second apart, until the
+// refill time has passed; a view then works as before.
+TEST_F(AdsControllerFixture, TheNextAdIsNotReadyForTheRefillTimeAfterOneWasShown) {
+    Start(Options(Ending::AtOnce, 2.0, 4.0));
+    Frames(1);
+    ads.ShowRewarded(Counting());
+    Frames(2);
+    ASSERT_EQ(completions, 1);
+    Seconds(2.0);
+    EXPECT_FALSE(ads.rewardedAd->IsLoaded());
+    EXPECT_EQ(Current().state(), LocalRewardedAd::State::Loading) << "a no-fill answers after a while, not at once";
+    ads.ShowRewarded(Counting());
+    Frames(2);
+    EXPECT_EQ(completions, 1) << "no ad to show: the completion never runs";
+    Seconds(3.0);
+    ASSERT_TRUE(ads.rewardedAd->IsLoaded());
+    ads.ShowRewarded(Counting());
+    Frames(2);
+    EXPECT_EQ(completions, 2);
 }
 
 }  // namespace

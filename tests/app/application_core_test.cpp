@@ -220,7 +220,11 @@ TEST_F(ApplicationCoreTest, TheVersionFileDecidesWhetherThisBuildMayRunAndTroubl
     };
     const Case cases[] = {
         {"the current version", {200, "0.1"}, EServerState::Current},
-        {"a trailing line break", {200, "0.1\n"}, EServerState::ForceUpdate},
+        {"a trailing line break", {200, "0.1\n"}, EServerState::Current},
+        {"blanks around", {200, " \t0.1 \r\n"}, EServerState::Current},
+        {"maintenance with a line break", {200, "-1\n"}, EServerState::CheckServer},
+        {"blanks only", {200, " \n"}, EServerState::ForceUpdate},
+        {"a blank inside", {200, "0. 1"}, EServerState::ForceUpdate},
         {"another version", {200, "0.2"}, EServerState::ForceUpdate},
         {"maintenance", {200, "-1"}, EServerState::CheckServer},
         {"an error status", {500, "-1"}, EServerState::Current},

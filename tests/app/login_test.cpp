@@ -12,6 +12,7 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
+#include "localization/LocalizationScope.h"
 #include "support/TempDir.h"
 #include "ui/ScreenFixture.h"
 
@@ -86,8 +87,6 @@ TEST_F(LoginFixture, GuestYesStoresThreeBeforeTheNoticeAndClosesTheScreen) {
     AskForChoice();
     screen->guestBtn->Click();
     ASSERT_TRUE(BoxShown());
-    EXPECT_EQ(screens.messageBoxYesNo->_mainText->text,
-              "게스트 로그인시 저장된 데이터가 사라질 수 있습니다\n계속 진행하시겠습니까?");
     screens.messageBoxYesNo->_yesBtn->Click();
 
     EXPECT_EQ(completions, 1);
@@ -247,6 +246,51 @@ TEST(AccountProfile, ReadsBackWhatItWritesAndRefusesAnythingElse) {
         EXPECT_FALSE(platform::AccountProfile::Parse(text).has_value()) << text;
     }
     EXPECT_TRUE(platform::AccountProfile::Parse("tuskara-account 1\nid=" + id + "\nname=A\n").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+std::string Label(const platform::Button* button) {
+    return button->transform().Find("label")->gameObject().GetComponent<platform::Text>()->text;
+}
+
+// Every text of the sign-in, its question box included, is the chosen language's.
+TEST_F(LoginFixture, TheChoiceAndTheGuestQuestionSpeakTheChosenLanguage) {
+    LocalizationScope texts({
+        {"English",
+         {{"login_google", "Google Play"},
+          {"login_guest", "Guest"},
+          {"login_guest_msg", "Your park may be lost. Go on?"},
+          {"box_yes", "YES"},
+          {"box_no", "NO"}}},
+        {"Korean",
+         {{"login_google", "구글 플레이"},
+          {"login_guest", "게스트"},
+          {"login_guest_msg", "데이터가 사라질 수 있어요. 계속할까요?"},
+          {"box_yes", "예"},
+          {"box_no", "아니요"}}},
+    });
+    const struct {
+        const char* language;
+        std::vector<std::string> shown;  // google, guest, question, yes, no
+    } cases[] = {
+        {"English", {"Google Play", "Guest", "Your park may be lost. Go on?", "YES", "NO"}},
+        {"Korean", {"구글 플레이", "게스트", "데이터가 사라질 수 있어요. 계속할까요?", "예", "아니요"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        platform::Localization::SetCurrentLanguage(c.language);
+        Login().RequestChoice();
+        screen->guestBtn->Click();
+        ASSERT_TRUE(BoxShown());
+        const auto& box = *screens.messageBoxYesNo;
+        EXPECT_EQ((std::vector<std::string>{Label(screen->googleBtn), Label(screen->guestBtn), box._mainText->text,
+                                            Label(box._yesBtn), Label(box._noBtn)}),
+                  c.shown);
+        box._noBtn->Click();
+    }
 }
 
 }  // namespace

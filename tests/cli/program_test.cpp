@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 
+#include "net/LocalHttpServer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -108,6 +110,60 @@ TEST(Program, AHeadlessRunWithoutASignInChoiceSaysWhatIsMissing) {
     auto outcome = RunProgram("--headless --data-dir '" + data.path().string() + "'", scratch);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.err.find("--login guest"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of the shipped content that a test may change.
+void CopyShippedContent(const testsupport::TempDir& content) {
+    std::filesystem::copy(TUSKARA_SOURCE_CONTENT_DIR, content.path(), std::filesystem::copy_options::recursive);
+}
+
+// The start-up refuses a zoo table whose animals the park has no enclosure for, so check-content must too;
+// a table saved with a byte-order mark is still the same table.
+TEST(Program, CheckContentRunsTheParkLayoutRulesAndReadsTablesWithAByteOrderMark) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir content;
+    CopyShippedContent(content);
+    const auto zooTable = content.path() / "CSV/zootable.csv";
+    const std::string rows = ReadFile(zooTable);
+    content.Write("CSV/zootable.csv", "\xEF\xBB\xBF" + rows);
+    auto marked = RunProgram("check-content '" + content.path().string() + "'", scratch);
+    EXPECT_EQ(marked.exitCode, 0) << marked.err;
+    EXPECT_NE(marked.out.find("\npark/layout: "), std::string::npos) << marked.out;
+
+    content.Write("CSV/zootable.csv", rows + "99,unicorn,100,Horse\n");
+    auto unplaced = RunProgram("check-content '" + content.path().string() + "'", scratch);
+    EXPECT_EQ(unplaced.exitCode, 1);
+    EXPECT_NE(unplaced.err.find("no enclosure for zoo key 99"), std::string::npos) << unplaced.err;
+    EXPECT_NE(unplaced.err.find("park/layout"), std::string::npos) << unplaced.err;
+}
+
+}  // namespace
+
+namespace {
+
+// A server that takes the request and stays silent: the check gives up after its own wall-clock timeout and
+// the run goes on, however fast the headless run passes game time. A file written by `echo` also passes.
+TEST(Program, AHeadlessRunWaitsForTheVersionCheckOnTheWallClock) {
+    struct Case {
+        const char* name;
+        nettest::CannedAnswer answer;
+    };
+    for (const Case& c : {Case{"silent", {200, "-1", std::chrono::seconds(10)}}, Case{"echoed", {200, "0.1\n"}}}) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir scratch;
+        testsupport::TempDir data;
+        nettest::LocalHttpServer server(c.answer);
+        ::setenv("TUSKARA_VERSION_ENDPOINT", server.Address().c_str(), 1);
+        auto outcome = RunProgram("--headless --login guest --seconds 5 --data-dir '" + data.path().string() + "'",
+                                  scratch);
+        ::unsetenv("TUSKARA_VERSION_ENDPOINT");
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_NE(outcome.out.find("\"scene\":\"SceneMain\""), std::string::npos) << outcome.out;
+    }
 }
 
 }  // namespace

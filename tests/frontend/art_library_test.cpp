@@ -146,7 +146,7 @@ std::vector<NamedPicture> PicturesTheGameNames(const TableManager& tables) {
     for (const auto& [key, zoo] : *tables.ZooTable)
         pictures.push_back({"zoo " + std::to_string(key), EAssetBundle::animal, zoo->name});
     for (const auto& link : MainHudLayout::kLinks)
-        pictures.push_back({std::string("HUD ") + link.object, EAssetBundle::item, link.icon});
+        pictures.push_back({std::string("HUD ") + link.screen, EAssetBundle::item, link.icon});
     // The visitors draw one of these at random, so a scene run may not show them all.
     for (const char* model :
          {"male_1", "male_2", "male_3", "male_4", "female_1", "female_2", "female_3", "female_4"})

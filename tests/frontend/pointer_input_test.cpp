@@ -187,3 +187,38 @@ TEST_F(PointerInputTest, AClickOnATextFieldFocusesItUntilEditingEndsOrItsScreenG
 }
 
 }  // namespace
+
+#include "ui/OnClickAction.h"
+
+namespace {
+
+// A dialog's backdrop covers the whole window, so in a wide window the park beside the canvas is out of
+// reach too while the dialog is up.
+TEST_F(PointerInputTest, ADialogsBackdropTakesPressesBesideTheCanvasToo) {
+    auto& dialog = engine.CreateGameObject("dialog");
+    dialog.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
+    auto& element = dialog.AddComponent<platform::UIElement>();
+    element.elementName = "dialog";
+    element.startHidden = false;
+    element.Init();
+    auto& blocker = engine.CreateGameObject("blocker", &dialog.transform());
+    blocker.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
+    blocker.AddComponent<OnClickAction>();
+    engine.Step();
+    screens.SetWindowSize(1280, 720);  // the canvas spans x 437 to 843
+    frontend::FrameObjects objects;
+    objects.Gather(engine);
+    screens.TrackScreens(objects);
+    for (int x : {50, 640, 1200}) {
+        Send(SDL_MOUSEBUTTONDOWN, x, 360);
+        Send(SDL_MOUSEBUTTONUP, x, 360);
+    }
+    EXPECT_TRUE(heard.empty());
+    engine.Destroy(dialog);
+    engine.Step();
+    Send(SDL_MOUSEBUTTONDOWN, 50, 360);
+    Send(SDL_MOUSEBUTTONUP, 50, 360);
+    EXPECT_EQ(heard.size(), 2u) << "without the dialog the park hears the press";
+}
+
+}  // namespace

@@ -72,9 +72,9 @@ TEST(WindowEndToEnd, GuestSignInReachesTheParkAndTheHudShowsTheTicketMoney) {
     const auto after = scratch.path() / "after.png";
     const auto script = scratch.Write("play.txt",
                                       "wait-screen login\n"
-                                      "click-canvas 360 965      # Guest\n"
+                                      "click-button login guestBtn\n"
                                       "wait-screen MessageBox_YESNO\n"
-                                      "click-canvas 210 765      # YES\n"
+                                      "click-button MessageBox_YESNO yesBtn\n"
                                       "wait-scene SceneMain\n"
                                       "wait-frames 30\n"
                                       "screenshot " + before.string() + "\n"
@@ -83,7 +83,7 @@ TEST(WindowEndToEnd, GuestSignInReachesTheParkAndTheHudShowsTheTicketMoney) {
                                       "screenshot " + after.string() + "\n"
                                       "key Escape                # nothing left to close: asks to leave\n"
                                       "wait-screen MessageBox_YESNO\n"
-                                      "click-canvas 210 765      # YES\n");
+                                      "click-button MessageBox_YESNO yesBtn\n");
     const auto data = scratch.path() / "data";
     const auto out = scratch.path() / "out.txt";
     const auto err = scratch.path() / "err.txt";
@@ -130,7 +130,7 @@ TEST(WindowEndToEnd, ABrokenTableIsShownToThePlayerAndOkClosesTheGame) {
     const auto firstRow = zoo.find('\n') + 1;
     zoo.replace(firstRow, zoo.find(',', firstRow) - firstRow, "x");
     std::ofstream(content / "CSV" / "zootable.csv", std::ios::trunc) << zoo;
-    const auto script = scratch.Write("play.txt", "wait-screen MessageBox_OK\nclick-canvas 360 765  # OK\n");
+    const auto script = scratch.Write("play.txt", "wait-screen MessageBox_OK\nclick-button MessageBox_OK okBtn\n");
     const auto err = scratch.path() / "err.txt";
     std::filesystem::create_directories(scratch.path() / "runtime");
     const std::string command =

@@ -55,8 +55,8 @@ TEST(MainHudLayout, EachPlainButtonOpensItsScreenWithHistory) {
     hud.arrivedBtn->gameObject().SetActive(true);
     hud.billingBtn->gameObject().SetActive(true);
     std::vector<std::pair<std::string, std::string>> links{
-        {"arrivedBtn", "adarrived"}, {"billingBtn", "adbilling"}, {"saleBtn", "sale"}};
-    for (const auto& link : MainHudLayout::kLinks) links.emplace_back(link.object, link.screen);
+        {"adarrived", "adarrived"}, {"adbilling", "adbilling"}, {"sale", "sale"}};
+    for (const auto& link : MainHudLayout::kLinks) links.emplace_back(link.screen, link.screen);
     for (const auto& [object, screen] : links) {
         SCOPED_TRACE(object);
         ASSERT_FALSE(world.IsShown(screen));

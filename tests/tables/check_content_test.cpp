@@ -147,7 +147,7 @@ TEST(CheckShippedContent, PassesWithEveryBundleAndTheSounds) {
     const std::regex lines(
         std::string(
             "(CSV/[a-z]+: [0-9]+ rows\n){7}Localization/translation: [0-9]+ terms\n"
-            "animal: [1-9][0-9]* pictures\nitem: [1-9][0-9]* pictures\nparticle: [1-9][0-9]* pictures\n") +
+            "park/layout: [1-9][0-9]* pieces\nanimal: [1-9][0-9]* pictures\nitem: [1-9][0-9]* pictures\nparticle: [1-9][0-9]* pictures\n") +
         "sound: " + std::to_string(platform::SoundNames::All.size()) + " sounds\ncontent folder: [^\n]+\n");
     EXPECT_TRUE(std::regex_match(out.str(), lines)) << out.str();
 }

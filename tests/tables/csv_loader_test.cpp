@@ -63,11 +63,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {"a", "b", "c"},
                 {{"1"}, {"1", "2", "3", "4"}}},
         CutCase{"header_only", "key,name\n", {"key", "name"}, {}},
-        CutCase{"single_line_break", "\n", {""}, {}}),
+        CutCase{"single_line_break", "\n", {""}, {}},
+        CutCase{"byte_order_mark_skipped", "\xEF\xBB\xBFkey,name\n1,a\n", {"key", "name"}, {{"1", "a"}}},
+        CutCase{"only_a_leading_mark_is_skipped",
+                "\xEF\xBB\xBFk\n\xEF\xBB\xBF" "1\n",
+                {"k"},
+                {{"\xEF\xBB\xBF" "1"}}}),
     [](const testing::TestParamInfo<CutCase>& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST(CsvLoader, EmptyTextGivesNothing) {
     EXPECT_EQ(CSVLoader::CreateCsvText(""), nullptr);
+    EXPECT_EQ(CSVLoader::CreateCsvText("\xEF\xBB\xBF"), nullptr);
     EXPECT_EQ(CSVLoader::CreateCsvTextTAB(""), nullptr);
     EXPECT_EQ(CSVLoader::CreateCsvText("", {","}, CSVLoader::SplitOptions::None), nullptr);
 }

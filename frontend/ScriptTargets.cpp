@@ -1,0 +1,93 @@
+#include "frontend/ScriptTargets.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "frontend/ScreenView.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UIElement.h"
+#include "platform/widgets/RectArea.h"
+#include "simulation/BoxCollider.h"
+
+namespace frontend {
+namespace {
+
+void CollectNamed(platform::GameObject& object, const std::string& name, std::vector<platform::GameObject*>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (object.name == name) out.push_back(&object);
+    for (platform::Transform* child : object.transform().children()) CollectNamed(child->gameObject(), name, out);
+}
+
+bool TakesPresses(const platform::UIElement& screen) {
+    return screen.registered() && screen.gameObject().activeInHierarchy() &&
+           (screen.state() == platform::UIElement::State::Shown ||
+            screen.state() == platform::UIElement::State::Showing);
+}
+
+platform::UIElement& ShownScreen(const ScreenView& screens, const std::string& name) {
+    const auto order = screens.InDrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->elementName == name && TakesPresses(**it)) return **it;
+    throw std::runtime_error("the screen '" + name + "' is not shown");
+}
+
+bool InWindow(float x, float y, int width, int height) {
+    return x >= 0.f && y >= 0.f && x < static_cast<float>(width) && y < static_cast<float>(height);
+}
+
+bool UnderUi(const platform::GameObject& object) {
+    for (const platform::Transform* at = &object.transform(); at != nullptr; at = at->parent())
+        if (at->gameObject().GetComponent<platform::UIElement>() != nullptr) return true;
+    return false;
+}
+
+platform::GameObject* FindParkObject(const std::string& name) {
+    platform::GameObject* found = nullptr;
+    for (auto* box : platform::Engine::Current().FindObjectsOfType<BoxCollider>())
+        for (const platform::Transform* at = &box->transform(); at != nullptr && found == nullptr; at = at->parent())
+            if (at->gameObject().name == name && !UnderUi(at->gameObject())) found = &at->gameObject();
+    if (found != nullptr) return found;
+    found = platform::Engine::Current().Find(name);
+    return found != nullptr && !UnderUi(*found) ? found : nullptr;
+}
+
+}  // namespace
+
+ScriptPoint ButtonPoint(const ScreenView& screens, const std::string& screen, const std::string& field,
+                        size_t index) {
+    platform::UIElement& shown = ShownScreen(screens, screen);
+    std::vector<platform::GameObject*> named;
+    CollectNamed(shown.gameObject(), field, named);
+    if (named.empty()) throw std::runtime_error("the screen '" + screen + "' shows no '" + field + "'");
+    if (index >= named.size())
+        throw std::runtime_error("the screen '" + screen + "' shows " + std::to_string(named.size()) + " '" + field +
+                                 "', so there is no index " + std::to_string(index));
+    const auto* area = named[index]->GetComponent<platform::RectArea>();
+    if (area == nullptr) throw std::runtime_error("'" + field + "' of the screen '" + screen + "' is not drawn");
+    const CanvasMapping& mapping = screens.mapping();
+    const ScriptPoint point{mapping.ToWindowX(area->rect.x + area->rect.width / 2.f),
+                            mapping.ToWindowY(area->rect.y + area->rect.height / 2.f)};
+    if (!InWindow(point.x, point.y, screens.windowWidth(), screens.windowHeight()))
+        throw std::runtime_error("'" + field + "' of the screen '" + screen + "' lies outside the window");
+    return point;
+}
+
+ScriptPoint ParkObjectPoint(const platform::Camera& camera, const std::string& name, int windowWidth,
+                            int windowHeight) {
+    platform::GameObject* object = FindParkObject(name);
+    if (object == nullptr) throw std::runtime_error("the park has no object '" + name + "'");
+    platform::Vector3 place = object->transform().position();
+    if (const auto* box = object->GetComponentInChildren<BoxCollider>()) {
+        const BoxCollider::Bounds bounds = box->bounds();
+        place = (bounds.min + bounds.max) * 0.5f;
+    }
+    const platform::Vector3 seen = camera.WorldToScreenPoint(place);
+    const ScriptPoint point{seen.x, static_cast<float>(windowHeight) - seen.y};
+    if (!InWindow(point.x, point.y, windowWidth, windowHeight))
+        throw std::runtime_error("the park object '" + name + "' is out of view");
+    return point;
+}
+
+}  // namespace frontend
