@@ -19,6 +19,7 @@
 #include "ui/Emoji.h"
 #include "app/RewardedAdCard.h"
 #include "ui/StandardScreens.h"
+#include "settings/SettingsScreens.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void BuildMainScene(platform::Scene& scene) {
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
     MainHudLayout::Create(engine, &canvas);
+    SettingsScreens::Create(engine, &canvas);
     RewardedAdCard::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);

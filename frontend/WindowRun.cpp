@@ -21,6 +21,7 @@
 #include "frontend/SceneView.h"
 #include "frontend/ScreenView.h"
 #include "frontend/Screenshot.h"
+#include "frontend/SdlAddressOpener.h"
 #include "frontend/audio/MixerSoundPlayer.h"
 #include "ui/MessageBoxUtility.h"
 #include "platform/engine/Application.h"
@@ -187,6 +188,7 @@ int RunWindow(const Options& options, const std::filesystem::path& contentDir, s
     const auto started = Steady::now();
     PrepareServices(options, contentDir, err);
     platform::SoundPlayer::Install(MixerSoundPlayer::Create(contentDir, platform::StoredSettings::Current()));
+    platform::AddressOpener::Install(std::make_unique<SdlAddressOpener>());
     int result = 1;
     try {
         WindowGame game(options, contentDir, started);
@@ -196,6 +198,7 @@ int RunWindow(const Options& options, const std::filesystem::path& contentDir, s
     }
     // The sound device goes before SDL does.
     platform::SoundPlayer::Install(nullptr);
+    platform::AddressOpener::Install(nullptr);
     return result;
 }
 

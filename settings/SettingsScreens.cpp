@@ -1,0 +1,13 @@
+#include "settings/SettingsScreens.h"
+
+#include "settings/creditUI.h"
+#include "settings/languageUI.h"
+#include "settings/optionUI.h"
+
+SettingsScreens SettingsScreens::Create(platform::Engine& engine, platform::Transform* canvas) {
+    SettingsScreens screens;
+    screens.option = &optionUI::Create(engine, canvas);
+    screens.language = &languageUI::Create(engine, canvas);
+    screens.credit = &creditUI::Create(engine, canvas);
+    return screens;
+}
