@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/LocalNotification.h"
-#include "app/ParkArt.h"
+#include "app/AnimalModels.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
@@ -13,7 +13,6 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
-#include "simulation/AnimalController.h"
 #include "simulation/BillingPointController.h"
 #include "simulation/BoxCollider.h"
 #include "simulation/HumanObjectPool.h"
@@ -28,7 +27,6 @@
 namespace {
 
 constexpr const char* kCategory = "SceneMain";
-constexpr float kAnimalHeight = 18.f;
 
 void ShowScreen(const std::string& name) { platform::ScreenRegistry::Current().ShowUiElement(name, kCategory, false, false); }
 
@@ -106,7 +104,6 @@ void MainController::RegisterEnclosures() {
 
 // Every ten levels an owned animal shows one more of its kind, at most four, at random spots of its enclosure.
 void MainController::PlaceAnimals() {
-    auto& engine = gameObject().engine();
     GameDocument& document = Singleton<GameDocument>::Instance();
     for (const auto& [id, item] : Singleton<DataManager>::Instance().USER.useritems) {
         if (item->type != EItemType::Zoo) continue;
@@ -116,11 +113,8 @@ void MainController::PlaceAnimals() {
         (*enclosure)->animalcount = count;
         for (int32_t i = 0; i < count; ++i) {
             const std::string model = item->zooTable ? item->zooTable->name : item->name;
-            auto& animal = engine.CreateGameObject(model, animalParent);
-            animal.transform().SetPosition((*enclosure)->RandomSpot());
+            auto& animal = AnimalModels::Make(*animalParent, model, item->key, (*enclosure)->RandomSpot());
             animal.transform().localEulerAngles.y = static_cast<float>(platform::Random::Range(0, 90));
-            animal.AddComponent<AnimalController>().type = item->key;
-            ParkArt::AddAnimalPicture(animal, model, kAnimalHeight);
         }
     }
 }

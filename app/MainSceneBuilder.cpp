@@ -15,7 +15,9 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "screens/AroundViewLayout.h"
 #include "screens/MainHudLayout.h"
+#include "screens/ZooInfoLayout.h"
 #include "ui/Emoji.h"
 #include "app/RewardedAdCard.h"
 #include "ui/StandardScreens.h"
@@ -103,6 +105,8 @@ void BuildMainScene(platform::Scene& scene) {
     StandardScreens::Create(engine, &canvas);
     MainHudLayout::Create(engine, &canvas);
     SettingsScreens::Create(engine, &canvas);
+    zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
+    AroundViewLayout::Create(engine, &canvas, scene);
     RewardedAdCard::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
@@ -112,4 +116,6 @@ void BuildMainScene(platform::Scene& scene) {
         main.layoutError = error.what();
         platform::Log::Error(error.what());
     }
+    // The enclosure screen places its models where the set-up places those of the saved animals.
+    zooinfo.animalTr = main.animalParent;
 }

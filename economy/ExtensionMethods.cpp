@@ -76,6 +76,8 @@ void ExtensionMethods::ChangeLayersRecursively(platform::Transform& trans, int l
 
 std::string ExtensionMethods::GetTranslateText(const std::string& name) { return platform::Localization::Translate(name); }
 
+platform::Sprite ExtensionMethods::GetImage(const std::string& name, int bundle) { return {name, bundle}; }
+
 // One pass over the format, so an argument that itself looks like a placeholder is left as written.
 std::string ExtensionMethods::Format(std::string format, const std::vector<std::string>& arguments) {
     std::string text;

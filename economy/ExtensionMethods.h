@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Transform.h"
+#include "platform/widgets/Sprite.h"
 
 // Helpers every screen shares. Gold is written in the game's short scale: below a million the amount itself
 // with thousands grouped ("999,999.9"), from a million on at most three digits and a suffix ("1.5 A").
@@ -27,6 +28,9 @@ public:
     // The term's text in the current language, or in English when that language has none. A term the
     // translation source lacks is shown as the term itself (and logged once), so the gap shows on screen.
     static std::string GetTranslateText(const std::string& name);
+    // The picture `name` of the art bundle loaded at start-up with index `bundle` (item pictures are bundle
+    // 1); the front-end draws it from that bundle's pictures.
+    static platform::Sprite GetImage(const std::string& name, int bundle);
     // Fills the placeholders {0}, {1} ... of a translated format with `arguments`, in order.
     static std::string Format(std::string format, const std::vector<std::string>& arguments);
 

@@ -5,9 +5,11 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
 
+#include "frontend/AroundView.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SceneView.h"
 #include "frontend/ScreenView.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 
 namespace frontend {
@@ -22,7 +24,11 @@ bool FrameRenderer::Draw() {
     _objects.Gather(platform::Engine::Current());
     _screens.SetWindowSize(_window.width(), _window.height());
     _screens.TrackScreens(_objects);
-    const bool park = _scene.Draw(_window.width(), _window.height(), _objects, *ImGui::GetBackgroundDrawList());
+    bool park = _scene.Draw(_window.width(), _window.height(), _objects, *ImGui::GetBackgroundDrawList());
+    if (platform::Camera* view = park ? nullptr : AroundViewCamera(_objects)) {
+        _scene.DrawView(*view, {0, 0, _window.width(), _window.height()}, _objects);
+        park = true;
+    }
     _screens.Draw(*ImGui::GetForegroundDrawList(), _objects);
     ImGui::Render();
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());

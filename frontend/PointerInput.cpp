@@ -48,7 +48,11 @@ void PointerInput::Down(float x, float y, int windowHeight) {
 
 void PointerInput::Move(float x, float y, float dx, float dy) {
     if (std::hypot(x - _startX, y - _startY) > kTapSlop) _dragging = true;
-    if (_onScreens || !_dragging) return;
+    if (_onScreens) {
+        _screens.PointerMove(x, y);
+        return;
+    }
+    if (!_dragging) return;
     // Gesture y points up the screen.
     Raise(platform::GestureKind::Swipe, {{x, _windowHeight - y}, {dx, -dy}, 0.f, nullptr});
 }

@@ -51,6 +51,22 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     if (camera == nullptr) return false;
     camera->pixelWidth = static_cast<float>(width);
     camera->pixelHeight = static_cast<float>(height);
+    DrawWorld(*camera, objects);
+    DrawRings(*camera, objects, overlay);
+    _minimap.Draw(width, height, *camera, objects.pictures());
+    return true;
+}
+
+// The camera sees the area as its whole screen while it draws; the renderer's viewport puts it in its place.
+void SceneView::DrawView(platform::Camera& camera, SDL_Rect area, const FrameObjects& objects) {
+    camera.pixelWidth = static_cast<float>(area.w);
+    camera.pixelHeight = static_cast<float>(area.h);
+    SDL_RenderSetViewport(_renderer, &area);
+    DrawWorld(camera, objects);
+    SDL_RenderSetViewport(_renderer, nullptr);
+}
+
+void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects) {
     _ground.clear();
     _standing.clear();
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
@@ -58,7 +74,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
         if (!picture->enabled()) continue;
         if (picture->shape == platform::SpriteRenderer::Shape::Ground) {
             _ground.push_back(picture);
-        } else if (auto placed = Place(*camera, *picture)) {
+        } else if (auto placed = Place(camera, *picture)) {
             _standing.push_back(*placed);
         }
     }
@@ -66,12 +82,9 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
                      [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
     std::stable_sort(_standing.begin(), _standing.end(),
                      [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
-    DrawGround(*camera);
+    DrawGround(camera);
     for (const Standing& standing : _standing) DrawStanding(standing);
-    DrawSparkles(*camera, objects);
-    DrawRings(*camera, objects, overlay);
-    _minimap.Draw(width, height, *camera, objects.pictures());
-    return true;
+    DrawSparkles(camera, objects);
 }
 
 // Ground shapes go to the renderer in runs of one opacity, one call a run. Opaque runs are drawn without

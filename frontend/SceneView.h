@@ -31,6 +31,9 @@ public:
     // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
     // start and loading scenes).
     bool Draw(int width, int height, const FrameObjects& objects, ImDrawList& overlay);
+    // Draws the park through `camera` into `area` of the window: a close view of its own, without the lanes'
+    // rings and the minimap.
+    void DrawView(platform::Camera& camera, SDL_Rect area, const FrameObjects& objects);
 
 private:
     // A standing picture placed in the window, ready to draw.
@@ -40,6 +43,7 @@ private:
         platform::Color tint;
         float depth;
     };
+    void DrawWorld(const platform::Camera& camera, const FrameObjects& objects);
     std::optional<Standing> Place(const platform::Camera& camera, const platform::SpriteRenderer& picture);
     void DrawGround(const platform::Camera& camera);
     void FlushGround(bool opaque);

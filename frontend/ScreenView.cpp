@@ -31,9 +31,15 @@ bool IsFullCanvas(const platform::Rect& rect) {
            rect.height >= CanvasMapping::kHeight;
 }
 
+platform::Slider* DraggableSlider(const platform::GameObject& object) {
+    auto* slider = object.GetComponent<platform::Slider>();
+    return slider != nullptr && slider->interactable ? slider : nullptr;
+}
+
 bool IsClickable(const platform::GameObject& object) {
     return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<OnClickAction>() != nullptr ||
-           object.GetComponent<platform::Toggle>() != nullptr || object.GetComponent<platform::TextInput>() != nullptr;
+           object.GetComponent<platform::Toggle>() != nullptr || object.GetComponent<platform::TextInput>() != nullptr ||
+           DraggableSlider(object) != nullptr;
 }
 
 // A dialog's dimmed backdrop: a full-canvas child that takes taps.
@@ -167,7 +173,18 @@ bool ScreenView::PointerDown(float x, float y) {
     if (_pressed == nullptr) return false;
     if (auto* action = _pressed->GetComponent<OnClickAction>())
         action->OnPointerDown({_mapping.ToCanvasX(x), _mapping.ToCanvasY(y)});
+    PointerMove(x, y);
     return true;
+}
+
+// A pressed slider follows the pointer along its length, even when the pointer leaves it sideways or past
+// an end (the value stops at the end), as sliders do.
+void ScreenView::PointerMove(float x, float) {
+    if (_pressed == nullptr) return;
+    platform::Slider* slider = DraggableSlider(*_pressed);
+    const auto* area = _pressed->GetComponent<platform::RectArea>();
+    if (slider == nullptr || area == nullptr || area->rect.w <= 0.f) return;
+    slider->SetNormalizedValue((_mapping.ToCanvasX(x) - area->rect.x) / area->rect.w);
 }
 
 void ScreenView::PointerUp(float x, float y, bool click) {

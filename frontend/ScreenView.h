@@ -39,6 +39,8 @@ public:
 
     // A press at window pixels (y down). Returns whether a widget took it; if not, the park may.
     bool PointerDown(float x, float y);
+    // The pointer moved while pressed: a pressed slider takes the value under it.
+    void PointerMove(float x, float y);
     // The release of the press; `click` is false when the pointer travelled (a drag, not a tap).
     void PointerUp(float x, float y, bool click);
     // The text field being typed into, or none.

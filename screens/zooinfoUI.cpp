@@ -1,1 +1,182 @@
 #include "screens/zooinfoUI.h"
+
+#include <string>
+
+#include "app/AnimalModels.h"
+#include "economy/ExtensionMethods.h"
+#include "economy/GameDocument.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Random.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/UIElement.h"
+#include "player/DataManager.h"
+#include "screens/aroundviewUI.h"
+#include "simulation/BoxCollider.h"
+#include "simulation/ZooPlaneController.h"
+#include "ui/MessageBoxUtility.h"
+#include "ui/ParticleController.h"
+
+namespace {
+
+constexpr int kItemBundle = 1;
+constexpr int kParticleBundle = 2;
+constexpr const char* kRevealEffect = "showanimal";
+constexpr float kRevealSeconds = 1.f;
+
+GameDocument& Document() { return Singleton<GameDocument>::Instance(); }
+
+// The next bonus level: the next multiple of ten above the level.
+int32_t NextMilestone(int32_t level) { return level - level % 10 + 10; }
+
+aroundviewUI* AroundView() {
+    const auto elements = platform::ScreenRegistry::Current().GetUiElements(aroundviewUI::kName, MessageBoxUtility::kCategory);
+    return elements.empty() ? nullptr : elements.front()->gameObject().GetComponent<aroundviewUI>();
+}
+
+std::shared_ptr<ItemTable::Data> OwnedOfKey(int key) {
+    for (const auto& [instanceid, owned] : Singleton<DataManager>::Instance().USER.useritems)
+        if (owned && owned->key == key) return owned;
+    return nullptr;
+}
+
+}  // namespace
+
+void zooinfoUI::Init() {
+    UIBase::Init();
+    levelSlider->SetMaxValue(10.f);
+    if (platform::Transform* label = makeBtn->transform().Find("label"))
+        makeBtnText = label->gameObject().GetComponent<platform::Text>();
+    auto& bag = gameObject().Disposables();
+    bag.Add(item.SkipFirst().Subscribe([this](const auto&) { OnItem(); }));
+    bag.Add(makeBtn->onClick().Subscribe([this](const platform::Unit&) { _makePress.Press([this] { OnMake(); }); }));
+    bag.Add(roundviewBtn->onClick().Subscribe([this](const platform::Unit&) { OnRoundView(); }));
+    if (closeBtn != nullptr)
+        bag.Add(closeBtn->onClick().Subscribe(
+            [](const platform::Unit&) { platform::ScreenRegistry::Current().BackButtonEvent(); }));
+}
+
+bool zooinfoUI::IsOwned() const {
+    const auto& shown = item.Value();
+    if (!shown) return false;
+    for (const auto& [instanceid, owned] : Singleton<DataManager>::Instance().USER.useritems)
+        if (owned && owned->type == EItemType::Zoo && owned->tablekey == shown->key) return true;
+    return false;
+}
+
+ZooPlaneController* zooinfoUI::Enclosure() const {
+    const auto& shown = item.Value();
+    if (!shown || !shown->zooTable) return nullptr;
+    ZooPlaneController** found = Document().zooList.find(shown->zooTable->key);
+    return found != nullptr ? *found : nullptr;
+}
+
+void zooinfoUI::OnItem() {
+    const auto& shown = item.Value();
+    if (!shown) return;
+    animalImg->sprite = ExtensionMethods::GetImage(shown->name, kItemBundle);
+    levelText->text = std::to_string(shown->level) + " / " + std::to_string(NextMilestone(shown->level));
+    pergold->text = ExtensionMethods::Format(
+        ExtensionMethods::GetTranslateText("zooinfo_gold_info"),
+        {ExtensionMethods::GetTranslateText(shown->name), ExtensionMethods::ToCurrencyString(shown->GetPerGold())});
+    RefreshUI();
+}
+
+void zooinfoUI::RefreshUI() {
+    const auto& shown = item.Value();
+    if (!shown) return;
+    const bool owned = IsOwned();
+    levelSlider->gameObject().SetActive(owned);
+    roundviewBtn->gameObject().SetActive(owned);
+    if (makeBtnText != nullptr) makeBtnText->text = ExtensionMethods::ToCurrencyString(shown->GetUpgradeCost());
+    levelSlider->SetValue(static_cast<float>(shown->level % 10));
+    rewardTitle->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("zooinfo_reward_title"),
+                                                 {std::to_string(NextMilestone(shown->level))});
+    rewardContext->text = ExtensionMethods::GetTranslateText(shown->desc);
+    ZooPlaneController* enclosure = Enclosure();
+    if (enclosure != nullptr && shown->level % 10 == 0 &&
+        enclosure->animalcount < ZooPlaneController::AnimalCount(shown->level)) {
+        isfirstView = true;
+        MakeAnimal(GetRandomAnimalPosition());
+    }
+}
+
+void zooinfoUI::AfterShow() {
+    Document().NextTutorial("step01");
+    RefreshUI();
+    isfirstView = false;
+}
+
+void zooinfoUI::Hide() {
+    if (isfirstView) OpenAroundViewOnModel();
+    Document().NextTutorial("step10");
+}
+
+void zooinfoUI::OnRoundView() { OpenAroundViewOnModel(); }
+
+// Looks at the first model of the animal from above; an enclosure without one opens nothing.
+void zooinfoUI::OpenAroundViewOnModel() {
+    const auto& shown = item.Value();
+    if (!shown || animalTr == nullptr) return;
+    platform::Transform* model = AnimalModels::FindFirst(*animalTr, shown->name);
+    if (model == nullptr) return;
+    ActiveAroundCamera(model->position() + platform::Vector3{0.f, kAroundViewRaise, 0.f});
+}
+
+void zooinfoUI::OnMake() {
+    const std::shared_ptr<ItemTable::Data> shown = item.Value();
+    if (!shown) return;
+    Document().ChangeGoods(EGoodsType::Gold, -shown->GetUpgradeCost(), false, [this, shown] {
+        GameDocument& document = Document();
+        document.PaymentItem(*shown);
+        if (shown->instanceid.empty()) {
+            isfirstView = true;
+            StartCoroutine(CoShowAnimal());
+            document.SetQuest(EQuestType::IncomeAnimal, 1);
+            document.SetSequence(ESequenceType::GetAnimal, shown->key);
+            document.NextTutorial("step02");
+            item.SetValueAndForceNotify(OwnedOfKey(shown->key));
+            document.LogEvent("animal_" + shown->name);
+        } else {
+            document.SetQuest(EQuestType::UpgradeAnimal, shown->key);
+            item.SetValueAndForceNotify(shown);
+        }
+        document.SetQuest(EQuestType::Daily, 1, EQuestDailyType::Upgrade);
+    });
+}
+
+platform::Vector3 zooinfoUI::GetRandomAnimalPosition() const {
+    ZooPlaneController* enclosure = Enclosure();
+    if (enclosure == nullptr || enclosure->boxCollider == nullptr) return {};
+    const BoxCollider::Bounds area = enclosure->boxCollider->bounds();
+    return {platform::Random::Range(area.min.x, area.max.x), 0.f, platform::Random::Range(area.min.z, area.max.z)};
+}
+
+platform::Transform* zooinfoUI::MakeAnimal(platform::Vector3 pos) {
+    const auto& shown = item.Value();
+    if (!shown || !shown->zooTable || animalTr == nullptr) return nullptr;
+    platform::GameObject& model = AnimalModels::Make(*animalTr, shown->zooTable->name, shown->key, pos);
+    if (ZooPlaneController* enclosure = Enclosure())
+        enclosure->animalcount = ZooPlaneController::AnimalCount(shown->level);
+    return &model.transform();
+}
+
+void zooinfoUI::ActiveAroundCamera(platform::Vector3 pos) {
+    if (aroundviewUI* view = AroundView()) view->SetData(pos + platform::Vector3{0.f, kAroundViewRaise, 0.f});
+    isfirstView = false;
+    Document().uiState.SetValueAndForceNotify(EUIState::Screenshot);
+}
+
+// The reveal: the view opens over a free spot, the sparkles play there, and the animal stands where they end.
+platform::Routine zooinfoUI::CoShowAnimal() {
+    const platform::Vector3 spot = GetRandomAnimalPosition();
+    ActiveAroundCamera(spot);
+    co_await platform::WaitForSeconds(kRevealWait);
+    auto& effect = gameObject().engine().CreateGameObject(kRevealEffect, animalTr);
+    effect.transform().SetPosition(spot);
+    auto& burst = effect.AddComponent<platform::ParticleSystem>();
+    burst.duration = kRevealSeconds;
+    burst.sprite = {kRevealEffect, kParticleBundle};
+    effect.AddComponent<ParticleController>().Play([this, spot] { MakeAnimal(spot); });
+}

@@ -170,6 +170,7 @@ constexpr float kButtonHeight = 100.f;
 
 platform::Slider& AddSlider(platform::Engine& engine, platform::Transform& screen, const char* name, Rect rect) {
     auto& slider = ScreenParts::MakeChild(engine, screen, name, rect).AddComponent<platform::Slider>();
+    slider.interactable = true;
     slider.SetValue(1.f);
     return slider;
 }

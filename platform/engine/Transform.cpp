@@ -69,6 +69,14 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+void Transform::SetSiblingIndex(int index) {
+    if (_parent == nullptr) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const auto at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
 void Transform::DetachChild(Transform* child) {
     _children.erase(std::remove(_children.begin(), _children.end(), child), _children.end());
 }

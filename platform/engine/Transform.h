@@ -35,6 +35,9 @@ public:
     const std::vector<Transform*>& children() const { return _children; }
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform* GetChild(int index) const { return _children.at(static_cast<size_t>(index)); }
+    // Moves this object to `index` among its parent's children (clamped to the last place), which decides the
+    // order in which its siblings are walked and drawn.
+    void SetSiblingIndex(int index);
     Transform* Find(const std::string& childName) const;
     bool IsChildOf(const Transform& ancestor) const;
 

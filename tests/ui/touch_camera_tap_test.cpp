@@ -7,6 +7,8 @@
 #include "economy/GameWorld.h"
 #include "platform/ui/UIElement.h"
 #include "rewards/fieldshopUI.h"
+#include "economy/EconomyWorld.h"
+#include "screens/ZooInfoLayout.h"
 #include "screens/zooinfoUI.h"
 #include "ui/TouchCameraRig.h"
 
@@ -23,13 +25,15 @@ constexpr const char* kTapScreens[] = {"zooinfo", "lanes", "boat", "fieldshop"};
 // four screens a tap can open, all hidden.
 struct TouchCameraTaps : ::testing::Test {
     testsupport::GameWorld world;
+    EconomyWorld economy;  // the enclosure screen prices its animal with the diamond discount
     TouchCameraRig rig{world.engine};
     zooinfoUI* zooinfo = nullptr;
     fieldshopUI* fieldshop = nullptr;
 
     void SetUp() override {
         Registry().ClearNavigationHistory();
-        zooinfo = &AddScreen<zooinfoUI>("zooinfo");
+        zooinfo = &ZooInfoLayout::Create(world.engine, nullptr);
+        zooinfo->Init();
         fieldshop = &AddScreen<fieldshopUI>("fieldshop");
         AddScreen<UIBase>("lanes");
         AddScreen<UIBase>("boat");
