@@ -15,6 +15,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CapturedPicture.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RectArea.h"
 #include "platform/widgets/Slider.h"
@@ -126,6 +127,13 @@ void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, floa
         WidgetPaint paint{list, _art, _font, _mapping};
         if (auto* button = object.GetComponent<platform::Button>()) paint.ButtonFace(*area, *button, alpha);
         if (auto* picture = object.GetComponent<platform::Picture>()) paint.PictureWidget(*area, *picture, alpha);
+        if (auto* captured = object.GetComponent<platform::CapturedPicture>()) {
+            const ArtLibrary::Picture& shown = _art.Captured(captured->image);
+            if (shown.texture != nullptr) {
+                const platform::Rect at = _mapping.ToWindow(area->rect);
+                list.AddImage(shown.texture, {at.x, at.y}, {at.x + at.width, at.y + at.height});
+            }
+        }
         if (auto* slider = object.GetComponent<platform::Slider>()) paint.Bar(area->rect, *slider, alpha);
         if (auto* toggle = object.GetComponent<platform::Toggle>()) paint.Check(area->rect, *toggle, alpha);
         if (auto* input = object.GetComponent<platform::TextInput>())
@@ -183,8 +191,8 @@ void ScreenView::PointerMove(float x, float) {
     if (_pressed == nullptr) return;
     platform::Slider* slider = DraggableSlider(*_pressed);
     const auto* area = _pressed->GetComponent<platform::RectArea>();
-    if (slider == nullptr || area == nullptr || area->rect.w <= 0.f) return;
-    slider->SetNormalizedValue((_mapping.ToCanvasX(x) - area->rect.x) / area->rect.w);
+    if (slider == nullptr || area == nullptr || area->rect.width <= 0.f) return;
+    slider->SetNormalizedValue((_mapping.ToCanvasX(x) - area->rect.x) / area->rect.width);
 }
 
 void ScreenView::PointerUp(float x, float y, bool click) {

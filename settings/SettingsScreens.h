@@ -5,13 +5,15 @@
 class optionUI;
 class languageUI;
 class creditUI;
+class screenshotUI;
 
-// The settings screens of the main scene, hidden until opened: the options and the language and credits
-// screens the options open.
+// The settings screens of the main scene, hidden until opened: the options, the language and credits
+// screens the options open, and the screenshot screen of the around view.
 struct SettingsScreens {
     optionUI* option = nullptr;
     languageUI* language = nullptr;
     creditUI* credit = nullptr;
+    screenshotUI* screenshot = nullptr;
 
     static SettingsScreens Create(platform::Engine& engine, platform::Transform* canvas);
 };

@@ -69,6 +69,8 @@ const std::map<std::string, int> kCodeTerms{
     {"option_terms", 0}, {"option_privacy", 0}, {"option_rate", 0}, {"option_close", 0},
     {"language_title", 0}, {"language_Korean", 0}, {"language_English", 0}, {"language_submit", 0},
     {"credit_title", 0}, {"document_missing", 0}, {"cloud_copy_kept", 1}, {"fedoration_fail", 0},
+    {"screenshot_share", 0}, {"screenshot_save", 0}, {"screenshot_saved", 1}, {"screenshot_fail", 0},
+    {"screenshot_share_text", 1},
     // the sign-in screen and the message boxes
     {"login_google", 0},
     {"login_guest", 0},
