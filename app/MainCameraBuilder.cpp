@@ -17,6 +17,9 @@ constexpr float kMainHeight = 200.f;
 constexpr float kMainSize = 200.f;
 constexpr float kMinimapHeight = 500.f;
 constexpr float kMinimapSize = 400.f;
+// The HUD's top row (balances, name) and bottom buttons, as shares of the reference canvas's height.
+constexpr float kHudTop = 140.f / 1280.f;
+constexpr float kHudBottom = 130.f / 1280.f;
 
 // A camera tilted down looks at the ground this far ahead of the point below it.
 float GroundReach(float height, float tiltDegrees) {
@@ -30,7 +33,10 @@ platform::Camera& BuildMain(platform::GameObject& object) {
     object.transform().localEulerAngles = {kMainTilt, 0.f, 0.f};
     auto& camera = object.AddComponent<platform::Camera>();
     camera.orthographicSize = kMainSize;
-    object.AddComponent<TouchCamera>();
+    auto& touch = object.AddComponent<TouchCamera>();
+    touch.followPointer = true;  // a desktop game: the mouse drags the ground
+    touch.coveredTop = kHudTop;
+    touch.coveredBottom = kHudBottom;
     return camera;
 }
 

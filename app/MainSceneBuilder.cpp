@@ -15,11 +15,17 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "rewards/RewardScreens.h"
 #include "screens/AroundViewLayout.h"
+#include "screens/DiamondShopLayout.h"
 #include "screens/MainHudLayout.h"
+#include "screens/QuestLayout.h"
+#include "screens/SequenceLayout.h"
+#include "screens/ShopLayout.h"
 #include "screens/ZooInfoLayout.h"
 #include "ui/Emoji.h"
 #include "app/RewardedAdCard.h"
+#include "ui/TouchCamera.h"
 #include "ui/StandardScreens.h"
 #include "settings/SettingsScreens.h"
 
@@ -66,6 +72,20 @@ void FitBus(const ParkLayout& layout, platform::Transform& park) {
     spawner.largecar = &engine.CreateGameObject("largecar", &bus);
 }
 
+// The park camera keeps the ground in view, with a little of the land beyond it, so the signs and trees that
+// stand at the ground's edge are seen whole.
+constexpr float kGroundMargin = 30.f;
+
+void FitCamera(const ParkLayout& layout) {
+    auto* camera = platform::Engine::Current().FindObjectOfType<TouchCamera>();
+    if (camera == nullptr) return;
+    const ParkPiece& ground = layout.Ground();
+    const float halfX = ground.size.x / 2.f + kGroundMargin;
+    const float halfZ = ground.size.z / 2.f + kGroundMargin;
+    camera->ground = TouchCamera::GroundArea{ground.position.x - halfX, ground.position.x + halfX,
+                                             ground.position.z - halfZ, ground.position.z + halfZ};
+}
+
 void MakeVisitorTemplate(platform::Transform& park, MainController& main) {
     auto& engine = platform::Engine::Current();
     main.humanParent = &engine.CreateGameObject("Humans", &park).transform();
@@ -92,6 +112,7 @@ void BuildPark(platform::Transform& park, MainController& main) {
     FitLanes(layout, park, main);
     FitEnclosures(layout, park);
     FitBus(layout, park);
+    FitCamera(layout);
     ParkArt::Dress(layout, park);
     MakeVisitorTemplate(park, main);
 }
@@ -103,10 +124,15 @@ void BuildMainScene(platform::Scene& scene) {
     auto& main = engine.CreateGameObject("MainController", nullptr, &scene).AddComponent<MainController>();
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
-    MainHudLayout::Create(engine, &canvas);
+    mainUI& hud = MainHudLayout::Create(engine, &canvas);
+    RewardScreens::Create(engine, &canvas, &hud);
     SettingsScreens::Create(engine, &canvas);
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
+    SequenceLayout::Create(engine, &canvas);
+    ShopLayout::Create(engine, &canvas);
+    DiamondShopLayout::Create(engine, &canvas);
+    QuestLayout::Create(engine, &canvas);
     RewardedAdCard::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);

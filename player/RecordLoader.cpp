@@ -24,6 +24,7 @@ void RecordLoader::Load() {
     Field(_user.doublegoldgetreward, SaveKeys::doublegoldgetreward);
     Field(_user.adbillingtime, SaveKeys::adbillingtime);
     Field(_user.roulettecount, SaveKeys::roulettecount);
+    Field(_user.roulettespin, SaveKeys::roulettespin);
     Field(_user.connectionsec, SaveKeys::connectionsec);
     Progress(SaveKeys::quest, _tables.QuestTable);
     Progress(SaveKeys::shop, _tables.ShopTable);

@@ -33,7 +33,7 @@ void RecordWriter::Write(ESaveType type) {
         case ESaveType::AdBilling:
             return _file.Save<int64_t>(SaveKeys::adbillingtime, _user.adbillingtime.Value());
         case ESaveType::Roulette:
-            return _file.Save<int32_t>(SaveKeys::roulettecount, _user.roulettecount.Value());
+            return Roulette();
         case ESaveType::Sequence:
             return Progress(SaveKeys::sequence, _tables.SequenceTable);
         case ESaveType::Name:
@@ -70,10 +70,16 @@ void RecordWriter::CloseType() {
     _file.Save<int32_t>(SaveKeys::attendday, _user.attendday.Value());
     _file.Save<int64_t>(SaveKeys::attendtime, _user.attendtime.Value());
     _file.Save<int32_t>(SaveKeys::attendcount, _user.attendcount.Value());
-    _file.Save<int32_t>(SaveKeys::roulettecount, _user.roulettecount.Value());
+    Roulette();
     _file.Save<int64_t>(SaveKeys::adbillingtime, _user.adbillingtime.Value());
     _file.Save<int32_t>(SaveKeys::connectionsec, _user.connectionsec.Value());
     Progress(SaveKeys::shop, _tables.ShopTable);
+}
+
+// The spins left and a paid spin still to pay go together, so a restart can neither lose nor repeat one.
+void RecordWriter::Roulette() {
+    _file.Save<int32_t>(SaveKeys::roulettecount, _user.roulettecount.Value());
+    _file.Save<int32_t>(SaveKeys::roulettespin, _user.roulettespin.Value());
 }
 
 void RecordWriter::DoubleGold() {

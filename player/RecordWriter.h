@@ -20,6 +20,7 @@ private:
     void Billing();
     void Visitor();
     void CloseType();
+    void Roulette();
     void DoubleGold();
     template <typename Rows>
     void Progress(const char* key, const std::shared_ptr<Rows>& rows);

@@ -15,6 +15,7 @@ struct SaveKeys {
     static constexpr const char* attendtime = "attendtime";
     static constexpr const char* attendcount = "attendcount";
     static constexpr const char* roulettecount = "roulettecount";
+    static constexpr const char* roulettespin = "roulettespin";
     static constexpr const char* adbillingtime = "adbillingtime";
     static constexpr const char* connectionsec = "connectionsec";
     static constexpr const char* doublegoldcount = "doublegoldcount";

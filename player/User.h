@@ -38,6 +38,8 @@ public:
     platform::ReactiveProperty<bool> doublegoldgetreward{false};
     platform::ReactiveProperty<int64_t> adbillingtime{0};
     platform::ReactiveProperty<int32_t> roulettecount{5};
+    // The steps of a roulette spin the player has watched the ad for and not yet been paid; 0 for none.
+    platform::ReactiveProperty<int32_t> roulettespin{0};
     platform::ReactiveProperty<int32_t> connectionsec{0};
     // Owned packages; rebuilt from the shop records after loading, never saved itself.
     platform::ReactiveDictionary<EPaymentType, bool> paymentstate;

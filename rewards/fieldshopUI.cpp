@@ -1,10 +1,174 @@
 #include "rewards/fieldshopUI.h"
 
+#include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "economy/ExtensionMethods.h"
+#include "economy/GameDocument.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "player/DataManager.h"
+#include "player/SaveLoadController.h"
+#include "rewards/RewardClock.h"
+#include "rewards/RewardShops.h"
+#include "tables/TableManager.h"
+#include "ui/MessageBoxUtility.h"
+
+namespace {
+
+// A field shop by its item's name.
+struct FieldShop {
+    const char* name;
+    int itemKey;
+    EPaymentType staff;
+    int hireEntry;
+    const char* upgrade;
+    const char* hireText;
+    const char* noadsText;
+};
+
+constexpr std::array<FieldShop, 3> kShops{{
+    {"cafe", 11, EPaymentType::cafe, 14, "diamond_cafe", "cafe_hire_text", "cafe_noads_text"},
+    {"souvenir", 12, EPaymentType::souvenir, 15, "diamond_souvenir", "souvenir_hire_text", "souvenir_noads_text"},
+    {"food", 13, EPaymentType::food, 16, "diamond_food", "food_hire_text", "food_noads_text"},
+}};
+
+const FieldShop* ByName(const std::string& name) {
+    for (const FieldShop& shop : kShops) {
+        if (name == shop.name) return &shop;
+    }
+    return nullptr;
+}
+
+const FieldShop* ByKey(int key) {
+    for (const FieldShop& shop : kShops) {
+        if (key == shop.itemKey) return &shop;
+    }
+    return nullptr;
+}
+
+User& Player() { return Singleton<DataManager>::Instance().USER; }
+
+bool OwnsStaff(const ItemTable::Data& item) {
+    const FieldShop* shop = ByName(item.name);
+    return shop != nullptr && Player().paymentstate.ContainsKey(shop->staff);
+}
+
+// The level of the shop's diamond upgrade: the first upgrade record of its name.
+std::optional<int32_t> UpgradeLevel(const FieldShop& shop) {
+    const auto& upgrades = Singleton<TableManager>::Instance().DiamondShopTable;
+    if (!upgrades) return std::nullopt;
+    for (const auto& [key, upgrade] : *upgrades) {
+        if (upgrade->name == shop.upgrade) return upgrade->level;
+    }
+    return std::nullopt;
+}
+
+void SetShown(platform::GameObject* object, bool shown) {
+    if (object != nullptr) object->SetActive(shown);
+}
+
+std::string Tr(const std::string& term) { return ExtensionMethods::GetTranslateText(term); }
+
+}  // namespace
+
+void fieldshopUI::Init() {
+    UIBase::Init();
+    if (hireBtn != nullptr) hireBtnText = hireBtn->gameObject().GetComponentInChildren<platform::Text>(true);
+    terms.Apply();
+    Bind();
+    StartCoroutine(CoRedraw());
+}
+
+// Every new shop redraws at once, also when the screen is already open on another shop.
+void fieldshopUI::Bind() {
+    auto& bag = gameObject().Disposables();
+    bag.Add(shop.SkipFirst().Subscribe([this](const std::shared_ptr<ItemTable::Data>& item) {
+        if (item && title != nullptr) title->text = Tr(item->name);
+        Refresh();
+    }));
+    if (watchAdBtn != nullptr) bag.Add(watchAdBtn->onClick().Subscribe([this](const platform::Unit&) { WatchAd(); }));
+    if (getBtn != nullptr) bag.Add(getBtn->onClick().Subscribe([this](const platform::Unit&) { Collect(); }));
+    if (hireBtn != nullptr) bag.Add(hireBtn->onClick().Subscribe([this](const platform::Unit&) { Hire(); }));
+    // Staff hired while the screen is open swap the panels at once.
+    bag.Add(Player().paymentstate.ObserveAdd().Subscribe([this](const auto&) { Refresh(); }));
+}
+
+void fieldshopUI::BeforeShow() {
+    UIBase::BeforeShow();
+    terms.Apply();
+    if (shop.Value() && title != nullptr) title->text = Tr(shop.Value()->name);
+}
+
+void fieldshopUI::AfterShow() {
+    UIBase::AfterShow();
+    Refresh();
+}
 
 void fieldshopUI::SetData(std::shared_ptr<ItemTable::Data> data) {
     shop.SetValueAndForceNotify(std::move(data));
-    platform::ScreenRegistry::Current().ShowUiElement("fieldshop", "SceneMain", true, false);
+    platform::ScreenRegistry::Current().ShowUiElement(kName, MessageBoxUtility::kCategory, true, false);
+}
+
+void fieldshopUI::Refresh() {
+    const auto& item = shop.Value();
+    if (!item) return;
+    if (const FieldShop* known = ByName(item->name)) {
+        SetShown(adsTr, !OwnsStaff(*item));
+        if (hireBtnText != nullptr) hireBtnText->text = Tr(known->hireText);
+        if (noadsText != nullptr) noadsText->text = Tr(known->noadsText);
+    }
+    SetShown(noadsTr, adsTr == nullptr || !adsTr->activeSelf());
+    if (desc != nullptr) desc->text = Tr(item->desc);
+    if (shopImg != nullptr) shopImg->sprite = {item->sprite, RewardScreenParts::kItemBundle};
+    // A shop whose upgrade the table lacks earns unraised, rather than showing the last shop's takings.
+    if (const FieldShop* byKey = ByKey(item->key)) {
+        const int32_t level = UpgradeLevel(*byKey).value_or(0);
+        receivedgold = GameDocument::GetShopGold(level, RewardClock::SecondsSince(item->fieldshopgettime));
+    }
+    if (countText != nullptr) countText->text = ExtensionMethods::ToCurrencyString(receivedgold);
+}
+
+void fieldshopUI::GetReward() {
+    if (const auto& item = shop.Value()) Pay(*item, receivedgold);
+}
+
+// The clock restarts first, so the takings can be collected only once.
+void fieldshopUI::Pay(ItemTable::Data& item, double gold) {
+    item.fieldshopgettime = RewardClock::Now();
+    Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::FieldShop);
+    Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, gold, true);
+}
+
+// The shop and the takings the player saw when asking for the ad are what the reward pays, even if the
+// screen has closed or moved on to another shop by the time the reward arrives.
+void fieldshopUI::WatchAd() {
+    const auto item = shop.Value();
+    if (!item || OwnsStaff(*item)) return;
+    _offer.Request([item, gold = receivedgold] {
+        Pay(*item, gold);
+        Singleton<GameDocument>::Instance().LogEvent("reward_fieldshop");
+        RewardScreenParts::HideIfShown(kName);
+    });
+}
+
+void fieldshopUI::Collect() {
+    const auto& item = shop.Value();
+    if (!item || !OwnsStaff(*item) || !RewardScreenParts::IsShown(kName)) return;
+    GetReward();
+    RewardScreenParts::HideIfShown(kName);
+}
+
+void fieldshopUI::Hire() const {
+    const auto& item = shop.Value();
+    if (!item) return;
+    if (const FieldShop* known = ByName(item->name)) RewardShops::OpenEntry(known->hireEntry);
+}
+
+platform::Routine fieldshopUI::CoRedraw() {
+    while (true) {
+        co_await platform::WaitForSeconds(1.0);
+        if (RewardScreenParts::IsShown(kName)) Refresh();
+    }
 }

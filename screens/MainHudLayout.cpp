@@ -21,6 +21,9 @@ constexpr Rect kGoldText{84.f, 20.f, 330.f, 56.f};
 constexpr Rect kDiamondIcon{430.f, 20.f, 56.f, 56.f};
 constexpr Rect kDiamondText{494.f, 20.f, 206.f, 56.f};
 constexpr Rect kNameText{20.f, 86.f, 400.f, 44.f};
+// A dark plate behind the balances and the name keeps them readable over any part of the park.
+constexpr Rect kBalancesPlate{10.f, 12.f, 700.f, 122.f};
+constexpr platform::Color kPlateColor{20, 30, 40, 150};
 constexpr Rect kArrivedButton{10.f, 300.f, 120.f, 120.f};
 constexpr Rect kBillingButton{10.f, 440.f, 120.f, 120.f};
 constexpr Rect kTestButton{10.f, 600.f, 120.f, 100.f};
@@ -74,6 +77,7 @@ platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* 
 }
 
 void AddBalances(platform::Engine& engine, platform::Transform& screen, mainUI& hud) {
+    MakeChild(engine, screen, "balancesPlate", kBalancesPlate).AddComponent<platform::Picture>().color = kPlateColor;
     AddIcon(engine, screen, kGoldIcon, "gold_icon");
     hud.goldTxt = &AddText(engine, screen, "goldTxt", kGoldText);
     AddIcon(engine, screen, kDiamondIcon, "diamond_icon");

@@ -197,6 +197,7 @@ void mainUI::SelectSaleItem() {
         SetShown(saleBtn, false);
         return;
     }
+    countedSale = picked;
     saleCountdown = StartCoroutine(CoSaleBtn(end));
 }
 

@@ -35,11 +35,14 @@ public:
     int32_t arriveduitime = 0;          // seconds since the side-button routine last brought arrivedBtn up
     int32_t billinguitime = 0;
     platform::RoutineHandle saleCountdown;  // empty until a countdown starts, and again once it has ended
+    std::shared_ptr<ShopTable::Data> countedSale;  // the entry the running countdown is for
 
     void Init() override;
 
     // Once a second, for as long as the HUD lives: brings the side buttons up when their time has come.
     platform::Routine CoSideButtonAction();
+    // The sale the HUD is counting down, or none.
+    std::shared_ptr<ShopTable::Data> CurrentSale() const { return IsSaleCounting() ? countedSale : nullptr; }
     // Picks the running sale, shows or hides saleBtn and starts its countdown.
     void SelectSaleItem();
     // Counts the sale ending at `time` down on saleBtn, then lets the selection pick again.

@@ -38,8 +38,10 @@ public:
 
     // The goal is reached and the reward not yet taken.
     bool IsComplete() const { return count >= needcount && !IsGet; }
-    // Progress as a fraction of the goal, not capped at 1.
+    // Progress as a fraction of the goal, not capped at 1. A goal of 0 is reached from the start: a full bar
+    // rather than a division by zero.
     float GetProgress() const {
+        if (needcount <= 0) return 1.f;
         return count == 0 ? 0.f : static_cast<float>(count) / static_cast<float>(needcount);
     }
     // Back to no progress, reward not taken (the daily reset).

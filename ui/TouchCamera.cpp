@@ -124,6 +124,15 @@ void TouchCamera::Start() {
     Listen(platform::GestureKind::SimpleTap, &TouchCamera::OnSimpleTap);
 }
 
+// A window that changed its shape fits the ground again.
+void TouchCamera::LateUpdate() {
+    if (!ground || mainCamera == nullptr) return;
+    if (mainCamera->pixelWidth == _fittedWidth && mainCamera->pixelHeight == _fittedHeight) return;
+    _fittedWidth = mainCamera->pixelWidth;
+    _fittedHeight = mainCamera->pixelHeight;
+    KeepGroundInView();
+}
+
 void TouchCamera::OnDestroy() {
     auto& gestures = platform::GestureService::Current();
     for (platform::GestureService::HandlerId id : _handlers) gestures.Remove(id);
@@ -135,18 +144,76 @@ void TouchCamera::Listen(platform::GestureKind kind, void (TouchCamera::*handler
         kind, [this, handler](const platform::Gesture& gesture) { (this->*handler)(gesture); }));
 }
 
-void TouchCamera::OnSwipe(const platform::Gesture& gesture) { Pan(gesture.deltaPosition); }
+void TouchCamera::OnSwipe(const platform::Gesture& gesture) { Pan(gesture); }
 
-void TouchCamera::OnTouchDown(const platform::Gesture& gesture) { Pan(gesture.deltaPosition); }
+void TouchCamera::OnTouchDown(const platform::Gesture& gesture) { Pan(gesture); }
 
 // The camera moves against the finger, so the ground under the finger follows it.
-void TouchCamera::Pan(platform::Vector2 deltaPosition) {
+void TouchCamera::Pan(const platform::Gesture& gesture) {
     if (InTutorial()) return;
-    const float step = platform::Time::smoothDeltaTime() * static_cast<float>(speed);
-    const platform::Vector3 move = forward * (step * -deltaPosition.y) + right * (step * -deltaPosition.x);
+    const platform::Vector2 delta = gesture.deltaPosition;
+    platform::Vector3 move;
+    if (followPointer && mainCamera != nullptr) {
+        // The ground point that was under the pointer is brought to where the pointer is now.
+        const platform::Vector3 was =
+            mainCamera->ScreenToGround(gesture.position.x - delta.x, gesture.position.y - delta.y);
+        move = was - mainCamera->ScreenToGround(gesture.position.x, gesture.position.y);
+    } else {
+        const float step = platform::Time::smoothDeltaTime() * static_cast<float>(speed);
+        move = forward * (step * -delta.y) + right * (step * -delta.x);
+    }
     platform::Vector3& position = transform().localPosition;
-    position.x = std::clamp(position.x + move.x, kMinX, kMaxX);
-    position.z = std::clamp(position.z + move.z, kMinZ, kMaxZ);
+    position.x += move.x;
+    position.z += move.z;
+    KeepGroundInView();
+}
+
+namespace {
+
+// Within [low, high]; the middle of the two when the range is empty.
+float Fit(float value, float low, float high) { return low <= high ? std::clamp(value, low, high) : (low + high) / 2.f; }
+
+}  // namespace
+
+// The ground seen in the part of the view the HUD leaves free, as offsets from the camera's place.
+TouchCamera::GroundArea TouchCamera::FreeView() const {
+    const float width = mainCamera->pixelWidth;
+    const float height = mainCamera->pixelHeight;
+    GroundArea seen{};
+    bool first = true;
+    for (float y : {height * coveredBottom, height * (1.f - coveredTop)}) {
+        for (float x : {0.f, width}) {
+            const platform::Vector3 at = mainCamera->ScreenToGround(x, y) - transform().position();
+            seen.minX = first ? at.x : std::min(seen.minX, at.x);
+            seen.maxX = first ? at.x : std::max(seen.maxX, at.x);
+            seen.minZ = first ? at.z : std::min(seen.minZ, at.z);
+            seen.maxZ = first ? at.z : std::max(seen.maxZ, at.z);
+            first = false;
+        }
+    }
+    return seen;
+}
+
+// An orthographic view's ground grows with the zoom, so one ratio brings it within the ground.
+void TouchCamera::FitZoomToGround() {
+    const GroundArea seen = FreeView();
+    const float ratio = std::min({1.f, (ground->maxX - ground->minX) / (seen.maxX - seen.minX),
+                                  (ground->maxZ - ground->minZ) / (seen.maxZ - seen.minZ)});
+    if (ratio < 1.f)
+        mainCamera->orthographicSize = std::max(kZoomInSmallest, mainCamera->orthographicSize * ratio);
+}
+
+void TouchCamera::KeepGroundInView() {
+    platform::Vector3& position = transform().localPosition;
+    if (!ground || mainCamera == nullptr) {
+        position.x = std::clamp(position.x, kMinX, kMaxX);
+        position.z = std::clamp(position.z, kMinZ, kMaxZ);
+        return;
+    }
+    FitZoomToGround();
+    const GroundArea seen = FreeView();
+    position.x = Fit(position.x, ground->minX - seen.minX, ground->maxX - seen.maxX);
+    position.z = Fit(position.z, ground->minZ - seen.minZ, ground->maxZ - seen.maxZ);
 }
 
 void TouchCamera::OnPinchOut(const platform::Gesture& gesture) {
@@ -160,6 +227,7 @@ void TouchCamera::OnPinchIn(const platform::Gesture& gesture) {
 void TouchCamera::Zoom(float change, float smallest, float largest) {
     if (InTutorial() || mainCamera == nullptr) return;
     mainCamera->orthographicSize = std::clamp(mainCamera->orthographicSize + change, smallest, largest);
+    if (ground) KeepGroundInView();  // a wider view may reach past the ground's edge
 }
 
 void TouchCamera::OnSimpleTap(const platform::Gesture& gesture) {

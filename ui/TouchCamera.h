@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -24,8 +25,26 @@ public:
     int32_t speed = 6;   // pan speed factor
     platform::Vector3 forward;  // ground-plane directions of the view, fixed at start
     platform::Vector3 right;
+    // A mouse drag keeps the ground under the pointer; off, a drag moves the camera by speed x frame time
+    // per pixel, as a finger on a phone screen does.
+    bool followPointer = false;
+
+    // The park's ground on the level plane. With it, the camera keeps the ground filling the part of the view
+    // the HUD leaves free (whatever the window's shape and the zoom), so every part of the park can be brought
+    // into view and no empty space opens beside it: a view wider (or deeper) than the ground zooms in until
+    // it fits, and where even the closest zoom is too wide the ground is centred.
+    // Without it the camera's place is held within fixed limits.
+    struct GroundArea {
+        float minX, maxX, minZ, maxZ;
+    };
+    std::optional<GroundArea> ground;
+    // The shares of the view's height the HUD covers at its top and bottom; the view may show beyond the
+    // ground there, so the ground's edge is not hidden under the buttons.
+    float coveredTop = 0.f;
+    float coveredBottom = 0.f;
 
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void OnSwipe(const platform::Gesture& gesture);
@@ -36,8 +55,13 @@ public:
 
 private:
     void Listen(platform::GestureKind kind, void (TouchCamera::*handler)(const platform::Gesture&));
-    void Pan(platform::Vector2 deltaPosition);
+    void Pan(const platform::Gesture& gesture);
+    void KeepGroundInView();
+    void FitZoomToGround();
+    GroundArea FreeView() const;
     void Zoom(float change, float smallest, float largest);
 
     std::vector<platform::GestureService::HandlerId> _handlers;
+    float _fittedWidth = 0.f;  // the view's pixel size when the ground was last fitted into it
+    float _fittedHeight = 0.f;
 };

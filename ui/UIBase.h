@@ -21,6 +21,9 @@ public:
     virtual void BeforeShow() {}
     virtual void AfterShow() {}
     virtual void Hide() {}
+    // Draws the screen again from the record; a screen whose content depends on what the player owns
+    // overrides it, so a dialog closing over it can bring it up to date.
+    virtual void Refresh() {}
 
 private:
     void HookOverlay();

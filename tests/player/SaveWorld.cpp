@@ -87,6 +87,7 @@ void SaveWorld::PlayFarIntoTheGame() {
     user.doublegoldgetreward.SetValue(true);
     user.adbillingtime.SetValue(1'700'000'000'004);
     user.roulettecount.SetValue(1);
+    user.roulettespin.SetValue(23);
     user.connectionsec.SetValue(3600);
     auto& tables = TablesHeld();
     tables.QuestTable->at(2)->count = 6;
@@ -130,6 +131,7 @@ std::map<std::string, std::string> SaveWorld::Describe() {
         {"attendtime", std::to_string(user.attendtime.Value())},
         {"attendcount", std::to_string(user.attendcount.Value())},
         {"roulettecount", std::to_string(user.roulettecount.Value())},
+        {"roulettespin", std::to_string(user.roulettespin.Value())},
         {"adbillingtime", std::to_string(user.adbillingtime.Value())},
         {"connectionsec", std::to_string(user.connectionsec.Value())},
         {"doublegoldcount", std::to_string(user.doublegoldcount.Value())},

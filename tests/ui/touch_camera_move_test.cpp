@@ -144,3 +144,89 @@ TEST_F(TouchCameraMoves, HandlersLiveFromStartToDestroy) {
 }
 
 }  // namespace
+
+namespace {
+
+Gesture DragAt(float x, float y, float dx, float dy) {
+    Gesture gesture;
+    gesture.position = {x, y};
+    gesture.deltaPosition = {dx, dy};
+    return gesture;
+}
+
+TEST_F(TouchCameraMoves, FollowingThePointerADragKeepsTheGroundUnderIt) {
+    TouchCameraRig rig(engine);
+    rig.touch.followPointer = true;
+    rig.camera.pixelWidth = 1280.f;
+    rig.camera.pixelHeight = 720.f;
+    for (float size : {200.f, 80.f}) {
+        SCOPED_TRACE(size);
+        rig.camera.orthographicSize = size;
+        rig.object.transform().localPosition = {-170, 200, -45};
+        const Vector3 grabbed = rig.camera.ScreenToGround(560.f, 325.f);
+        TouchCameraRig::Raise(GestureKind::Swipe, DragAt(600.f, 300.f, 40.f, -25.f));
+        const Vector3 under = rig.camera.ScreenToGround(600.f, 300.f);
+        EXPECT_NEAR(under.x, grabbed.x, 1e-3f);
+        EXPECT_NEAR(under.z, grabbed.z, 1e-3f);
+        EXPECT_EQ(rig.object.transform().localPosition.y, 200.f);
+    }
+}
+
+// The ground seen in the part of the view the HUD leaves free.
+TouchCamera::GroundArea SeenGround(const TouchCameraRig& rig) {
+    const float w = rig.camera.pixelWidth;
+    const float h = rig.camera.pixelHeight;
+    TouchCamera::GroundArea seen{1e9f, -1e9f, 1e9f, -1e9f};
+    for (float y : {h * rig.touch.coveredBottom, h * (1.f - rig.touch.coveredTop)})
+        for (float x : {0.f, w}) {
+            const Vector3 at = rig.camera.ScreenToGround(x, y);
+            seen = {std::min(seen.minX, at.x), std::max(seen.maxX, at.x), std::min(seen.minZ, at.z),
+                    std::max(seen.maxZ, at.z)};
+        }
+    return seen;
+}
+
+// In a wide and in a tall window, at the opening zoom and zoomed out all the way: drags as far as they go
+// bring each edge of the ground to the edge of the free view, and the free view never leaves the ground.
+TEST_F(TouchCameraMoves, ThePanLimitsFitTheWindowsShapeSoEveryEdgeComesIntoViewWithNoEmptySpace) {
+    const TouchCamera::GroundArea ground{-460.f, 120.f, -320.f, 460.f};
+    const struct {
+        float width, height;
+    } shapes[] = {{1280.f, 720.f}, {720.f, 1280.f}};
+    for (const auto& shape : shapes) {
+        for (float zoomOut : {0.f, 1000.f}) {
+            SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + " zoom-out " +
+                         std::to_string(zoomOut));
+            TouchCameraRig rig(engine);
+            rig.touch.followPointer = true;
+            rig.touch.ground = ground;
+            rig.touch.coveredTop = 0.1f;
+            rig.touch.coveredBottom = 0.1f;
+            rig.camera.pixelWidth = shape.width;
+            rig.camera.pixelHeight = shape.height;
+            rig.camera.orthographicSize = 200.f;
+            TouchCameraRig::Raise(GestureKind::PinchIn, Pinch(zoomOut));
+            const float cx = shape.width / 2.f;
+            const float cy = shape.height / 2.f;
+            auto far = [&](float dx, float dy) { TouchCameraRig::Raise(GestureKind::Swipe, DragAt(cx, cy, dx, dy)); };
+            auto within = [&] {
+                const auto seen = SeenGround(rig);
+                EXPECT_GE(seen.minX, ground.minX - 1e-2f);
+                EXPECT_LE(seen.maxX, ground.maxX + 1e-2f);
+                EXPECT_GE(seen.minZ, ground.minZ - 1e-2f);
+                EXPECT_LE(seen.maxZ, ground.maxZ + 1e-2f);
+                return seen;
+            };
+            far(1e5f, 0.f);  // the ground dragged right: its left edge comes into view
+            EXPECT_NEAR(within().minX, ground.minX, 1e-2f);
+            far(-1e5f, 0.f);
+            EXPECT_NEAR(within().maxX, ground.maxX, 1e-2f);
+            far(0.f, -1e5f);  // dragged down: the far (top) edge
+            EXPECT_NEAR(within().maxZ, ground.maxZ, 1e-2f);
+            far(0.f, 1e5f);
+            EXPECT_NEAR(within().minZ, ground.minZ, 1e-2f);
+        }
+    }
+}
+
+}  // namespace

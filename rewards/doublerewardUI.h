@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/engine/Routine.h"
+#include "platform/engine/RoutineScheduler.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "rewards/RewardScreenParts.h"
+#include "rewards/RewardedOffer.h"
+#include "ui/UIBase.h"
+
+// The double-gold screen "doublereward": every watched ad adds five minutes of double ticket income, six
+// ads a day fill the gauge, and a full gauge pays a bonus of 100 diamonds once a day.
+class doublerewardUI : public UIBase {
+public:
+    static constexpr const char* kName = "doublereward";
+    static constexpr int64_t kPeriodPerAd = 300'000;
+    static constexpr int32_t kAdsPerDay = 6;
+    static constexpr int32_t kBonusDiamonds = 100;
+    // The longest period a player can hold: a day's ads and the next day's, watched just across the reset.
+    static constexpr int64_t kLongestPeriod = 2 * kAdsPerDay * kPeriodPerAd;
+
+    platform::RoutineHandle timerHandle;  // the countdown, while one runs
+    platform::Slider* gauge = nullptr;
+    platform::Text* gaugeText = nullptr;
+    platform::Button* getBtn = nullptr;
+    platform::Button* adsBtn = nullptr;
+    platform::Text* remaintime = nullptr;
+    RewardScreenParts::Terms terms;
+
+    void Init() override;
+    void BeforeShow() override;
+    void AfterShow() override;
+    void Refresh();
+    // Extends the period from its end (or from now when it is over) and counts the ad.
+    void Addtime();
+    platform::Routine CoShowDoubleTime();
+
+private:
+    void WatchAd();
+    void TakeBonus();
+    void Bind();
+    bool IsCounting() const;
+    // Writes the time left; false once the period is over.
+    bool ShowTimeLeft();
+    RewardedOffer _offer;
+};

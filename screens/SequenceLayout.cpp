@@ -1,0 +1,29 @@
+#include "screens/SequenceLayout.h"
+
+#include "platform/ui/UIElement.h"
+#include "screens/ScreenFrame.h"
+#include "ui/MessageBoxUtility.h"
+#include "ui/ScreenParts.h"
+
+namespace {
+
+constexpr platform::Rect kPanel{140.f, 140.f, 440.f, 120.f};
+
+}  // namespace
+
+sequenceUI& SequenceLayout::Create(platform::Engine& engine, platform::Transform* canvas) {
+    platform::GameObject& screen =
+        ScreenParts::MakeScreen(engine, canvas, sequenceUI::kName, MessageBoxUtility::kCategory, kPanel);
+    screen.GetComponent<platform::UIElement>()->startHidden = false;
+    auto& panel = screen.AddComponent<sequenceUI>();
+    auto& at = screen.transform();
+    panel.name = &ScreenParts::AddText(engine, at, "name", {152.f, 146.f, 416.f, 54.f});
+    panel.name->fontSize = 24;
+    panel.count = &ScreenParts::AddText(engine, at, "count", {152.f, 204.f, 210.f, 48.f});
+    panel.count->fontSize = 26;
+    ScreenFrame::AddItemPicture(engine, at, "icon", {380.f, 210.f, 36.f, 36.f}, "diamond_icon");
+    panel.reward = &ScreenParts::AddText(engine, at, "reward", {420.f, 204.f, 148.f, 48.f});
+    panel.reward->fontSize = 26;
+    ScreenParts::MakeChild(engine, at, "clickAction", kPanel).AddComponent<OnClickAction>();
+    return panel;
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "platform/savefile/SaveFile.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// The moment the run is pinned to, 2026-12-22 09:30 UTC.
+constexpr int64_t kNow = 1'797'931'800'000;
+constexpr int64_t kHour = 3'600'000;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A player who has been here before: named, attended today, and owning the cafe, last emptied an hour ago.
+void SeedRecord(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    platform::SaveFile file(data / "myfile.es3");
+    file.Save<std::string>("name", "Tester");
+    file.Save<double>("gold", 500.0);
+    file.Save<int32_t>("diamond", 0);
+    file.Save<int64_t>("attendtime", kNow);
+    file.Save<int32_t>("attendday", 1);
+    file.Save<int32_t>("attendcount", 1);
+    platform::SaveRecord cafe;
+    cafe.Set<int32_t>("key_id", 11);
+    cafe.Set<std::string>("instanceid", "cafe-1");
+    cafe.Set<int32_t>("level", 1);
+    cafe.Set<int32_t>("count", 1);
+    cafe.Set<int32_t>("happypoint", 0);
+    cafe.Set<int64_t>("fieldshopgettime", kNow - kHour);
+    platform::RecordsByString items;
+    items.insert("cafe-1", cafe);
+    file.Save("items", std::move(items));
+    ASSERT_TRUE(file.Sync().ok);
+}
+
+// The real program in an offscreen window: the player taps the cafe in the park and collects it after an ad,
+// then spins the roulette from the HUD, closes it and leaves. The record written on the way out holds both.
+TEST(RewardWindow, ACafeCollectedAndARouletteSpinByMouseReachTheRecord) {
+    testsupport::TempDir scratch;
+    const auto data = scratch.path() / "data";
+    SeedRecord(data);
+    const auto script = scratch.Write("play.txt",
+                                      "wait-screen login\n"
+                                      "click-button login guestBtn\n"
+                                      "wait-screen MessageBox_YESNO\n"
+                                      "click-button MessageBox_YESNO yesBtn\n"
+                                      "wait-scene SceneMain\n"
+                                      "wait-frames 30\n"
+                                      "click-object cafe\n"
+                                      "wait-screen fieldshop\n"
+                                      "click-button fieldshop watchAdBtn\n"
+                                      "wait-frames 60\n"
+                                      "click-button main roulette\n"
+                                      "wait-screen roulette\n"
+                                      "click-button roulette spinBtn\n"
+                                      "wait-frames 420            # the wheel turns for at most five seconds\n"
+                                      "click-button roulette closeBtn\n"
+                                      "wait-frames 30\n"
+                                      "key Escape\n"
+                                      "wait-screen MessageBox_YESNO\n"
+                                      "click-button MessageBox_YESNO yesBtn\n");
+    const auto err = scratch.path() / "err.txt";
+    std::filesystem::create_directories(scratch.path() / "runtime");
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TUSKARA_ADS=instant "
+        "TUSKARA_AD_REFILL=0 XDG_RUNTIME_DIR='" + (scratch.path() / "runtime").string() + "' '" TUSKARA_PROGRAM
+        "' --fast --size 540x960 --now 2026-12-22T09:30:00Z --frames 20000 --data-dir '" + data.string() +
+        "' --input '" + script.string() + "' >/dev/null 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(err);
+
+    platform::SaveFile record(data / "myfile.es3");
+    ASSERT_FALSE(record.LoadProblem()) << *record.LoadProblem();
+    // An hour of the cafe at 50 gold a minute is 180 gold, on top of any tickets paid meanwhile.
+    EXPECT_GE(record.Load<double>("gold").value_or(0.0), 680.0);
+    const auto items = record.Load<platform::RecordsByString>("items");
+    ASSERT_TRUE(items && items->find("cafe-1") != nullptr);
+    EXPECT_GE(items->find("cafe-1")->Get<int64_t>("fieldshopgettime").value_or(0), kNow);
+    const int32_t diamonds = record.Load<int32_t>("diamond").value_or(-1);
+    EXPECT_GE(diamonds, 40);
+    EXPECT_LE(diamonds, 90);
+    EXPECT_EQ(diamonds % 10, 0);
+    EXPECT_EQ(record.Load<int32_t>("roulettecount"), 4);
+    EXPECT_EQ(record.Load<int32_t>("roulettespin"), 0);
+}
+
+}  // namespace
