@@ -16,10 +16,7 @@ void LoginManager::SocialLogin(ELoginType type, std::function<void()> fedoration
         config = GoogleConfiguration();
         service.Activate(*config, true);
     }
-    if (service.IsSignedIn()) {
-        if (fedoration) fedoration();  // nothing to sign in to, but a link must not leave its caller waiting
-        return;
-    }
+    if (service.IsSignedIn()) return;
     service.SignIn([this, fedoration = std::move(fedoration), failed = std::move(failed)](bool success) {
         OnSignInAnswered(success, fedoration, failed);
     });

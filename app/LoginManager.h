@@ -31,8 +31,7 @@ public:
     // `fedoration` (linking from the options), a success calls it instead of announcing a start-up sign-in
     // and a failure is left unsaid; without it, a failure asks for the sign-in choice again, so the start
     // scene never waits for an answer that will not come.
-    // `failed` hears of a linking sign-in that failed or was cancelled, so whoever waits can stop waiting. A
-    // link asked for while already signed in goes straight on to `fedoration`.
+    // `failed` hears of a sign-in that failed or was cancelled, so whoever waits can stop waiting.
     void SocialLogin(ELoginType type, std::function<void()> fedoration = {}, std::function<void()> failed = {});
 
     // The start-up asks the player to choose (the sign-in screen); front-ends listen here.

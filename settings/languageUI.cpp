@@ -10,6 +10,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/widgets/Picture.h"
 #include "ui/MessageBoxUtility.h"
+#include "settings/ButtonAction.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -36,12 +37,6 @@ constexpr float kToggleTop = 450.f;
 constexpr float kToggleStep = 120.f;
 constexpr Rect kSubmit{100.f, 810.f, 250.f, 90.f};
 constexpr Rect kClose{370.f, 810.f, 250.f, 90.f};
-
-void OnClick(platform::Button* button, std::function<void()> action) {
-    if (button == nullptr) return;
-    button->gameObject().Disposables().Add(
-        button->onClick().Subscribe([action = std::move(action)](const platform::Unit&) { action(); }));
-}
 
 }  // namespace
 

@@ -8,23 +8,19 @@
 #include "platform/cloud/SavedGames.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/AccountService.h"
 #include "platform/services/AddressOpener.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "platform/widgets/Picture.h"
 #include "ui/MessageBoxUtility.h"
+#include "settings/ButtonAction.h"
 #include "ui/ScreenParts.h"
 
 namespace {
 
 std::string GetTranslateText(const std::string& term) { return ExtensionMethods::GetTranslateText(term); }
-
-void OnClick(platform::Button* button, std::function<void()> action) {
-    if (button == nullptr) return;
-    button->gameObject().Disposables().Add(
-        button->onClick().Subscribe([action = std::move(action)](const platform::Unit&) { action(); }));
-}
 
 void StoreVolume(platform::Slider* slider, const char* bus) {
     if (slider == nullptr) return;
@@ -126,10 +122,20 @@ void optionUI::OnFederation() {
         document.HideLoadingImage();
         MessageBoxUtility::ShowMessage_OK(GetTranslateText("fedoration_fail"), {});
     };
-    Singleton<LoginManager>::Instance().SocialLogin(ELoginType::Google, [saved, failed] {
+    auto linked = [saved, failed] {
         if (!CloudSignedIn()) return failed();  // the account is there but no cloud remote answers
         Singleton<SaveLoadController>::Instance().SaveToCloud(saved);
-    }, failed);
+    };
+    // An account signed in already gets no answer from a sign-in; the link goes straight on to the save.
+    if (platform::AccountService::Current().IsSignedIn()) {
+        if (CloudSignedIn()) return linked();
+        platform::SavedGames::Current().SignIn([linked, failed](platform::SavedGameAnswer answer) {
+            if (answer.ok()) linked();
+            else failed();
+        });
+        return;
+    }
+    Singleton<LoginManager>::Instance().SocialLogin(ELoginType::Google, linked, failed);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/widgets/Picture.h"
 #include "player/DataManager.h"
 #include "ui/MessageBoxUtility.h"
+#include "settings/ButtonAction.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -17,12 +18,6 @@ constexpr Rect kFrame{40.f, 240.f, 640.f, 640.f};
 constexpr Rect kShare{40.f, 920.f, 200.f, 100.f};
 constexpr Rect kSave{260.f, 920.f, 200.f, 100.f};
 constexpr Rect kClose{480.f, 920.f, 200.f, 100.f};
-
-void OnClick(platform::Button* button, std::function<void()> action) {
-    if (button == nullptr) return;
-    button->gameObject().Disposables().Add(
-        button->onClick().Subscribe([action = std::move(action)](const platform::Unit&) { action(); }));
-}
 
 }  // namespace
 
