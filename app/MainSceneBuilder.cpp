@@ -17,6 +17,8 @@
 #include "tables/TableManager.h"
 #include "rewards/RewardScreens.h"
 #include "screens/AroundViewLayout.h"
+#include "screens/BoatLayout.h"
+#include "screens/LanesLayout.h"
 #include "screens/DiamondShopLayout.h"
 #include "screens/MainHudLayout.h"
 #include "screens/QuestLayout.h"
@@ -129,6 +131,8 @@ void BuildMainScene(platform::Scene& scene) {
     SettingsScreens::Create(engine, &canvas);
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
+    LanesLayout::Create(engine, &canvas);
+    BoatLayout::Create(engine, &canvas);
     SequenceLayout::Create(engine, &canvas);
     ShopLayout::Create(engine, &canvas);
     DiamondShopLayout::Create(engine, &canvas);

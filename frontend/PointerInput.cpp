@@ -23,6 +23,8 @@ bool PointerInput::Handle(const SDL_Event& event, int windowHeight) {
                 Down(static_cast<float>(event.button.x), static_cast<float>(event.button.y), windowHeight);
             return true;
         case SDL_MOUSEMOTION:
+            _lastX = static_cast<float>(event.motion.x);
+            _lastY = static_cast<float>(event.motion.y);
             if (_down)
                 Move(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
                      static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
@@ -37,6 +39,8 @@ bool PointerInput::Handle(const SDL_Event& event, int windowHeight) {
 }
 
 void PointerInput::Down(float x, float y, int windowHeight) {
+    _lastX = x;
+    _lastY = y;
     _down = true;
     _dragging = false;
     _windowHeight = static_cast<float>(windowHeight);
@@ -48,11 +52,8 @@ void PointerInput::Down(float x, float y, int windowHeight) {
 
 void PointerInput::Move(float x, float y, float dx, float dy) {
     if (std::hypot(x - _startX, y - _startY) > kTapSlop) _dragging = true;
-    if (_onScreens) {
-        _screens.PointerMove(x, y);
-        return;
-    }
-    if (!_dragging) return;
+    if (_onScreens) _screens.PointerMove(x, y);
+    if (_onScreens || !_dragging) return;
     // Gesture y points up the screen.
     Raise(platform::GestureKind::Swipe, {{x, _windowHeight - y}, {dx, -dy}, 0.f, nullptr});
 }
@@ -71,8 +72,10 @@ void PointerInput::Up(float x, float y, int windowHeight) {
     Raise(platform::GestureKind::SimpleTap, tap);
 }
 
+// Over a list the wheel scrolls it; elsewhere it zooms the park.
 void PointerInput::Wheel(float notches) {
     if (notches == 0.f) return;
+    if (_screens.Wheel(_lastX, _lastY, notches)) return;
     const platform::Gesture pinch{{}, {}, std::abs(notches) * kPinchPerNotch, nullptr};
     Raise(notches > 0.f ? platform::GestureKind::PinchOut : platform::GestureKind::PinchIn, pinch);
 }

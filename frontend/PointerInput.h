@@ -8,7 +8,7 @@ class ScreenView;
 
 // Turns the mouse into the screens' presses and the park's gestures: a press on a widget belongs to the
 // screens; elsewhere a press is a touch-down, a drag a swipe, a release without travel a tap on the park
-// object under it, and the wheel a pinch (up zooms in).
+// object under it, and the wheel a pinch (up zooms in). Over a scroll view a drag and the wheel scroll it.
 class PointerInput {
 public:
     static constexpr float kTapSlop = 6.f;        // pixels a tap may wander
@@ -31,6 +31,8 @@ private:
     float _startX = 0.f;
     float _startY = 0.f;
     float _windowHeight = 0.f;
+    float _lastX = -1.f;  // where the pointer was last seen, for the wheel
+    float _lastY = -1.f;
 };
 
 }  // namespace frontend

@@ -3,15 +3,19 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "app/SceneLoading.h"
 #include "app/SceneStartUI.h"
 #include "frontend/ArtLibrary.h"
 #include "frontend/FrameObjects.h"
 #include "frontend/RichTextPainter.h"
+#include "frontend/ScrollDrag.h"
 #include "frontend/WidgetPaint.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/RecyclingScrollView.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
@@ -27,6 +31,20 @@
 namespace frontend {
 namespace {
 
+struct Clickable {
+    platform::GameObject* object;
+    std::optional<platform::Rect> clip;
+};
+
+std::optional<platform::Rect> Intersect(std::optional<platform::Rect> clip, platform::Rect rect) {
+    if (!clip) return rect;
+    const float left = std::max(clip->x, rect.x);
+    const float top = std::max(clip->y, rect.y);
+    const float right = std::min(clip->x + clip->width, rect.x + rect.width);
+    const float bottom = std::min(clip->y + clip->height, rect.y + rect.height);
+    return platform::Rect{left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
+}
+
 bool IsFullCanvas(const platform::Rect& rect) {
     return rect.x <= 0.f && rect.y <= 0.f && rect.width >= CanvasMapping::kWidth &&
            rect.height >= CanvasMapping::kHeight;
@@ -40,7 +58,7 @@ platform::Slider* DraggableSlider(const platform::GameObject& object) {
 bool IsClickable(const platform::GameObject& object) {
     return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<OnClickAction>() != nullptr ||
            object.GetComponent<platform::Toggle>() != nullptr || object.GetComponent<platform::TextInput>() != nullptr ||
-           DraggableSlider(object) != nullptr;
+           object.GetComponent<platform::RecyclingScrollView>() != nullptr || DraggableSlider(object) != nullptr;
 }
 
 // A dialog's dimmed backdrop: a full-canvas child that takes taps.
@@ -49,11 +67,25 @@ bool IsBackdrop(const platform::GameObject& object) {
     return area != nullptr && IsFullCanvas(area->rect) && object.GetComponent<OnClickAction>() != nullptr;
 }
 
-// The clickable objects under `object`, in the order they are drawn.
-void CollectClickable(platform::GameObject& object, std::vector<platform::GameObject*>& out) {
+// The clickable objects under `object`, in the order they are drawn, each with the viewport of the scroll
+// view it scrolls in (the rows of a list take presses only where they are in view).
+void CollectClickable(platform::GameObject& object, std::vector<Clickable>& out, std::optional<platform::Rect> clip) {
     if (!object.activeInHierarchy()) return;
-    if (object.GetComponent<platform::RectArea>() != nullptr && IsClickable(object)) out.push_back(&object);
-    for (platform::Transform* child : object.transform().children()) CollectClickable(child->gameObject(), out);
+    if (object.GetComponent<platform::RectArea>() != nullptr && IsClickable(object)) out.push_back({&object, clip});
+    if (const auto* view = object.GetComponent<platform::RecyclingScrollView>()) clip = Intersect(clip, view->viewport());
+    for (platform::Transform* child : object.transform().children()) CollectClickable(child->gameObject(), out, clip);
+}
+
+// The scroll view that `widget` is, or scrolls in.
+platform::RecyclingScrollView* EnclosingScrollView(platform::GameObject* widget) {
+    for (platform::Transform* at = widget != nullptr ? &widget->transform() : nullptr; at != nullptr; at = at->parent())
+        if (auto* view = at->gameObject().GetComponent<platform::RecyclingScrollView>()) return view;
+    return nullptr;
+}
+
+uint64_t Milliseconds() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 }  // namespace
@@ -140,7 +172,23 @@ void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, floa
             paint.Field(area->rect, *input, input == _focused, input == _focused ? _composition : "", alpha);
         if (auto* text = object.GetComponent<platform::Text>()) paint.Label(area->rect, *text, alpha);
     }
+    if (const auto* view = object.GetComponent<platform::RecyclingScrollView>()) {
+        DrawScrolled(list, object, *view, alpha);
+        return;
+    }
     for (platform::Transform* child : object.transform().children()) DrawObject(list, child->gameObject(), alpha);
+}
+
+// Rows are drawn only inside the viewport; the bar shows where the view is in its content.
+void ScreenView::DrawScrolled(ImDrawList& list, platform::GameObject& object, const platform::RecyclingScrollView& view,
+                              float alpha) {
+    const platform::Rect port = _mapping.ToWindow(view.viewport());
+    list.PushClipRect({port.x, port.y}, {port.x + port.width, port.y + port.height}, true);
+    for (platform::Transform* child : object.transform().children()) DrawObject(list, child->gameObject(), alpha);
+    list.PopClipRect();
+    WidgetPaint paint{list, _art, _font, _mapping};
+    const ScrollbarPlaces bar = ScrollbarPlaces::Of(view);
+    if (bar.shown) paint.Scrollbar(bar.track, bar.thumb, alpha);
 }
 
 platform::TextInput* ScreenView::focusedInput() const {
@@ -163,31 +211,39 @@ ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
         if ((*screen)->state() != platform::UIElement::State::Shown &&
             (*screen)->state() != platform::UIElement::State::Showing)
             continue;
-        std::vector<platform::GameObject*> clickable;
-        CollectClickable((*screen)->gameObject(), clickable);
+        std::vector<Clickable> clickable;
+        CollectClickable((*screen)->gameObject(), clickable, std::nullopt);
         for (auto it = clickable.rbegin(); it != clickable.rend(); ++it) {
-            const auto* area = (*it)->GetComponent<platform::RectArea>();
-            if (area->rect.Contains(cx, cy)) return {*it, *screen};
+            const auto* area = it->object->GetComponent<platform::RectArea>();
+            if (area->rect.Contains(cx, cy) && (!it->clip || it->clip->Contains(cx, cy))) return {it->object, *screen};
         }
         // A backdrop is drawn over the whole window, beyond the canvas too, and takes every press there.
-        for (platform::GameObject* object : clickable)
-            if (IsBackdrop(*object)) return {object, *screen};
+        for (const Clickable& each : clickable)
+            if (IsBackdrop(*each.object)) return {each.object, *screen};
     }
     return {};
 }
 
 bool ScreenView::PointerDown(float x, float y) {
     _pressed = WidgetAt(x, y).widget;
+    _drag.reset();
     if (_pressed == nullptr) return false;
+    if (auto* view = EnclosingScrollView(_pressed))
+        _drag.emplace(*view, _mapping.ToCanvasX(x), _mapping.ToCanvasY(y), Milliseconds());
     if (auto* action = _pressed->GetComponent<OnClickAction>())
         action->OnPointerDown({_mapping.ToCanvasX(x), _mapping.ToCanvasY(y)});
-    PointerMove(x, y);
+    DragSlider(x);
     return true;
+}
+
+void ScreenView::PointerMove(float x, float y) {
+    if (_drag) _drag->Move(_mapping.ToCanvasY(y), Milliseconds());
+    DragSlider(x);
 }
 
 // A pressed slider follows the pointer along its length, even when the pointer leaves it sideways or past
 // an end (the value stops at the end), as sliders do.
-void ScreenView::PointerMove(float x, float) {
+void ScreenView::DragSlider(float x) {
     if (_pressed == nullptr) return;
     platform::Slider* slider = DraggableSlider(*_pressed);
     const auto* area = _pressed->GetComponent<platform::RectArea>();
@@ -195,7 +251,17 @@ void ScreenView::PointerMove(float x, float) {
     slider->SetNormalizedValue((_mapping.ToCanvasX(x) - area->rect.x) / area->rect.width);
 }
 
+bool ScreenView::Wheel(float x, float y, float notches) {
+    platform::RecyclingScrollView* view = EnclosingScrollView(WidgetAt(x, y).widget);
+    if (view == nullptr) return false;
+    view->ScrollBy(-notches * kWheelStep);
+    return true;
+}
+
 void ScreenView::PointerUp(float x, float y, bool click) {
+    // A press that scrolled its list is no tap on the row it began on.
+    if (_drag && _drag->Release(Milliseconds())) click = false;
+    _drag.reset();
     const Hit hit = WidgetAt(x, y);
     platform::GameObject* under = hit.widget;
     platform::GameObject* pressed = std::exchange(_pressed, nullptr);

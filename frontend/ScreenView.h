@@ -2,16 +2,19 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frontend/CanvasMapping.h"
+#include "frontend/ScrollDrag.h"
 
 struct ImDrawList;
 struct ImFont;
 
 namespace platform {
 class GameObject;
+class RecyclingScrollView;
 class TextInput;
 class UIElement;
 }  // namespace platform
@@ -39,10 +42,14 @@ public:
 
     // A press at window pixels (y down). Returns whether a widget took it; if not, the park may.
     bool PointerDown(float x, float y);
-    // The pointer moved while pressed: a pressed slider takes the value under it.
+    // The pointer moved while pressed: a press on a scroll view drags its content (or its bar), a pressed
+    // slider takes the value under it.
     void PointerMove(float x, float y);
     // The release of the press; `click` is false when the pointer travelled (a drag, not a tap).
     void PointerUp(float x, float y, bool click);
+    // The wheel over a shown scroll view scrolls it; returns whether one was there.
+    bool Wheel(float x, float y, float notches);
+    static constexpr float kWheelStep = 120.f;  // canvas units one notch scrolls
     // The text field being typed into, or none.
     platform::TextInput* focusedInput() const;
     // Its place in window pixels (y down); empty when none is focused.
@@ -61,8 +68,11 @@ private:
         platform::UIElement* screen = nullptr;
     };
     Hit WidgetAt(float x, float y) const;
+    void DragSlider(float x);
     void DrawScreen(ImDrawList& list, platform::UIElement& screen);
     void DrawObject(ImDrawList& list, platform::GameObject& object, float alpha);
+    void DrawScrolled(ImDrawList& list, platform::GameObject& object, const platform::RecyclingScrollView& view,
+                      float alpha);
     void DrawCover(ImDrawList& list, const FrameObjects& objects);
 
     ArtLibrary& _art;
@@ -73,6 +83,7 @@ private:
     std::map<platform::UIElement*, uint64_t> _opened;  // screen -> when it came on display
     uint64_t _openings = 0;
     platform::GameObject* _pressed = nullptr;
+    std::optional<ScrollDrag> _drag;  // the press began on a scroll view
     platform::TextInput* _focused = nullptr;
     platform::UIElement* _focusedScreen = nullptr;  // the screen the field is on: it lives as long as the field
     std::string _composition;

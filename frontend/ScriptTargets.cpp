@@ -7,6 +7,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/RecyclingScrollView.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/RectArea.h"
 #include "simulation/BoxCollider.h"
@@ -14,10 +15,20 @@
 namespace frontend {
 namespace {
 
-void CollectNamed(platform::GameObject& object, const std::string& name, std::vector<platform::GameObject*>& out) {
+bool CentreInside(const platform::GameObject& object, const platform::Rect& clip) {
+    const auto* area = object.GetComponent<platform::RectArea>();
+    return area == nullptr || clip.Contains(area->rect.x + area->rect.width / 2.f, area->rect.y + area->rect.height / 2.f);
+}
+
+// Rows of a scroll view count as shown only while their middle is in its viewport.
+void CollectNamed(platform::GameObject& object, const std::string& name, std::vector<platform::GameObject*>& out,
+                  const platform::Rect* clip = nullptr) {
     if (!object.activeInHierarchy()) return;
-    if (object.name == name) out.push_back(&object);
-    for (platform::Transform* child : object.transform().children()) CollectNamed(child->gameObject(), name, out);
+    if (object.name == name && (clip == nullptr || CentreInside(object, *clip))) out.push_back(&object);
+    const auto* view = object.GetComponent<platform::RecyclingScrollView>();
+    const platform::Rect port = view != nullptr ? view->viewport() : platform::Rect{};
+    for (platform::Transform* child : object.transform().children())
+        CollectNamed(child->gameObject(), name, out, view != nullptr ? &port : clip);
 }
 
 bool TakesPresses(const platform::UIElement& screen) {

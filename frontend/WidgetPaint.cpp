@@ -139,4 +139,11 @@ void WidgetPaint::Label(const platform::Rect& rect, const platform::Text& text, 
                                                alpha);
 }
 
+void WidgetPaint::Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha) {
+    const platform::Rect t = mapping.ToWindow(track);
+    const platform::Rect h = mapping.ToWindow(thumb);
+    list.AddRectFilled(TopLeft(t), BottomRight(t), Faded(20, 30, 40, 160, alpha), t.width / 2.f);
+    list.AddRectFilled(TopLeft(h), BottomRight(h), Faded(250, 210, 80, 230, alpha), h.width / 2.f);
+}
+
 }  // namespace frontend

@@ -39,6 +39,7 @@ struct WidgetPaint {
     void Field(const platform::Rect& rect, const platform::TextInput& input, bool focused,
                const std::string& composing, float alpha);
     void Label(const platform::Rect& rect, const platform::Text& text, float alpha);
+    void Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha);
 };
 
 }  // namespace frontend

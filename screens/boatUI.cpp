@@ -1,0 +1,90 @@
+#include "screens/boatUI.h"
+
+#include <string>
+
+#include "economy/ExtensionMethods.h"
+#include "economy/GameDocument.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "player/DataManager.h"
+#include "player/SaveLoadController.h"
+#include "ui/MessageBoxUtility.h"
+
+namespace {
+
+User& Player() { return Singleton<DataManager>::Instance().USER; }
+GameDocument& Document() { return Singleton<GameDocument>::Instance(); }
+
+platform::Text* LabelOf(platform::Button& button) {
+    platform::Transform* label = button.transform().Find("label");
+    return label != nullptr ? label->gameObject().GetComponent<platform::Text>() : nullptr;
+}
+
+void TellMaximum() { MessageBoxUtility::ShowMessage_OK(ExtensionMethods::GetTranslateText("maxlevel_msg"), [] {}); }
+
+}  // namespace
+
+int32_t boatUI::MaxFrequencyLevel() { return Player().visitorfrequencyinitvalue - 1; }
+
+void boatUI::Init() {
+    UIBase::Init();
+    sizeBtnCost = LabelOf(*sizeButton);
+    frequencyBtnCost = LabelOf(*frequencyButton);
+    sizeSlider->minValue = 1.f;
+    sizeSlider->SetMaxValue(static_cast<float>(kMaxSizeLevel));
+    frequencySlider->minValue = 1.f;
+    frequencySlider->SetMaxValue(static_cast<float>(MaxFrequencyLevel()));
+    auto& bag = gameObject().Disposables();
+    bag.Add(sizeButton->onClick().Subscribe([this](const platform::Unit&) { _sizePress.Press([this] { OnSize(); }); }));
+    bag.Add(frequencyButton->onClick().Subscribe(
+        [this](const platform::Unit&) { _frequencyPress.Press([this] { OnFrequency(); }); }));
+    if (closeBtn != nullptr)
+        bag.Add(closeBtn->onClick().Subscribe(
+            [](const platform::Unit&) { platform::ScreenRegistry::Current().BackButtonEvent(); }));
+}
+
+void boatUI::AfterShow() {
+    Document().NextTutorial("step07");
+    Refresh();
+}
+
+void boatUI::Hide() { Document().NextTutorial("step09"); }
+
+void boatUI::Refresh() {
+    const User& user = Player();
+    const int32_t s = user.visitorsizelevel.Value();
+    const int32_t f = user.visitorfrequencysizelevel.Value();
+    const int32_t v = user.visitorfrequencyinitvalue;
+    sizeText->text = ExtensionMethods::Format(
+        ExtensionMethods::GetTranslateText("arrived_size"),
+        {std::to_string(GameDocument::MakeHumanNumber(s)), std::to_string(GameDocument::MakeHumanNumber(s + 1))});
+    frequencyText->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("arrived_frequency"),
+                                                   {std::to_string(v - f + 1), std::to_string(v - f)});
+    if (sizeBtnCost != nullptr) sizeBtnCost->text = ExtensionMethods::ToCurrencyString(GameDocument::BusArrivedSizeCost(s));
+    if (frequencyBtnCost != nullptr)
+        frequencyBtnCost->text = ExtensionMethods::ToCurrencyString(GameDocument::BusFrequencyCost(f));
+    Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::Visitor);
+    sizeSlider->SetValue(static_cast<float>(s));
+    frequencySlider->SetValue(static_cast<float>(f));
+}
+
+void boatUI::OnSize() {
+    const int32_t s = Player().visitorsizelevel.Value();
+    if (s > kMaxSizeLevel - 1) return TellMaximum();
+    Document().ChangeGoods(EGoodsType::Gold, -GameDocument::BusArrivedSizeCost(s), false, [this, s] {
+        Player().visitorsizelevel.SetValue(s + 1);
+        Document().SetSequence(ESequenceType::BusUpgrade, 0);
+        Document().NextTutorial("step08");
+        Refresh();
+    });
+}
+
+// The interval between buses is the scale's start minus the level, so the level stops where it is a second.
+void boatUI::OnFrequency() {
+    const int32_t f = Player().visitorfrequencysizelevel.Value();
+    if (f >= MaxFrequencyLevel()) return TellMaximum();
+    Document().ChangeGoods(EGoodsType::Gold, -GameDocument::BusFrequencyCost(f), false, [this, f] {
+        Player().visitorfrequencysizelevel.SetValue(f + 1);
+        Refresh();
+    });
+}

@@ -1,0 +1,69 @@
+#include "screens/lineobj.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "economy/ExtensionMethods.h"
+#include "economy/GameDocument.h"
+#include "platform/engine/GameObject.h"
+#include "player/DataManager.h"
+#include "player/SaveLoadController.h"
+#include "simulation/BillingPointController.h"
+
+namespace {
+
+GameDocument& Document() { return Singleton<GameDocument>::Instance(); }
+
+}  // namespace
+
+void lineobj::Init() {
+    std::vector<platform::Button*> buttons;
+    gameObject().GetComponentsInChildren(buttons, true);
+    upgradeBtn = buttons.empty() ? nullptr : buttons.front();
+    if (upgradeBtn == nullptr) return;
+    if (platform::Transform* label = upgradeBtn->transform().Find("label"))
+        costText = label->gameObject().GetComponent<platform::Text>();
+    gameObject().Disposables().Add(
+        upgradeBtn->onClick().Subscribe([this](const platform::Unit&) { _press.Press([this] { OnUpgrade(); }); }));
+}
+
+int32_t lineobj::LevelOf(int32_t lane) {
+    const int32_t* level = Singleton<DataManager>::Instance().USER.billingkeypairs.Find(lane);
+    return level != nullptr ? *level : 0;
+}
+
+std::string lineobj::TimeText(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(seconds));
+    return text;
+}
+
+void lineobj::DataUpdate(int32_t lane) {
+    pos = lane;
+    const int32_t level = LevelOf(pos);
+    if (charImg != nullptr) charImg->gameObject().SetActive(level != 0);
+    // The time of the lane at its level, the same figure the lane bills by (a closed lane's at level 0).
+    const float seconds = 60.0f / static_cast<float>(GameDocument::GetCashierTime(level));
+    mainText->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("lane_info"),
+                                              {std::to_string(pos), std::to_string(level), TimeText(seconds)});
+    if (costText != nullptr) costText->text = ExtensionMethods::ToCurrencyString(GameDocument::GetCashierCost(pos, level));
+}
+
+void lineobj::OnUpgrade() {
+    const int32_t lane = pos;
+    const int32_t level = LevelOf(lane);
+    Document().ChangeGoods(EGoodsType::Gold, -GameDocument::GetCashierCost(lane, level), false, [this, lane, level] {
+        GameDocument& document = Document();
+        document.NextTutorial("step05");
+        const auto index = static_cast<std::size_t>(lane - 1);
+        if (level == 0 && lane >= 1 && index < document.billingPointList.Count())
+            document.billingPointList[index]->Init(lane, true);
+        Singleton<DataManager>::Instance().USER.billingkeypairs.Set(lane, level + 1);
+        DataUpdate(lane);
+        document.SetSequence(ESequenceType::Billing, 0);
+        document.SetQuest(EQuestType::Billing, 1);
+        Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::Billing);
+        BillingPointController::RequeueWaitingVisitors();
+    });
+}
