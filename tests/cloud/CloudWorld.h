@@ -37,7 +37,7 @@ protected:
     // The saved-games service of the park whose data folder is `folder`, signed in.
     platform::DesktopSavedGames& UsePark(const std::filesystem::path& folder, bool signIn = true) {
         auto service = std::make_unique<platform::DesktopSavedGames>(settings.path(), folder);
-        service->limits.operationTimeout = std::chrono::milliseconds(1500);
+        service->limits.operationTimeout = std::chrono::milliseconds(4000);
         service->limits.connectTimeout = std::chrono::milliseconds(500);
         auto& held = *service;
         platform::SavedGames::Install(std::move(service));

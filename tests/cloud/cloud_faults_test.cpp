@@ -90,7 +90,7 @@ TEST_F(CloudFaultTest, AFailingRemoteReportsFalseWithItsReason) {
         {"missing folder", {404, ""}, SavedGameStatus::BadInputError},
         {"full", {507, "full"}, SavedGameStatus::InternalError},
         {"broken", {500, "oops"}, SavedGameStatus::InternalError},
-        {"silent", {200, "late", milliseconds(5000)}, SavedGameStatus::TimeoutError},
+        {"silent", {200, "late", milliseconds(8000)}, SavedGameStatus::TimeoutError},
         {"100 MB body", {200, std::string(100 * 1024 * 1024, 'z')}, SavedGameStatus::BadInputError},
     };
     nettest::LocalHttpServer answering({207, ""});
