@@ -55,13 +55,16 @@ void ApplicationCore::OnApplicationQuit() {
 
 bool ApplicationCore::InMainScene() { return Singleton<GameDocument>::Instance().CurrentScene == "SceneMain"; }
 
+void ApplicationCore::Update() {
+    if (InMainScene()) Singleton<SaveLoadController>::Instance().Tick(platform::Time::time());
+}
+
+// The write waits for any background write in flight and is done when this returns.
 void ApplicationCore::SaveOnLeaving() {
     Player().offlinetime.SetValue(TimeZoneUtility::GetNowMilliTime());
     auto& saves = Singleton<SaveLoadController>::Instance();
     saves.SavePlayer(ESaveType::CloseType);
-    if (const auto written = saves.file().Sync(); !written) {
-        platform::Log::Error("The park could not be saved: " + written.error);
-    }
+    saves.SyncNow();
 }
 
 bool ApplicationCore::IsNight(const platform::LocalDateTime& time) { return time.hour > 21 || time.hour < 8; }

@@ -23,6 +23,8 @@ public:
     static constexpr const char* kVersionEndpointVariable = "TUSKARA_VERSION_ENDPOINT";
 
     void Awake() override;
+    // In the main scene, hands the save file its frame: changes reach storage in the background.
+    void Update() override;
     void OnApplicationFocus(bool focus) override;
 
     // Runs when a back event finds no screen left to close.

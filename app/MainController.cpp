@@ -55,7 +55,7 @@ void MainController::Start() {
     OpenFirstScreens();
     StartCoroutine(ConnectTimer());
     platform::ScreenRegistry::Current().HideUiElement("screen", kCategory, false, false);
-    TellUnreadableSave();
+    TellSaveProblems();
 }
 
 // The registers point into this scene; they must not outlive it.
@@ -138,10 +138,31 @@ platform::Routine MainController::ConnectTimer() {
     }
 }
 
-// Once per run: the unreadable file was kept aside, and the player should know why the park is new.
-void MainController::TellUnreadableSave() {
-    const auto problem = Singleton<SaveLoadController>::Instance().TakeLoadProblem();
-    if (!problem) return;
-    MessageBoxUtility::ShowMessage_OK(
-        ExtensionMethods::Format(ExtensionMethods::GetTranslateText("save_unreadable_msg"), {*problem}), [] {});
+namespace {
+
+std::string Told(const char* term, std::vector<std::string> arguments) {
+    return ExtensionMethods::Format(ExtensionMethods::GetTranslateText(term), std::move(arguments));
+}
+
+// One box after the other, each shown when the one before is closed.
+void ShowInTurn(std::vector<std::string> texts) {
+    if (texts.empty()) return;
+    const std::string first = texts.front();
+    texts.erase(texts.begin());
+    MessageBoxUtility::ShowMessage_OK(first, [rest = std::move(texts)] { ShowInTurn(rest); });
+}
+
+}  // namespace
+
+// Once per run: a file kept aside whole, keys set back to their starting values, or a data folder that cannot
+// be written; and again whenever writing starts to fail later, so no one plays on believing the park is safe.
+void MainController::TellSaveProblems() {
+    auto& saves = Singleton<SaveLoadController>::Instance();
+    std::vector<std::string> texts;
+    if (const auto problem = saves.TakeLoadProblem()) texts.push_back(Told("save_unreadable_msg", {*problem}));
+    if (const auto reset = saves.TakeResetReport()) texts.push_back(Told("save_keys_reset_msg", {reset->keys, reset->keptAs}));
+    if (const auto& unwritable = saves.WriteProblem()) texts.push_back(Told("save_unwritable_msg", {*unwritable}));
+    ShowInTurn(std::move(texts));
+    _syncFailures = saves.SyncFailed().Subscribe(
+        [](const std::string& reason) { ShowInTurn({Told("save_unwritable_msg", {reason})}); });
 }

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/navigation/NavigationSurface.h"
+#include "platform/reactive/Disposable.h"
 #include "tables/SceneSingleton.h"
 
 class BillingPointController;
@@ -33,7 +34,9 @@ private:
     void RegisterEnclosures();
     void PlaceAnimals();
     void OpenFirstScreens();
-    static void TellUnreadableSave();
+    void TellSaveProblems();
     platform::Routine CoFillPool();
     platform::Routine ConnectTimer();
+
+    platform::Disposable _syncFailures;  // ends with the scene
 };

@@ -19,6 +19,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
+#include "player/SaveLoadController.h"
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
 #include "tables/TranslationSource.h"
@@ -191,10 +192,25 @@ void SceneStart::StartSignIn() {
 
 // The saved record is read over the starting one, the owned packages are rebuilt from it, and the sign-in
 // stage reports.
+//
+// A park saved by a newer build is not this build's to read or overwrite: the player is told, and the start
+// ends there. Once loaded, the file is written at once, so keys reset while loading reach storage and a data
+// folder that cannot be written shows now rather than when the player leaves.
 void SceneStart::OnSignedIn() {
+    auto& saves = Singleton<SaveLoadController>::Instance();
+    if (const auto& newer = saves.file().NewerFormat()) return RefuseNewerSave(*newer);
     auto& data = Singleton<DataManager>::Instance();
-    data.USER.LoadData([this, &data] {
+    data.USER.LoadData([this, &data, &saves] {
         data.SetPaymentData();
+        saves.SyncNow();
         UpdateCompleted(ToInt(ESceneStart::Login));
     });
+}
+
+void SceneStart::RefuseNewerSave(const std::string& reason) {
+    _saveError = reason;
+    platform::Log::Error(reason);
+    MessageBoxUtility::ShowMessage_OK(
+        ExtensionMethods::Format(ExtensionMethods::GetTranslateText("save_newer_msg"), {reason}),
+        [] { platform::Application::Quit(); });
 }

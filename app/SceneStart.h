@@ -37,6 +37,8 @@ public:
 
     // The content error that stopped the start-up at the table stage, if any.
     const std::optional<std::string>& tableError() const { return _tableError; }
+    // Why the saved park cannot be played by this build (a newer format), if so; the start-up stops there.
+    const std::optional<std::string>& saveError() const { return _saveError; }
     // How the version check answered; None until it has.
     EServerState serverState() const { return _serverState; }
 
@@ -50,9 +52,11 @@ private:
     void LoadTables();
     void StartSignIn();
     void OnSignedIn();
+    void RefuseNewerSave(const std::string& reason);
     platform::Routine CoLoadAssetBundles(std::string base, std::function<void()> complete);
 
     std::optional<std::string> _tableError;
+    std::optional<std::string> _saveError;
     EServerState _serverState = EServerState::None;
     platform::DisposeBag _subscriptions;  // ends with the start scene
 };

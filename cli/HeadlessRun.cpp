@@ -17,6 +17,7 @@
 #include "platform/engine/Engine.h"
 #include "economy/GameDocument.h"
 #include "player/DataManager.h"
+#include "player/SaveLoadController.h"
 #include "simulation/ParkStats.h"
 
 namespace {
@@ -54,10 +55,16 @@ StartupResult RunStartup(platform::Engine& engine) {
         if (engine.scenes().ActiveSceneName() == SceneStart::kMainScene) {
             auto* main = engine.FindObjectOfType<MainController>();
             if (main != nullptr && main->layoutError) return {false, *main->layoutError};
+            // A run that cannot save must not look like one that did.
+            if (const auto& unwritable = Singleton<SaveLoadController>::Instance().WriteProblem())
+                return {false, "the park cannot be saved: " + *unwritable};
             return {true, {}};
         }
         if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr && start->tableError()) {
             return {false, *start->tableError()};
+        }
+        if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr && start->saveError()) {
+            return {false, *start->saveError()};
         }
         if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr) {
             if (start->serverState() == EServerState::CheckServer)
@@ -137,5 +144,9 @@ int RunHeadless(const Options& options, const std::filesystem::path& contentDir,
     engine.SendApplicationQuit();
     out << RunSummary(options, engine, startupSeconds) << '\n';
     platform::Clock::Unpin();
+    if (const auto& unwritable = Singleton<SaveLoadController>::Instance().WriteProblem()) {
+        err << "tuskara: the park could not be saved: " << *unwritable << '\n';
+        return 1;
+    }
     return 0;
 }

@@ -79,6 +79,10 @@ void GameDocument::ChangeGoods(EGoodsType type, double count, bool noti, std::fu
     if (type != EGoodsType::None && count < 0) PlaySound("Buy");
     if (complete) complete();
     SaveGroup(ESaveType::Goods);
+    // What the player pays for or collects must survive a crash; ticket income (gold without a notice)
+    // reaches storage with the next regular write.
+    const bool paidOrCollected = count < 0 || type == EGoodsType::Diamond || noti;
+    if (type != EGoodsType::None && paidOrCollected) Singleton<SaveLoadController>::Instance().SyncSoon();
 }
 
 void GameDocument::ChangeDiamond(double count, bool noti) {

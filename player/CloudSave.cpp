@@ -110,7 +110,7 @@ void SaveLoadController::MergeLoaded(const SavedGameMetadata& slot, const std::s
     User& user = Singleton<DataManager>::Instance().USER;
     ResetRecord(user);
     user.LoadData([] { Singleton<DataManager>::Instance().SetPaymentData(); });
-    const platform::StorageResult synced = file().Sync();
+    const platform::StorageResult synced = SyncNow();
     if (!synced) platform::Log::Warning("The loaded park is in memory but not yet on disk: " + synced.error);
     FinishCloud(SavedGameAnswer::Success());
 }

@@ -8,23 +8,114 @@
 #include "player/RecordWriter.h"
 #include "tables/TableManager.h"
 
+namespace {
+
+// The groups that change only when the player pays for something or collects it; the others also change
+// with play itself (ticket income, quest and milestone counts, the bus screen and shop cells redrawing).
+bool PaidOrCollected(ESaveType type) {
+    switch (type) {
+        case ESaveType::Items:
+        case ESaveType::FieldShop:
+        case ESaveType::Billing:
+        case ESaveType::CloseType:
+        case ESaveType::DoubleGold:
+        case ESaveType::DiamondUpgrade:
+        case ESaveType::AdBilling:
+        case ESaveType::Roulette:
+        case ESaveType::Name: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 platform::SaveFile& SaveLoadController::file() {
     if (!_file) Open(platform::DataPaths::DataFolder());
     return *_file;
 }
 
 void SaveLoadController::Open(const std::filesystem::path& folder) {
-    _file = std::make_unique<platform::SaveFile>(folder / kFileName);
+    _writer.Wait();
+    _latestRecorded = ++_writesStarted;  // what the old file's writes report no longer concerns anyone
+    _file = std::make_unique<platform::SaveFile>(folder / kFileName, TUSKARA_VERSION);
     _problemToTell = _file->LoadProblem();
     if (_problemToTell) platform::Log::Warning(*_problemToTell);
+    _resetKeys.clear();
+    _changed = _urgent = false;
+    _changedSince.reset();
+    _writeProblem.reset();
 }
 
 void SaveLoadController::SavePlayer(ESaveType type) {
     RecordWriter(file(), Singleton<DataManager>::Instance().USER, Singleton<TableManager>::Instance())
         .Write(type);
+    _changed = true;
+    _urgent = _urgent || PaidOrCollected(type);
 }
 
 std::optional<std::string> SaveLoadController::TakeLoadProblem() {
     file();  // opening is what finds the problem
     return std::exchange(_problemToTell, std::nullopt);
+}
+
+void SaveLoadController::NoteResetKeys(std::vector<std::string> keys) {
+    _resetKeys = std::move(keys);
+}
+
+std::optional<SaveLoadController::ResetReport> SaveLoadController::TakeResetReport() {
+    if (_resetKeys.empty()) return std::nullopt;
+    ResetReport report;
+    for (const std::string& key : _resetKeys) report.keys += (report.keys.empty() ? "" : ", ") + key;
+    const auto kept = file().KeepOriginalAside();
+    report.keptAs = kept.ok ? kept.path.string() : kept.error;
+    _resetKeys.clear();
+    return report;
+}
+
+void SaveLoadController::SyncSoon() {
+    _changed = true;
+    _urgent = true;
+}
+
+void SaveLoadController::Tick(double now) {
+    if (!_changed) return;
+    if (!_changedSince) _changedSince = now;
+    if (_writer.Busy()) return;
+    if (_urgent || now - *_changedSince >= kSyncDelaySeconds) StartBackgroundSync();
+}
+
+// The snapshot is a copy of the contents; encoding and flushing happen on the worker.
+void SaveLoadController::StartBackgroundSync() {
+    auto snapshot = std::make_shared<const platform::SaveFile::Snapshot>(file().TakeSnapshot());
+    _changed = _urgent = false;
+    _changedSince.reset();
+    const uint64_t write = ++_writesStarted;
+    _writer.Start([snapshot] { return platform::SaveFile::Write(*snapshot); },
+                  [this, write](const platform::StorageResult& result) { Record(result, write); });
+}
+
+platform::StorageResult SaveLoadController::SyncNow() {
+    _writer.Wait();
+    const auto snapshot = file().TakeSnapshot();
+    _changed = _urgent = false;
+    _changedSince.reset();
+    const uint64_t write = ++_writesStarted;
+    platform::StorageResult result = platform::SaveFile::Write(snapshot);
+    Record(result, write);
+    return result;
+}
+
+void SaveLoadController::Record(const platform::StorageResult& result, uint64_t write) {
+    if (write <= _latestRecorded) return;
+    _latestRecorded = write;
+    if (result) {
+        _writeProblem.reset();
+        return;
+    }
+    // What failed to reach storage is written again with the next try.
+    _changed = true;
+    const bool newlyFailing = !_writeProblem.has_value();
+    _writeProblem = result.error;
+    platform::Log::Error("The park could not be saved: " + result.error);
+    if (newlyFailing) _syncFailed.OnNext(result.error);
 }

@@ -1,35 +1,46 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cloud/SavedGames.h"
+#include "platform/reactive/Subject.h"
 #include "platform/savefile/SaveFile.h"
+#include "platform/storage/BackgroundWriter.h"
 #include "player/ESaveType.h"
 #include "tables/Singleton.h"
 
-// Owns the open save file and writes the player's record into it group by group. Reached as
-// Singleton<SaveLoadController>::Instance(); main thread only.
+// Owns the open save file, writes the player's record into it group by group, and brings it to storage.
+// Reached as Singleton<SaveLoadController>::Instance(); main thread only.
 //
-// The file is "myfile.es3" in the data folder, opened the first time it is needed. SavePlayer changes only
-// the contents in memory; whoever decides that the progress must reach storage calls file().Sync().
+// The file is "myfile.es3" in the data folder, opened the first time it is needed. SavePlayer changes the
+// contents in memory; Tick, called every frame of the main scene, then writes them to storage on a worker
+// thread: kSyncDelaySeconds after the first change not yet written, or at the next frame after anything the
+// player paid for or collected (SyncSoon, and the groups that only change that way). At most one write is in
+// flight; changes made meanwhile go with the next. SyncNow writes at once and waits, for leaving and quitting.
 class SaveLoadController {
     friend class Singleton<SaveLoadController>;
 
 public:
     static constexpr std::string_view kFileName = "myfile.es3";
+    // Game seconds between a change and its write to storage, at most (ticket income comes every few seconds,
+    // so this bounds what a crash can cost to about one ticket).
+    static constexpr double kSyncDelaySeconds = 2.0;
 
     SaveLoadController(const SaveLoadController&) = delete;
     SaveLoadController& operator=(const SaveLoadController&) = delete;
 
     platform::SaveFile& file();
 
-    // Opens the save file of `folder` in place of the one held; what the held file had not synchronised is
-    // dropped. For a data folder chosen after the first use, and for tests that keep their saves apart.
+    // Opens the save file of `folder` in place of the one held, after the write in flight has finished; what
+    // the held file had not synchronised is dropped. For a data folder chosen after the first use, and for
+    // tests that keep their saves apart.
     void Open(const std::filesystem::path& folder);
 
     // Writes the keys of `type`'s group from the current record and tables, each replacing its previous
@@ -39,6 +50,29 @@ public:
     // Why the file in storage could not be used when it was opened, once: the main scene takes it to tell the
     // player that the game started from a new record. Nothing when the file was fine or it was already taken.
     std::optional<std::string> TakeLoadProblem();
+    // The keys that loading reset to their starting values, kept for the player to be told once.
+    void NoteResetKeys(std::vector<std::string> keys);
+    // The reset keys, comma-separated, and where the original file was kept; once.
+    struct ResetReport {
+        std::string keys;
+        std::string keptAs;
+    };
+    std::optional<ResetReport> TakeResetReport();
+
+    // Payments and collections: written at the next Tick rather than after the delay.
+    void SyncSoon();
+    // Starts a background write when one is due and none is in flight; `now` is the game time in seconds.
+    void Tick(double now);
+    // Writes the contents now, on this thread, after the write in flight has finished.
+    platform::StorageResult SyncNow();
+    // A write was started and its result has not come back yet.
+    bool SyncInFlight() const { return _writer.Busy(); }
+    // Changes saved into the file that no finished write has taken yet.
+    bool HasUnsyncedChanges() const { return _changed; }
+    // Why the latest write failed; nothing once one succeeds again.
+    const std::optional<std::string>& WriteProblem() const { return _writeProblem; }
+    // Told the reason each time writing starts to fail (not again for every retry while it keeps failing).
+    const platform::Subject<std::string>& SyncFailed() const { return _syncFailed; }
 
     // The cloud copy of the save file: the slot "SaveData" of the saved-games service. One operation runs at a
     // time; `Complete` is the one in progress.
@@ -68,6 +102,9 @@ protected:
     SaveLoadController() = default;
 
 private:
+    void StartBackgroundSync();
+    void Record(const platform::StorageResult& result, uint64_t write);
+
     std::unique_ptr<platform::SaveFile> _file;
     std::optional<std::string> _problemToTell;
     CloudReport _cloudReport;
@@ -77,4 +114,14 @@ private:
     void CommitOpened(const platform::SavedGameMetadata& slot);
     void MergeLoaded(const platform::SavedGameMetadata& slot, const std::string& bytes);
     std::filesystem::path KeepBeside(const std::string& label, int64_t moment, const std::string& bytes);
+
+    std::vector<std::string> _resetKeys;
+    bool _changed = false;                // since the last snapshot
+    bool _urgent = false;                 // a payment or collection among the changes
+    std::optional<double> _changedSince;  // game time at which Tick first saw the change
+    uint64_t _writesStarted = 0;
+    uint64_t _latestRecorded = 0;  // results of older writes than this arrive late and change nothing
+    std::optional<std::string> _writeProblem;
+    platform::Subject<std::string> _syncFailed;
+    platform::BackgroundWriter _writer;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/savefile/SaveFile.h"
@@ -18,12 +19,17 @@
 // once the tables know an entry again it is taken and moved back into the main map.
 //
 // An entry in both maps is settled by the main one: it was written later.
+// What became of one saved entry: taken into the game, set aside for later tables, or dropped because no
+// tables could ever take it (a value out of range).
+enum class SetAsideEntriesOutcome { Taken, Aside, Dropped };
+
 template <typename Map>
 class SetAsideEntries {
 public:
     using Key = typename Map::value_type::first_type;
-    // Takes one saved entry into the record or tables; false when it cannot.
-    using Apply = std::function<bool(const Key&, const platform::SaveRecord&)>;
+    using Outcome = SetAsideEntriesOutcome;
+    // Takes one saved entry into the record or tables and says what became of it.
+    using Apply = std::function<Outcome(const Key&, const platform::SaveRecord&)>;
 
     static void Load(platform::SaveFile& file, const std::string& key, const Apply& apply) {
         SetAsideEntries entries(file, key);
@@ -44,7 +50,11 @@ private:
         if (!_main) return;
         std::size_t kept = 0;
         for (const auto& [entryKey, record] : *_main) {
-            if (apply(entryKey, record)) {
+            const Outcome outcome = apply(entryKey, record);
+            if (outcome == Outcome::Dropped) {
+                _dropped.push_back(entryKey);
+                _asideChanged |= _aside.erase(entryKey);
+            } else if (outcome == Outcome::Taken) {
                 _asideChanged |= _aside.erase(entryKey);
             } else {
                 _aside.insert_or_assign(entryKey, record);
@@ -64,24 +74,30 @@ private:
         // the group is saved again and the next load finds them in its map.
         const bool mainCanTake = _main.has_value() || !_file.KeyExists(_key);
         Map stillAside;
+        bool droppedAside = false;
         for (const auto& [entryKey, record] : _aside) {
             const bool justKept = _main && _main->contains(entryKey);
-            if (!justKept && apply(entryKey, record) && mainCanTake) {
+            const Outcome outcome = justKept ? Outcome::Aside : apply(entryKey, record);
+            if (outcome == Outcome::Taken && mainCanTake) {
                 _back.insert(entryKey, record);
+            } else if (outcome == Outcome::Dropped) {
+                droppedAside = true;
             } else {
                 stillAside.insert(entryKey, record);
             }
         }
-        if (_back.empty()) return;
+        if (_back.empty() && !droppedAside) return;
         _aside = std::move(stillAside);
         _asideChanged = true;
+        if (_back.empty()) return;
         platform::Log::Info("taken back from \"" + _asideKey + "\": " + std::to_string(_back.size()) +
                             " saved entries of \"" + _key + "\"");
     }
 
     void Store() {
-        if (!_back.empty()) {
+        if (!_back.empty() || !_dropped.empty()) {
             Map main = _main.value_or(Map{});
+            for (const Key& entryKey : _dropped) main.erase(entryKey);
             for (auto& [entryKey, record] : _back) main.insert(entryKey, std::move(record));
             _file.Save(_key, std::move(main));
         }
@@ -99,5 +115,6 @@ private:
     const std::optional<Map> _main;
     Map _aside;
     Map _back;  // set-aside entries taken again, to go back into the main map
+    std::vector<Key> _dropped;  // main entries no tables could take, to leave the file
     bool _asideChanged = false;
 };

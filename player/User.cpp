@@ -14,7 +14,9 @@ platform::ReactiveDictionary<int32_t, int32_t> User::StartingLanes() {
 
 // Runs after the tables are loaded: items are rebuilt from them and progress is put into their records.
 void User::LoadData(std::function<void()> complete) {
-    RecordLoader(Singleton<SaveLoadController>::Instance().file(), *this, Singleton<TableManager>::Instance())
-        .Load();
+    auto& saves = Singleton<SaveLoadController>::Instance();
+    RecordLoader loader(saves.file(), *this, Singleton<TableManager>::Instance());
+    loader.Load();
+    saves.NoteResetKeys(loader.ResetKeys());
     if (complete) complete();
 }

@@ -7,6 +7,7 @@
 #include "economy/GameDocument.h"
 #include "platform/engine/Random.h"
 #include "player/DataManager.h"
+#include "rewards/RewardScreenParts.h"
 #include "rewards/RewardShops.h"
 #include "screens/mainUI.h"
 #include "simulation/RespawnController.h"
@@ -27,7 +28,6 @@ int32_t TopLaneLevel() {
 
 void ADArrivedUI::Init() {
     UIBase::Init();
-    terms.Apply();
     auto& bag = gameObject().Disposables();
     if (watchAdBtn != nullptr) bag.Add(watchAdBtn->onClick().Subscribe([this](const platform::Unit&) { WatchAd(); }));
     if (getBtn != nullptr) bag.Add(getBtn->onClick().Subscribe([this](const platform::Unit&) { Take(); }));
@@ -37,11 +37,6 @@ void ADArrivedUI::Init() {
     // A package handed over while the screen is open swaps the panels at once; the offer stays.
     bag.Add(Player().paymentstate.ObserveAdd().Subscribe([this](const auto&) { Refresh(); }));
     Refresh();
-}
-
-void ADArrivedUI::BeforeShow() {
-    UIBase::BeforeShow();
-    terms.Apply();
 }
 
 void ADArrivedUI::AfterShow() {

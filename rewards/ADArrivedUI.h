@@ -5,7 +5,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
-#include "rewards/RewardScreenParts.h"
 #include "rewards/RewardedOffer.h"
 #include "ui/UIBase.h"
 
@@ -25,10 +24,8 @@ public:
     platform::Button* watchAdBtn = nullptr;
     platform::Button* getBtn = nullptr;
     platform::Button* buyMarketerBtn = nullptr;
-    RewardScreenParts::Terms terms;
 
     void Init() override;
-    void BeforeShow() override;
     void AfterShow() override;
     void Hide() override;
     // Shows the panel that fits the packages the player owns.

@@ -4,6 +4,7 @@
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "rewards/RewardClock.h"
+#include "rewards/RewardScreenParts.h"
 #include "screens/mainUI.h"
 
 namespace {
@@ -18,7 +19,6 @@ void HoldPass() {
 
 void ADBillingUI::Init() {
     UIBase::Init();
-    terms.Apply();
     if (watchAdBtn != nullptr) {
         gameObject().Disposables().Add(watchAdBtn->onClick().Subscribe([this](const platform::Unit&) {
             _offer.Request([] {
@@ -31,11 +31,6 @@ void ADBillingUI::Init() {
     }
     HoldPass();
     StartCoroutine(CoHoldPass());
-}
-
-void ADBillingUI::BeforeShow() {
-    UIBase::BeforeShow();
-    terms.Apply();
 }
 
 void ADBillingUI::Hide() {

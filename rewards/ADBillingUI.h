@@ -4,7 +4,6 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/widgets/Button.h"
-#include "rewards/RewardScreenParts.h"
 #include "rewards/RewardedOffer.h"
 #include "ui/UIBase.h"
 
@@ -19,10 +18,8 @@ public:
 
     mainUI* hud = nullptr;  // whose billingBtn goes away when this screen closes
     platform::Button* watchAdBtn = nullptr;
-    RewardScreenParts::Terms terms;
 
     void Init() override;
-    void BeforeShow() override;
     void Hide() override;
 
 private:

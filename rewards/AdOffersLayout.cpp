@@ -16,9 +16,9 @@ constexpr Rect kRightButton{370.f, 790.f, 260.f, 90.f};
 constexpr Rect kMiddleButton{185.f, 790.f, 350.f, 90.f};
 
 platform::Button& AddButton(platform::Engine& engine, platform::Transform& parent, const char* name, Rect rect,
-                            RewardScreenParts::Terms& terms, const char* term) {
+                            const char* term) {
     platform::Button& button = ScreenParts::AddButton(engine, parent, name, rect, "");
-    terms.AddLabel(button, term);
+    TranslatedLabel(button, term);
     return button;
 }
 
@@ -28,15 +28,15 @@ ADArrivedUI& AdOffersLayout::CreateArrived(platform::Engine& engine, platform::T
     Dialog dialog = MakeDialog(engine, canvas, ADArrivedUI::kName, kPanel);
     platform::Transform& screen = dialog.screen.transform();
     auto& ui = dialog.screen.AddComponent<ADArrivedUI>();
-    ui.terms.Add(dialog.title, "adarrived_title");
+    Translated(dialog.title, "adarrived_title");
     AddPicture(engine, screen, "bus", kPicture, "bus");
     ui.customerText = &AddLabel(engine, screen, "customerText", kText, 30);
     ui.adsTr = &ScreenParts::MakeChild(engine, screen, "adsTr", {kPanel.x, kLeftButton.y, kPanel.width, 90.f});
-    ui.watchAdBtn = &AddButton(engine, ui.adsTr->transform(), "watchAdBtn", kLeftButton, ui.terms, "reward_watch_ad");
+    ui.watchAdBtn = &AddButton(engine, ui.adsTr->transform(), "watchAdBtn", kLeftButton, "reward_watch_ad");
     ui.buyMarketerBtn =
-        &AddButton(engine, ui.adsTr->transform(), "buyMarketerBtn", kRightButton, ui.terms, "customer_package");
+        &AddButton(engine, ui.adsTr->transform(), "buyMarketerBtn", kRightButton, "customer_package");
     ui.noadsTr = &ScreenParts::MakeChild(engine, screen, "noadsTr", {kPanel.x, kMiddleButton.y, kPanel.width, 90.f});
-    ui.getBtn = &AddButton(engine, ui.noadsTr->transform(), "getBtn", kMiddleButton, ui.terms, "adarrived_get");
+    ui.getBtn = &AddButton(engine, ui.noadsTr->transform(), "getBtn", kMiddleButton, "adarrived_get");
     return ui;
 }
 
@@ -44,9 +44,9 @@ ADBillingUI& AdOffersLayout::CreateBilling(platform::Engine& engine, platform::T
     Dialog dialog = MakeDialog(engine, canvas, ADBillingUI::kName, kPanel);
     platform::Transform& screen = dialog.screen.transform();
     auto& ui = dialog.screen.AddComponent<ADBillingUI>();
-    ui.terms.Add(dialog.title, "adbilling_title");
+    Translated(dialog.title, "adbilling_title");
     AddPicture(engine, screen, "cashier", kPicture, "cashier");
-    ui.terms.Add(AddLabel(engine, screen, "desc", kText, 30), "adbilling_desc");
-    ui.watchAdBtn = &AddButton(engine, screen, "watchAdBtn", kMiddleButton, ui.terms, "reward_watch_ad");
+    Translated(AddLabel(engine, screen, "desc", kText, 30), "adbilling_desc");
+    ui.watchAdBtn = &AddButton(engine, screen, "watchAdBtn", kMiddleButton, "reward_watch_ad");
     return ui;
 }

@@ -22,16 +22,16 @@ doublerewardUI& DoubleRewardLayout::Create(platform::Engine& engine, platform::T
     Dialog dialog = MakeDialog(engine, canvas, doublerewardUI::kName, kPanel);
     platform::Transform& screen = dialog.screen.transform();
     auto& ui = dialog.screen.AddComponent<doublerewardUI>();
-    ui.terms.Add(dialog.title, "doublereward_title");
+    Translated(dialog.title, "doublereward_title");
     AddPicture(engine, screen, "coin", kCoin, "gold");
-    ui.terms.Add(AddLabel(engine, screen, "desc", kDesc, 28), "doublereward_desc");
+    Translated(AddLabel(engine, screen, "desc", kDesc, 28), "doublereward_desc");
     ui.remaintime = &AddLabel(engine, screen, "remaintime", kTime, 44);
     ui.remaintime->color = {250, 210, 80, 255};
     ui.gauge = &ScreenParts::MakeChild(engine, screen, "gauge", kGauge).AddComponent<platform::Slider>();
     ui.gaugeText = &AddLabel(engine, screen, "gaugeText", kGaugeText, 32);
     ui.adsBtn = &ScreenParts::AddButton(engine, screen, "adsBtn", kButton, "");
-    ui.terms.AddLabel(*ui.adsBtn, "doublereward_ads");
+    TranslatedLabel(*ui.adsBtn, "doublereward_ads");
     ui.getBtn = &ScreenParts::AddButton(engine, screen, "getBtn", kButton, "");
-    ui.terms.AddLabel(*ui.getBtn, "doublereward_get");
+    TranslatedLabel(*ui.getBtn, "doublereward_get");
     return ui;
 }

@@ -33,11 +33,11 @@ fieldshopUI& FieldShopLayout::Create(platform::Engine& engine, platform::Transfo
     ui.countText->color = {250, 210, 80, 255};
     ui.adsTr = &ScreenParts::MakeChild(engine, screen, "adsTr", kPanelRow);
     ui.watchAdBtn = &ScreenParts::AddButton(engine, ui.adsTr->transform(), "watchAdBtn", kLeftButton, "");
-    ui.terms.AddLabel(*ui.watchAdBtn, "fieldshop_watch_ad");
+    TranslatedLabel(*ui.watchAdBtn, "fieldshop_watch_ad");
     ui.hireBtn = &ScreenParts::AddButton(engine, ui.adsTr->transform(), "hireBtn", kRightButton, "");
     ui.noadsTr = &ScreenParts::MakeChild(engine, screen, "noadsTr", kPanelRow);
     ui.noadsText = &AddLabel(engine, ui.noadsTr->transform(), "noadsText", kNoadsText, 28);
     ui.getBtn = &ScreenParts::AddButton(engine, ui.noadsTr->transform(), "getBtn", kMiddleButton, "");
-    ui.terms.AddLabel(*ui.getBtn, "fieldshop_get");
+    TranslatedLabel(*ui.getBtn, "fieldshop_get");
     return ui;
 }

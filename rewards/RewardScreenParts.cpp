@@ -10,6 +10,7 @@
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
 #include "ui/ScreenParts.h"
+#include "ui/TermText.h"
 
 namespace RewardScreenParts {
 
@@ -75,14 +76,14 @@ bool IsShown(const std::string& name) {
 
 std::string Tr(const std::string& term) { return ExtensionMethods::GetTranslateText(term); }
 
-void Terms::Add(platform::Text& text, std::string term) { _labels.emplace_back(&text, std::move(term)); }
-
-void Terms::AddLabel(platform::Button& button, std::string term) {
-    if (auto* label = button.gameObject().GetComponentInChildren<platform::Text>(true)) Add(*label, std::move(term));
+void Translated(platform::Text& text, std::string term) {
+    text.gameObject().AddComponent<TermText>().term = std::move(term);
 }
 
-void Terms::Apply() const {
-    for (const auto& [text, term] : _labels) text->text = Tr(term);
+void TranslatedLabel(platform::Button& button, std::string term) {
+    if (auto* label = button.gameObject().GetComponentInChildren<platform::Text>(true)) {
+        Translated(*label, std::move(term));
+    }
 }
 
 }  // namespace RewardScreenParts

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Button.h"
@@ -38,17 +36,9 @@ bool IsShown(const std::string& name);
 // The text of a translation term.
 std::string Tr(const std::string& term);
 
-// A screen's fixed labels and their terms, looked up again each time the screen opens, so a language chosen
-// meanwhile shows.
-class Terms {
-public:
-    void Add(platform::Text& text, std::string term);
-    // The label inside a button.
-    void AddLabel(platform::Button& button, std::string term);
-    void Apply() const;
-
-private:
-    std::vector<std::pair<platform::Text*, std::string>> _labels;
-};
+// A fixed label in the player's language, kept so when the language changes.
+void Translated(platform::Text& text, std::string term);
+// The same for the label inside a button.
+void TranslatedLabel(platform::Button& button, std::string term);
 
 }  // namespace RewardScreenParts

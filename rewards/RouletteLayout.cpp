@@ -24,7 +24,7 @@ rouletteUI& RouletteLayout::Create(platform::Engine& engine, platform::Transform
     Dialog dialog = MakeDialog(engine, canvas, rouletteUI::kName, kPanel);
     platform::Transform& screen = dialog.screen.transform();
     auto& ui = dialog.screen.AddComponent<rouletteUI>();
-    ui.terms.Add(dialog.title, "roulette_title");
+    Translated(dialog.title, "roulette_title");
     platform::Picture& wheel = AddPicture(engine, screen, "spinImg", kWheel, "roulette_wheel");
     ui.spinImg = wheel.gameObject().GetComponent<platform::RectArea>();
     for (size_t k = 0; k < ui.prizeLabels.size(); ++k) {
@@ -34,7 +34,7 @@ rouletteUI& RouletteLayout::Create(platform::Engine& engine, platform::Transform
         ui.prizeLabels[k] = label.gameObject().GetComponent<platform::RectArea>();
     }
     AddPicture(engine, screen, "pointer", kPointer, "pointer");
-    ui.terms.Add(AddLabel(engine, screen, "desc", kDesc, 28), "roulette_desc");
+    Translated(AddLabel(engine, screen, "desc", kDesc, 28), "roulette_desc");
     ui.spinBtn = &ScreenParts::AddButton(engine, screen, "spinBtn", kSpinButton, "");
     ui.LateUpdate();
     return ui;

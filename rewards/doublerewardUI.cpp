@@ -29,7 +29,6 @@ bool IsRunning() { return Player().doublegoldtime.Value() > RewardClock::Now(); 
 void doublerewardUI::Init() {
     UIBase::Init();
     if (gauge != nullptr) gauge->SetMaxValue(static_cast<float>(kAdsPerDay));
-    terms.Apply();
     RewardClock::HoldWithin(Player().doublegoldtime, kLongestPeriod, ESaveType::DoubleGold);
     Bind();
 }
@@ -48,16 +47,8 @@ void doublerewardUI::Bind() {
             timerHandle = StartCoroutine(CoShowDoubleTime());
         }
     }));
-    bag.Add(Player().doublegoldcount.SkipFirst().Subscribe([this](int32_t count) {
-        if (gauge != nullptr) gauge->SetValue(static_cast<float>(count));
-        if (gaugeText != nullptr) gaugeText->text = std::to_string(count) + "/" + std::to_string(kAdsPerDay);
-    }));
+    bag.Add(Player().doublegoldcount.SkipFirst().Subscribe([this](int32_t count) { ShowCount(count); }));
     Player().doublegoldcount.SetValueAndForceNotify(Player().doublegoldcount.Value());
-}
-
-void doublerewardUI::BeforeShow() {
-    UIBase::BeforeShow();
-    terms.Apply();
 }
 
 void doublerewardUI::AfterShow() {
@@ -68,8 +59,7 @@ void doublerewardUI::AfterShow() {
 void doublerewardUI::Refresh() {
     const User& user = Player();
     const int32_t count = user.doublegoldcount.Value();
-    if (gauge != nullptr) gauge->SetValue(static_cast<float>(count));
-    if (gaugeText != nullptr) gaugeText->text = std::to_string(count) + "/" + std::to_string(kAdsPerDay);
+    ShowCount(count);
     SetShown(remaintime, IsRunning());
     SetShown(adsBtn, count < kAdsPerDay);
     SetShown(getBtn, count >= kAdsPerDay && !user.doublegoldgetreward.Value());
@@ -101,6 +91,11 @@ void doublerewardUI::TakeBonus() {
     Document().ChangeGoods(EGoodsType::Diamond, kBonusDiamonds, true);
     Save();
     Refresh();
+}
+
+void doublerewardUI::ShowCount(int32_t count) {
+    if (gauge != nullptr) gauge->SetValue(static_cast<float>(count));
+    if (gaugeText != nullptr) gaugeText->text = std::to_string(count) + "/" + std::to_string(kAdsPerDay);
 }
 
 bool doublerewardUI::IsCounting() const {

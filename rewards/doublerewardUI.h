@@ -7,7 +7,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
-#include "rewards/RewardScreenParts.h"
 #include "rewards/RewardedOffer.h"
 #include "ui/UIBase.h"
 
@@ -28,10 +27,8 @@ public:
     platform::Button* getBtn = nullptr;
     platform::Button* adsBtn = nullptr;
     platform::Text* remaintime = nullptr;
-    RewardScreenParts::Terms terms;
 
     void Init() override;
-    void BeforeShow() override;
     void AfterShow() override;
     void Refresh();
     // Extends the period from its end (or from now when it is over) and counts the ad.
@@ -42,6 +39,7 @@ private:
     void WatchAd();
     void TakeBonus();
     void Bind();
+    void ShowCount(int32_t count);
     bool IsCounting() const;
     // Writes the time left; false once the period is over.
     bool ShowTimeLeft();

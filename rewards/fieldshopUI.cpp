@@ -11,11 +11,14 @@
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "rewards/RewardClock.h"
+#include "rewards/RewardScreenParts.h"
 #include "rewards/RewardShops.h"
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
 
 namespace {
+
+using RewardScreenParts::Tr;
 
 // A field shop by its item's name.
 struct FieldShop {
@@ -69,14 +72,11 @@ void SetShown(platform::GameObject* object, bool shown) {
     if (object != nullptr) object->SetActive(shown);
 }
 
-std::string Tr(const std::string& term) { return ExtensionMethods::GetTranslateText(term); }
-
 }  // namespace
 
 void fieldshopUI::Init() {
     UIBase::Init();
     if (hireBtn != nullptr) hireBtnText = hireBtn->gameObject().GetComponentInChildren<platform::Text>(true);
-    terms.Apply();
     Bind();
     StartCoroutine(CoRedraw());
 }
@@ -97,7 +97,6 @@ void fieldshopUI::Bind() {
 
 void fieldshopUI::BeforeShow() {
     UIBase::BeforeShow();
-    terms.Apply();
     if (shop.Value() && title != nullptr) title->text = Tr(shop.Value()->name);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Text.h"
-#include "rewards/RewardScreenParts.h"
 #include "rewards/RewardedOffer.h"
 #include "tables/ItemTable.h"
 #include "ui/UIBase.h"
@@ -33,7 +32,6 @@ public:
     platform::Button* hireBtn = nullptr;
     platform::Text* hireBtnText = nullptr;  // found inside hireBtn at Init
     platform::Text* noadsText = nullptr;
-    RewardScreenParts::Terms terms;
 
     void Init() override;
     void BeforeShow() override;

@@ -33,15 +33,16 @@ void rouletteUI::Init() {
         spinText = spinBtn->gameObject().GetComponentInChildren<platform::Text>(true);
         gameObject().Disposables().Add(spinBtn->onClick().Subscribe([this](const platform::Unit&) { Spin(); }));
     }
-    terms.Apply();
-    // A spin paid for in an earlier run that ended before the wheel stopped.
-    if (const int32_t steps = Player().roulettespin.Value(); steps > 0) Settle(FinalAngle(steps));
     ShowIdle();
+    if (Player().roulettespin.Value() > 0) StartCoroutine(CoPayEarlierSpin());
 }
 
-void rouletteUI::BeforeShow() {
-    UIBase::BeforeShow();
-    terms.Apply();
+// A spin paid for in an earlier run that ended before the wheel stopped. It pays on the next frame, once every
+// screen of the scene (the item toast among them) has been set up.
+platform::Routine rouletteUI::CoPayEarlierSpin() {
+    co_await platform::NextFrame{};
+    const int32_t steps = Player().roulettespin.Value();
+    if (steps > 0 && !IsSpinning()) Settle(FinalAngle(steps));
 }
 
 // Opening the screen mid-spin leaves the spin alone: it goes on turning and will pay once.

@@ -8,7 +8,6 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectArea.h"
 #include "platform/widgets/Text.h"
-#include "rewards/RewardScreenParts.h"
 #include "rewards/RewardedOffer.h"
 #include "ui/UIBase.h"
 
@@ -33,10 +32,8 @@ public:
     std::array<platform::RectArea*, 8> prizeLabels{};
     int32_t randomValue = 0;
     platform::RoutineHandle spin;  // the spin in progress
-    RewardScreenParts::Terms terms;
 
     void Init() override;
-    void BeforeShow() override;
     void AfterShow() override;
     void LateUpdate() override;
     platform::Routine CoSpin();
@@ -55,6 +52,7 @@ public:
 
 private:
     void Spin();
+    platform::Routine CoPayEarlierSpin();
     void Turn();
     void Settle(int32_t angle);
     void ShowIdle();

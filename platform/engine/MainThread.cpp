@@ -3,14 +3,15 @@
 namespace platform {
 namespace {
 
+// Never destroyed: a worker thread may still post while the program's statics are torn down at exit.
 std::mutex& QueueLock() {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 
 std::vector<std::function<void()>>& Queue() {
-    static std::vector<std::function<void()>> queue;
-    return queue;
+    static auto* queue = new std::vector<std::function<void()>>;
+    return *queue;
 }
 
 }  // namespace

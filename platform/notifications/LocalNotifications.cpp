@@ -42,6 +42,7 @@ bool WellFormed(const json& schedule) {
 
 // A schedule that cannot be read is started afresh: it holds reminders only, never progress.
 json LoadSchedule() {
+    AtomicFile::RemoveLeftovers(LocalNotifications::SchedulePath());
     const auto read = AtomicFile::ReadAll(LocalNotifications::SchedulePath());
     if (read.missing()) return EmptySchedule();
     if (!read.ok()) {

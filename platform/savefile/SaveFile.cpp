@@ -1,21 +1,28 @@
 #include "platform/savefile/SaveFile.h"
 
-#include "platform/savefile/SaveFileCodec.h"
-#include "platform/storage/AtomicFile.h"
-
 namespace platform {
 
-SaveFile::SaveFile(std::filesystem::path path) : _path(std::move(path)) {
+SaveFile::SaveFile(std::filesystem::path path, std::string writtenBy)
+    : _path(std::move(path)), _writtenBy(std::move(writtenBy)) {
     Open();
 }
 
 void SaveFile::Open() {
-    const auto read = AtomicFile::ReadAll(_path);
+    AtomicFile::RemoveLeftovers(_path);
+    auto read = AtomicFile::ReadAll(_path, SaveFileCodec::MaxBytes);
     if (read.missing()) return;
     if (!read.ok()) return KeepUnusableFileAside(read.error);
     auto decoded = SaveFileCodec::Decode(read.bytes);
+    if (decoded.newerFormat) {
+        _mayWrite = false;
+        _newerFormat = "save file " + _path.string() + " cannot be used: " + decoded.error;
+        return;
+    }
     if (!decoded.contents) return KeepUnusableFileAside(decoded.error);
     _contents = std::move(*decoded.contents);
+    _unreadable = std::move(decoded.unreadable);
+    _originalBytes = std::move(read.bytes);
+    if (!_unreadable.empty()) KeepOriginalAside();
 }
 
 void SaveFile::KeepUnusableFileAside(const std::string& reason) {
@@ -30,23 +37,52 @@ void SaveFile::KeepUnusableFileAside(const std::string& reason) {
     }
 }
 
+AtomicFile::SetAsideResult SaveFile::KeepOriginalAside() {
+    if (_keptAside.ok) return _keptAside;
+    if (!_originalBytes) return {false, {}, "the save file " + _path.string() + " was not read"};
+    _keptAside = AtomicFile::KeepCopyAside(_path, *_originalBytes);
+    if (_keptAside.ok) {
+        _originalBytes.reset();
+    } else {
+        // Writing over the only whole copy of what could not be read would lose it for good.
+        _mayWrite = false;
+    }
+    return _keptAside;
+}
+
 std::string SaveFile::GetBytes() const {
-    return SaveFileCodec::Encode(_contents);
+    return SaveFileCodec::Encode(_contents, _writtenBy);
 }
 
 StorageResult SaveFile::MergeBytes(std::string_view bytes) {
     auto decoded = SaveFileCodec::Decode(bytes);
     if (!decoded.contents) return StorageResult::Failure("save data not merged: " + decoded.error);
+    // Merged bytes replace what the player has here, so a copy with a key it cannot read is refused whole.
+    if (!decoded.unreadable.empty())
+        return StorageResult::Failure("save data not merged: " + decoded.unreadable.front().reason);
     for (auto& [key, entry] : *decoded.contents) _contents.insert_or_assign(key, std::move(entry));
     return StorageResult::Success();
 }
 
-StorageResult SaveFile::Sync() {
+SaveFile::Snapshot SaveFile::TakeSnapshot() const {
+    Snapshot snapshot{_path, {}, _writtenBy, std::nullopt};
     if (!_mayWrite) {
-        return StorageResult::Failure("save file not written: the unusable file " + _path.string() +
-                                      " is still in the way");
+        snapshot.refusal = _newerFormat ? "save file not written: " + *_newerFormat
+                                        : "save file not written: the unusable file " + _path.string() +
+                                              " is still in the way";
+        return snapshot;
     }
-    return AtomicFile::WriteAtomically(_path, GetBytes());
+    snapshot.contents = _contents;
+    return snapshot;
+}
+
+StorageResult SaveFile::Write(const Snapshot& snapshot) {
+    if (snapshot.refusal) return StorageResult::Failure(*snapshot.refusal);
+    return AtomicFile::WriteAtomically(snapshot.path, SaveFileCodec::Encode(snapshot.contents, snapshot.writtenBy));
+}
+
+StorageResult SaveFile::Sync() {
+    return Write(TakeSnapshot());
 }
 
 }  // namespace platform

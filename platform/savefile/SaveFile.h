@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/savefile/SaveEntry.h"
+#include "platform/savefile/SaveFileCodec.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/StorageResult.h"
 
 namespace platform {
@@ -16,18 +18,30 @@ namespace platform {
 // The player's key/value save file: its contents live in memory, Save and Load work there, and Sync writes
 // them to storage in one crash-safe step. Main thread only.
 //
-// Opening reads the file; an absent file gives empty contents. A file that cannot be read or understood is
-// moved aside to "<name>.broken-<UTC time>" (never overwritten, never deleted), the contents start empty and
-// LoadProblem() says what happened and where the file went, so the game can tell the player once. If it
-// cannot even be moved aside, Sync refuses to write over it for the rest of the session.
+// Opening reads the file; an absent file gives empty contents, and temporary files that killed writes left
+// beside it are removed. A file that is no save file at all is moved aside to "<name>.broken-<UTC time>"
+// (never overwritten, never deleted), the contents start empty and LoadProblem() says what happened and where
+// the file went, so the game can tell the player once. If it cannot even be moved aside, Sync refuses to
+// write over it for the rest of the session. A file with some unreadable keys loads without them
+// (UnreadableKeys), and its original is kept aside as a copy. A file of a newer format is neither loaded nor
+// ever written over (NewerFormat).
 class SaveFile {
 public:
-    explicit SaveFile(std::filesystem::path path);
+    // `writtenBy` is the game version written into the file.
+    explicit SaveFile(std::filesystem::path path, std::string writtenBy = {});
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
     const std::filesystem::path& Path() const { return _path; }
     const std::optional<std::string>& LoadProblem() const { return _loadProblem; }
+    // The file is a save of a format this build does not know: the message says so.
+    const std::optional<std::string>& NewerFormat() const { return _newerFormat; }
+    // The keys left out when the file was opened, because their values could not be read.
+    const std::vector<SaveFileCodec::UnreadableKey>& UnreadableKeys() const { return _unreadable; }
+    // Keeps the bytes the file held when it was opened under its dated name ("<name>.broken-<UTC time>"),
+    // before anything is written over them; once only, later calls give the same place. Fails when the file
+    // was not read, or the copy cannot be written.
+    AtomicFile::SetAsideResult KeepOriginalAside();
 
     bool KeyExists(const std::string& key) const { return _contents.contains(key); }
     // In the order the keys were first saved.
@@ -62,13 +76,29 @@ public:
     // contents, whatever happens meanwhile. The result says honestly whether it worked.
     StorageResult Sync();
 
+    // What Sync does, in two halves: a copy of the contents taken on the main thread, and the write, which
+    // touches nothing of the file object and may run on any thread.
+    struct Snapshot {
+        std::filesystem::path path;
+        SaveContents contents;
+        std::string writtenBy;
+        std::optional<std::string> refusal;  // why nothing may be written, when so
+    };
+    Snapshot TakeSnapshot() const;
+    static StorageResult Write(const Snapshot& snapshot);
+
 private:
     void Open();
     void KeepUnusableFileAside(const std::string& reason);
 
     std::filesystem::path _path;
+    std::string _writtenBy;
     SaveContents _contents;
     std::optional<std::string> _loadProblem;
+    std::optional<std::string> _newerFormat;
+    std::vector<SaveFileCodec::UnreadableKey> _unreadable;
+    std::optional<std::string> _originalBytes;  // until kept aside
+    AtomicFile::SetAsideResult _keptAside;
     bool _mayWrite = true;
 };
 

@@ -1,8 +1,8 @@
 // The save file's encoding: UTF-8 JSON, one object
 //
-//   {"format": 1, "keys": {"<key>": {"type": "<type>", "value": <value>}, ...}}
+//   {"format": 2, "game": "<version>", "keys": {"<key>": {"type": "<type>", "value": <value>}, ...}}
 //
-// with the keys in the order they were first saved. Types and how their values are written:
+// with the keys in the order they were first saved, and "game" the version of the build that wrote it. Types and how their values are written:
 //
 //   "int32", "int64"   a JSON integer within the type's range. Integers are written and read as integers,
 //                      never through a double, so every 64-bit value comes back exactly.
@@ -19,18 +19,30 @@
 // Maps are arrays rather than objects because not every JSON reader keeps an object's order, and an object
 // would turn number keys into text. As in a JSON object, a later entry with the same key replaces the
 // earlier. Members this version does not know are ignored, so a newer game can add some; a higher "format" is
-// refused because its meaning is unknown. Text that is not valid UTF-8 is written with U+FFFD in place of the
+// refused because its meaning is unknown (and the caller must not write over it).
+//
+// Formats: 1 had no "game". Each older format is brought up to the current one a step at a time before the
+// keys are read (Migrations below), so reading code only ever sees the current format.
+//
+// Reading is forgiving per key: a value of the wrong JSON kind, out of its type's range, of an unknown type,
+// or a number too large for a double costs its key alone (a map only its entry), which the result names.
+// Only bytes that are no save at all (not JSON, not an object, no usable "format" or "keys", nested deeper than
+// the game ever writes, larger than MaxBytes) are refused whole. Text that is not valid UTF-8 is written with U+FFFD in place of the
 // bad bytes. The game writes one key to a line and a map one entry to a line, so a player or a developer can
 // read it.
 #include "platform/savefile/SaveFileCodec.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <concepts>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -135,6 +147,14 @@ struct Where {
     std::string_view words;
     std::optional<std::string_view> name = {};  // quoted after the words
     std::optional<std::size_t> index = {};
+    // Where a map below collects the entries it drops instead of refusing the whole value.
+    std::vector<std::string>* dropped = nullptr;
+
+    std::vector<std::string>* DroppedEntries() const {
+        for (const Where* where = this; where != nullptr; where = where->parent)
+            if (where->dropped != nullptr) return where->dropped;
+        return nullptr;
+    }
 
     std::string Text() const {
         std::string text = parent != nullptr ? parent->Text().append(" ") : std::string();
@@ -239,13 +259,21 @@ template <typename K, typename V>
 OrderedMap<K, V> DecodeValue(Tag<OrderedMap<K, V>>, const Json& value, const Where& where) {
     if (!value.is_array()) Refuse(where, "is not a list of entries");
     OrderedMap<K, V> map;
+    // A map of records (owned items, progress by table key) loses only an entry it cannot read; a map of
+    // numbers (the lanes) is read whole or not at all, since half of it would be a different park.
+    std::vector<std::string>* dropped = std::same_as<V, SaveRecord> ? where.DroppedEntries() : nullptr;
     for (std::size_t index = 0; index < value.size(); ++index) {
         const Where entry{.parent = &where, .words = "entry", .index = index};
         const Json& pair = value[index];
-        K key = DecodeValue(Tag<K>{}, Member(pair, "key", entry), Where{.parent = &entry, .words = "key"});
-        V mapped =
-            DecodeValue(Tag<V>{}, Member(pair, "value", entry), Where{.parent = &entry, .words = "value"});
-        map.insert_or_assign(key, std::move(mapped));
+        try {
+            K key = DecodeValue(Tag<K>{}, Member(pair, "key", entry), Where{.parent = &entry, .words = "key"});
+            V mapped =
+                DecodeValue(Tag<V>{}, Member(pair, "value", entry), Where{.parent = &entry, .words = "value"});
+            map.insert_or_assign(key, std::move(mapped));
+        } catch (const MalformedSave& unreadable) {
+            if (dropped == nullptr) throw;
+            dropped->push_back(unreadable.what());
+        }
     }
     return map;
 }
@@ -269,29 +297,101 @@ Variant DecodeTyped(const Json& typed, const Where& where) {
     return DecodeAs<Variant>(type.get_ref<const std::string&>(), Member(typed, "value", where), where);
 }
 
-void CheckFormat(const Json& root) {
+// The file's format: a whole number from 1 up. Anything else means the bytes are no save file.
+int64_t FormatOf(const Json& root) {
     const Json& format = Member(root, "format", TheFile);
     if (!format.is_number_integer()) Refuse(TheFile, "has a \"format\" that is not a whole number");
-    const bool newer = format.is_number_unsigned() && format.get<uint64_t>() > SaveFileCodec::FormatVersion;
-    if (newer) Refuse(TheFile, "was written by a newer version of the game (format " + format.dump() + ")");
-    if (format != SaveFileCodec::FormatVersion) Refuse(TheFile, "has the unknown format " + format.dump());
+    if (format.is_number_unsigned() && format.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return INT64_MAX;
+    const int64_t number = format.get<int64_t>();
+    if (number < 1) Refuse(TheFile, "has the unknown format " + format.dump());
+    return number;
 }
 
-SaveContents DecodeContents(const Json& root) {
-    if (!root.is_object()) Refuse(TheFile, "is not a JSON object");
-    CheckFormat(root);
+// Format 1 files did not name the game that wrote them.
+void FromFormat1(Json& root) { root["game"] = ""; }
+
+// One step per format: the step at index i turns format i + 1 into format i + 2.
+constexpr std::array<void (*)(Json&), SaveFileCodec::FormatVersion - 1> kMigrations{FromFormat1};
+
+void Migrate(Json& root, int64_t format) {
+    for (int64_t from = format; from < SaveFileCodec::FormatVersion; ++from)
+        kMigrations[static_cast<std::size_t>(from - 1)](root);
+}
+
+std::string WrittenBy(const Json& root) {
+    const auto game = root.find("game");
+    return game != root.end() && game->is_string() ? game->get<std::string>() : std::string();
+}
+
+std::string Joined(const std::vector<std::string>& reasons) {
+    std::string text;
+    for (const std::string& reason : reasons) text += (text.empty() ? "" : "; ") + reason;
+    return text;
+}
+
+void ReadKeys(const Json& root, SaveFileCodec::DecodeResult& result) {
     const Json& keys = Member(root, "keys", TheFile);
     if (!keys.is_object()) Refuse(Where{.words = "the file's \"keys\""}, "is not a JSON object");
     SaveContents contents;
-    for (const auto& [key, typed] : keys.items())
-        contents.insert_or_assign(key, DecodeTyped<SaveEntry>(typed, Where{.words = "key", .name = key}));
-    return contents;
+    for (const auto& [key, typed] : keys.items()) {
+        std::vector<std::string> dropped;
+        try {
+            contents.insert_or_assign(
+                key, DecodeTyped<SaveEntry>(typed, Where{.words = "key", .name = key, .dropped = &dropped}));
+            if (!dropped.empty()) result.unreadable.push_back({key, Joined(dropped), dropped.size()});
+        } catch (const MalformedSave& unreadable) {
+            contents.erase(key);  // an earlier entry of the same key must not stand in for it
+            result.unreadable.push_back({key, unreadable.what(), 0});
+        }
+    }
+    result.contents = std::move(contents);
+}
+
+// A number beyond a double's range stops any JSON reader at the whole file. Quoted, it is text where a number
+// belongs, which costs only the key that holds it. Nothing else changes, so a good file is not copied.
+std::optional<std::string> QuoteOverflowingNumbers(std::string_view text) {
+    std::optional<std::string> quoted;
+    bool inString = false;
+    bool escaped = false;
+    std::size_t copiedUpTo = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        std::size_t end = i;
+        while (end < text.size() && std::string_view("0123456789+-.eE").find(text[end]) != std::string_view::npos)
+            ++end;
+        const std::string number(text.substr(i, end - i));
+        if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+            if (!quoted) quoted.emplace();
+            quoted->append(text.substr(copiedUpTo, i - copiedUpTo)).append("\"").append(number).append("\"");
+            copiedUpTo = end;
+        }
+        i = end - 1;
+    }
+    if (quoted) quoted->append(text.substr(copiedUpTo));
+    return quoted;
 }
 
 }  // namespace
 
-std::string SaveFileCodec::Encode(const SaveContents& contents) {
-    std::string text = "{\n  \"format\": " + std::to_string(FormatVersion) + ",\n  \"keys\": {";
+std::string SaveFileCodec::Encode(const SaveContents& contents, std::string_view writtenBy) {
+    std::string text = "{\n  \"format\": " + std::to_string(FormatVersion) + ",\n  \"game\": " +
+                       OneLine(std::string(writtenBy)) + ",\n  \"keys\": {";
     const char* separator = "\n    ";
     for (const auto& [key, entry] : contents) {
         text += separator + OneLine(key) + ": ";
@@ -302,11 +402,29 @@ std::string SaveFileCodec::Encode(const SaveContents& contents) {
 }
 
 SaveFileCodec::DecodeResult SaveFileCodec::Decode(std::string_view bytes) {
+    DecodeResult result;
     if (bytes.empty()) return {std::nullopt, "the file is empty"};
+    if (bytes.size() > MaxBytes)
+        return {std::nullopt, "the file is larger than the " + std::to_string(MaxBytes) + " bytes a save may have"};
     if (NestsDeeperThan(bytes, MaxNesting))
         return {std::nullopt, "the file is nested deeper than " + std::to_string(MaxNesting) + " levels"};
     try {
-        return {DecodeContents(Json::parse(bytes)), {}};
+        const std::optional<std::string> readable = QuoteOverflowingNumbers(bytes);
+        Json root = Json::parse(readable ? std::string_view(*readable) : bytes);
+        if (!root.is_object()) Refuse(TheFile, "is not a JSON object");
+        const int64_t format = FormatOf(root);
+        result.writtenBy = WrittenBy(root);
+        if (format > FormatVersion) {
+            result.newerFormat = true;
+            result.error = "the file was written by a newer version of the game" +
+                           (result.writtenBy.empty() ? std::string() : " (" + result.writtenBy + ")") + ", in format " +
+                           std::to_string(format) + "; this version reads up to format " +
+                           std::to_string(FormatVersion);
+            return result;
+        }
+        Migrate(root, format);
+        ReadKeys(root, result);
+        return result;
     } catch (const MalformedSave& malformed) {
         return {std::nullopt, malformed.what()};
     } catch (const Json::exception& unparsable) {

@@ -7,7 +7,9 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "platform/engine/Clock.h"
@@ -75,13 +77,15 @@ struct TemporaryFile {
     int errorNumber = 0;
 };
 
+std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".tmp-"; }
+
 TemporaryFile CreateTemporaryBeside(const fs::path& target, unsigned mode) {
     static std::atomic<unsigned> counter{0};
     constexpr int attempts = 100;
     TemporaryFile temporary;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        temporary.path = FolderOf(target) / ("." + target.filename().string() + ".tmp-" +
-                                             std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        temporary.path = FolderOf(target) / (TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
+                                             std::to_string(counter++));
         temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                               static_cast<mode_t>(mode));
         if (temporary.fd >= 0 || errno != EEXIST) break;
@@ -148,7 +152,7 @@ StorageResult AtomicFile::WriteAtomically(const fs::path& path, std::string_view
     return FlushFolder(folder);
 }
 
-AtomicFile::ReadResult AtomicFile::ReadAll(const fs::path& path) {
+AtomicFile::ReadResult AtomicFile::ReadAll(const fs::path& path, std::size_t maxBytes) {
     ReadResult result;
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valid()) {
@@ -169,6 +173,12 @@ AtomicFile::ReadResult AtomicFile::ReadAll(const fs::path& path) {
         result.error = "cannot read " + path.string() + ": not a regular file";
         return result;
     }
+    const auto tooLarge = [&result, &path, maxBytes] {
+        result.bytes.clear();
+        result.error = "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
     char buffer[8192];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
@@ -180,25 +190,24 @@ AtomicFile::ReadResult AtomicFile::ReadAll(const fs::path& path) {
             return result;
         }
         result.bytes.append(buffer, static_cast<std::size_t>(got));
+        if (result.bytes.size() > maxBytes) return tooLarge();  // it grew while being read
     }
     result.status = ReadResult::Status::Read;
     return result;
 }
 
-AtomicFile::SetAsideResult AtomicFile::SetAside(const fs::path& path) {
-    SetAsideResult result;
-    if (!path.has_filename()) {
-        result.error = "cannot set aside " + path.string() + ": not a file name";
-        return result;
-    }
+namespace {
+
+// Moves `source` to the first free dated name for `path`. RENAME_NOREPLACE makes "is the name free" and "take
+// it" one step, so a name that appears meanwhile is not overwritten either.
+AtomicFile::SetAsideResult MoveToDatedName(const fs::path& source, const fs::path& path) {
+    AtomicFile::SetAsideResult result;
     const std::string base = path.filename().string() + ".broken-" + UtcStamp();
     constexpr int maxSuffix = 10'000;
     for (int suffix = 0; suffix <= maxSuffix; ++suffix) {
         const fs::path candidate =
             FolderOf(path) / (suffix == 0 ? base : base + "-" + std::to_string(suffix));
-        // RENAME_NOREPLACE makes "is the name free" and "take it" one step, so a name that appears meanwhile
-        // is not overwritten either.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+        if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
             result.ok = true;
             result.path = candidate;
             return result;
@@ -210,6 +219,52 @@ AtomicFile::SetAsideResult AtomicFile::SetAside(const fs::path& path) {
     }
     result.error = "cannot set aside " + path.string() + ": every dated name is taken";
     return result;
+}
+
+bool ProcessRuns(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+AtomicFile::SetAsideResult AtomicFile::SetAside(const fs::path& path) {
+    if (!path.has_filename()) return {false, {}, "cannot set aside " + path.string() + ": not a file name"};
+    return MoveToDatedName(path, path);
+}
+
+AtomicFile::SetAsideResult AtomicFile::KeepCopyAside(const fs::path& path, std::string_view bytes) {
+    if (!path.has_filename()) return {false, {}, "cannot keep a copy of " + path.string() + ": not a file name"};
+    TemporaryFile temporary = CreateTemporaryBeside(path);
+    if (temporary.fd < 0) return {false, {}, Describe("cannot create", temporary.path, temporary.errorNumber)};
+    Descriptor fd(temporary.fd);
+    if (const StorageResult written = WriteTemporary(fd, temporary.path, bytes); !written) {
+        ::unlink(temporary.path.c_str());
+        return {false, {}, written.error};
+    }
+    SetAsideResult kept = MoveToDatedName(temporary.path, path);
+    if (!kept.ok) {
+        ::unlink(temporary.path.c_str());
+        return kept;
+    }
+    if (const StorageResult flushed = FlushFolder(FolderOf(path)); !flushed) return {false, {}, flushed.error};
+    return kept;
+}
+
+int AtomicFile::RemoveLeftovers(const fs::path& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(FolderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        // "<prefix><pid>-<counter>": the writer's process id decides whether the write may still finish.
+        const std::string rest = name.substr(prefix.size());
+        char* end = nullptr;
+        const long pid = std::strtol(rest.c_str(), &end, 10);
+        const bool named = end != rest.c_str() && *end == '-' && pid > 0;
+        if (named && (pid == ::getpid() || ProcessRuns(pid))) continue;
+        std::error_code ignored;
+        if (fs::remove(entry.path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -38,12 +39,21 @@ public:
     static StorageResult WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                                          unsigned mode = kEveryoneReads);
 
-    static ReadResult ReadAll(const std::filesystem::path& path);
+    // A file larger than `maxBytes` is not read: it fails, saying so.
+    static ReadResult ReadAll(const std::filesystem::path& path, std::size_t maxBytes = SIZE_MAX);
 
     // Moves a file the game cannot use out of the way, to "<name>.broken-YYYYMMDD-HHMMSS" (UTC, from the game
     // clock) beside it, adding "-1", "-2", ... when that name is taken. Nothing is ever overwritten, so the
     // player's data can still be recovered by hand.
     static SetAsideResult SetAside(const std::filesystem::path& path);
+    // Keeps `bytes` (what `path` held when it was read) under the same dated name SetAside would give, while
+    // the file itself stays where it is to be rewritten.
+    static SetAsideResult KeepCopyAside(const std::filesystem::path& path, std::string_view bytes);
+
+    // Removes the temporary files that writes of `path` left behind when their process was killed before the
+    // rename. A temporary file of a process still running is left alone, since that write may yet finish.
+    // Returns how many were removed.
+    static int RemoveLeftovers(const std::filesystem::path& path);
 };
 
 }  // namespace platform

@@ -40,6 +40,7 @@ void StoredSettings::Load(std::filesystem::path folder) {
     _loadProblem.reset();
     _mayWrite = true;
 
+    AtomicFile::RemoveLeftovers(_folder / FileName);
     const auto read = AtomicFile::ReadAll(_folder / FileName);
     if (read.missing()) return;
     if (!read.ok()) return RecordUnusableFile(read.error);

@@ -167,3 +167,26 @@ TEST(Program, AHeadlessRunWaitsForTheVersionCheckOnTheWallClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run that cannot keep the park, or must not touch it, says so and fails instead of playing on.
+TEST(Program, AHeadlessRunThatCannotSaveOrMayNotOverwriteTheParkExitsWithTheReason) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir data;
+    const auto blocker = data.Write("blocker", "a file where the data folder should be");
+    auto unwritable = RunProgram("--headless --login guest --seconds 5 --data-dir '" + blocker.string() + "'", scratch);
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("cannot be saved"), std::string::npos) << unwritable.err;
+    EXPECT_EQ(unwritable.out, "");
+
+    const std::string newer = R"({"format": 99, "game": "9.0.0", "keys": {}})";
+    data.Write("park/myfile.es3", newer);
+    auto refused = RunProgram("--headless --login guest --seconds 5 --data-dir '" + (data.path() / "park").string() + "'",
+                              scratch);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("newer version of the game (9.0.0)"), std::string::npos) << refused.err;
+    EXPECT_EQ(ReadFile(data.path() / "park/myfile.es3"), newer);
+}
+
+}  // namespace

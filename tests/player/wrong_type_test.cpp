@@ -9,7 +9,8 @@
 
 namespace {
 
-// A key holding a type this game never writes there, the group that owns the key and another group.
+// A key holding a type this game never writes there, the group that owns the key and another group. A plain
+// field is reset alone to its starting value; a map keeps its bytes until its own group saves again.
 struct WrongType {
     std::string name;
     std::string key;
@@ -52,7 +53,7 @@ std::vector<WrongType> WrongTypes() {
 
 class WrongTypeTest : public SaveWorld, public ::testing::WithParamInterface<WrongType> {};
 
-TEST_P(WrongTypeTest, LeavesTheFieldIsLoggedAndKeepsItsBytesUntilItsOwnGroupSaves) {
+TEST_P(WrongTypeTest, LeavesTheFieldIsLoggedAndResetsItOrKeepsItsBytesUntilItsOwnGroupSaves) {
     const auto& wrong = GetParam();
     WriteFile([&wrong](platform::SaveFile& file) {
         wrong.write(file);
@@ -66,6 +67,16 @@ TEST_P(WrongTypeTest, LeavesTheFieldIsLoggedAndKeepsItsBytesUntilItsOwnGroupSave
     EXPECT_EQ(Describe(), expected);
     ASSERT_EQ(warnings.Lines().size(), 1u);
     EXPECT_NE(warnings.Lines()[0].find('"' + wrong.key + '"'), std::string::npos) << warnings.Lines()[0];
+    const bool map = wrong.key == "items" || wrong.key == "quest";
+    if (!map) {
+        EXPECT_FALSE(File().KeyExists(wrong.key)) << "reset to the starting value, which the file holds as none";
+        const auto report = Controller().TakeResetReport();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->keys, wrong.key);
+        EXPECT_TRUE(std::filesystem::exists(report->keptAs)) << report->keptAs;
+        EXPECT_FALSE(Controller().TakeResetReport()) << "told once";
+        return;
+    }
     Controller().SavePlayer(wrong.otherGroup);
     EXPECT_TRUE(wrong.stillThere(File()));
     Controller().SavePlayer(wrong.ownGroup);

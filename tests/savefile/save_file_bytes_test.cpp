@@ -101,7 +101,8 @@ TEST(SaveFileEncoding, WritesTheDocumentedJson) {
     EXPECT_NE(bytes.find("500.0"), std::string::npos) << bytes;
     EXPECT_NE(bytes.find("9223372036854775807"), std::string::npos) << bytes;
     const auto json = nlohmann::ordered_json::parse(bytes);
-    EXPECT_EQ(json["format"], 1);
+    EXPECT_EQ(json["format"], 2);
+    EXPECT_EQ(json["game"], "");
     const auto& keys = json["keys"];
     EXPECT_EQ(keys["gold"]["type"], "double");
     EXPECT_TRUE(keys["gold"]["value"].is_number_float());
@@ -110,6 +111,36 @@ TEST(SaveFileEncoding, WritesTheDocumentedJson) {
     EXPECT_EQ(keys["nan"]["value"], "NaN");
     EXPECT_EQ(keys["billing"]["type"], "ints_by_int");
     EXPECT_EQ(keys["billing"]["value"], nlohmann::ordered_json::parse(R"([{"key": 2, "value": 1}])"));
+}
+
+// Each older format is read through its migration; the fixtures are files as those versions wrote them.
+TEST(SaveFileEncoding, OlderFormatsAreBroughtUpToTheCurrentOne) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string writtenBy;
+    };
+    const Case cases[] = {
+        {"format 1, which named no game",
+         "{\n  \"format\": 1,\n  \"keys\": {\n    \"gold\": {\"type\":\"double\",\"value\":512.5},\n"
+         "    \"billing\": {\"type\":\"ints_by_int\",\"value\":[\n      {\"key\":1,\"value\":2}\n    ]}\n  }\n}\n",
+         ""},
+        {"format 2", R"({"format": 2, "game": "0.1.0", "keys": {"gold": {"type": "double", "value": 512.5},
+           "billing": {"type": "ints_by_int", "value": [{"key": 1, "value": 2}]}}})",
+         "0.1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto decoded = platform::SaveFileCodec::Decode(c.bytes);
+        ASSERT_TRUE(decoded.contents) << decoded.error;
+        EXPECT_TRUE(decoded.unreadable.empty());
+        EXPECT_EQ(decoded.writtenBy, c.writtenBy);
+        EXPECT_EQ(decoded.contents->keys(), (std::vector<std::string>{"gold", "billing"}));
+        EXPECT_EQ(std::get<double>(*decoded.contents->find("gold")), 512.5);
+        EXPECT_EQ(std::get<IntsByInt>(*decoded.contents->find("billing")).at(1), 2);
+        EXPECT_EQ(platform::SaveFileCodec::Decode(platform::SaveFileCodec::Encode(*decoded.contents, "0.1.0")).writtenBy,
+                  "0.1.0");
+    }
 }
 
 TEST(SaveFileEncoding, ReadsAHandWrittenFileIgnoringUnknownMembers) {

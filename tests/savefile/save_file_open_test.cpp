@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "platform/engine/Clock.h"
 #include "platform/savefile/SaveFile.h"
@@ -66,7 +67,74 @@ TEST_P(SaveFileUnusable, IsSetAsideWholeAndTheGameStartsEmpty) {
     EXPECT_EQ(reopened.Load<double>("gold"), 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Unusable, SaveFileUnusable, testing::ValuesIn(UnusableSaves()), UnusableSaveName);
+INSTANTIATE_TEST_SUITE_P(Unusable, SaveFileUnusable, testing::ValuesIn(NotSaveFiles()), UnusableSaveName);
+
+// One bad value costs its key alone: the rest loads, the file stays in place for the next sync, and the
+// untouched original is kept aside under the dated name.
+class SaveFilePartlyUnreadable : public SaveFileUnusable {};
+
+TEST_P(SaveFilePartlyUnreadable, LoadsTheOtherKeysAndKeepsTheOriginalAside) {
+    const fs::path path = temp / "myfile.es3";
+    TempFolder::Write(path, GetParam().bytes);
+
+    SaveFile file(path);
+    EXPECT_FALSE(file.LoadProblem());
+    EXPECT_EQ(file.Load<std::string>("name"), "Kept");
+    ASSERT_EQ(file.UnreadableKeys().size(), 1u);
+    const auto& unreadable = file.UnreadableKeys().front();
+    EXPECT_EQ(unreadable.key, GetParam().unreadableKey);
+    EXPECT_NE(unreadable.reason.find(GetParam().reason), std::string::npos) << unreadable.reason;
+    // A map of records keeps the key, without the entry it could not read.
+    EXPECT_EQ(file.KeyExists(unreadable.key), unreadable.droppedEntries > 0);
+    EXPECT_EQ(TempFolder::Read(temp / AsideName), GetParam().bytes);
+    EXPECT_EQ(TempFolder::Read(path), GetParam().bytes) << "nothing is written before the game saves";
+    EXPECT_EQ(file.KeepOriginalAside().path, temp / AsideName) << "kept once";
+    EXPECT_EQ(temp.EntryCount(), 2u);
+
+    ASSERT_TRUE(file.Sync().ok);
+    SaveFile reopened(path);
+    EXPECT_TRUE(reopened.UnreadableKeys().empty());
+    EXPECT_EQ(reopened.Load<std::string>("name"), "Kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(Unreadable, SaveFilePartlyUnreadable, testing::ValuesIn(PartlyUnreadableSaves()),
+                         UnusableSaveName);
+
+// A newer build's park must survive an older build: it is neither read, nor set aside, nor written over.
+TEST_F(SaveFileUnusable, ANewerFormatIsNeitherLoadedNorWrittenOver) {
+    const fs::path path = temp / "myfile.es3";
+    const std::string newer = R"({"format": 3, "game": "0.9.0", "keys": {"gold": {"type": "double", "value": 9}}})";
+    TempFolder::Write(path, newer);
+    SaveFile file(path);
+    ASSERT_TRUE(file.NewerFormat());
+    EXPECT_NE(file.NewerFormat()->find("newer version of the game (0.9.0), in format 3"), std::string::npos)
+        << *file.NewerFormat();
+    EXPECT_FALSE(file.LoadProblem());
+    EXPECT_TRUE(file.Keys().empty());
+    file.Save("gold", 1.0);
+    const auto synced = file.Sync();
+    EXPECT_FALSE(synced.ok);
+    EXPECT_EQ(TempFolder::Read(path), newer);
+    EXPECT_EQ(temp.EntryCount(), 1u);
+}
+
+// A write killed before its rename leaves a temporary file; the next start removes it, unless its writer
+// still runs.
+TEST_F(SaveFileUnusable, TemporaryFilesOfKilledWritesAreRemovedAtOpen) {
+    const fs::path path = temp / "myfile.es3";
+    TempFolder::Write(path, R"({"format": 1, "keys": {"gold": {"type": "double", "value": 7}}})");
+    TempFolder::Write(temp / ".myfile.es3.tmp-999999999-0", "half a wri");
+    TempFolder::Write(temp / ".myfile.es3.tmp-junk", "");
+    const fs::path running = temp / (".myfile.es3.tmp-" + std::to_string(::getppid()) + "-3");
+    TempFolder::Write(running, "still being written");
+    TempFolder::Write(temp / ".settings.txt.tmp-999999999-0", "another file's");
+    SaveFile file(path);
+    EXPECT_EQ(file.Load<double>("gold"), 7.0);
+    EXPECT_FALSE(fs::exists(temp / ".myfile.es3.tmp-999999999-0"));
+    EXPECT_FALSE(fs::exists(temp / ".myfile.es3.tmp-junk"));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(temp / ".settings.txt.tmp-999999999-0"));
+}
 
 TEST_F(SaveFileUnusable, AFolderInThePlaceOfTheFileIsSetAsideWithWhatItHolds) {
     const fs::path path = temp / "myfile.es3";

@@ -6,6 +6,7 @@
 #include "app/AssetBundleDocument.h"
 #include "localization/LoggedWarnings.h"
 #include "screens/ShopCell.h"
+#include "rewards/RewardScreens.h"
 #include "screens/ShopWorld.h"
 
 namespace {
@@ -118,6 +119,27 @@ TEST(ShopPackages, ThePackageTakesEffectOnTheScreenUnderneathWhenTheDetailCloses
     EXPECT_EQ(offline.refreshes, (std::vector<bool>{false, true}));
     EXPECT_TRUE(world.IsShown("offline"));
     EXPECT_TRUE(ShopWorld::Entry(3)->buycash);
+}
+
+TEST(ShopPackages, HiringTheCafeStaffFromTheFieldShopSwapsItsPanelsAsTheDetailCloses) {
+    ShopWorld world(shoptest::Shop({{14, "cafe_package", EShopTabType::Package, true, 0, EPaymentType::cafe}}));
+    RewardScreens rewards = RewardScreens::Create(world.game.engine, &world.canvas.transform(), world.hud);
+    rewards.fieldshop->Init();
+    auto cafe = std::make_shared<ItemTable::Data>(*GameDocument::GetItemRecord(11));
+    ShopWorld::Player().useritems.insert_or_assign(cafe->instanceid, cafe);
+    rewards.fieldshop->SetData(cafe);
+    world.Settle();
+    ASSERT_TRUE(rewards.fieldshop->adsTr->activeSelf());
+    rewards.fieldshop->hireBtn->Click();
+    world.Settle();
+    ASSERT_TRUE(world.IsShown("shopdetail"));
+    EXPECT_EQ(world.shop.detail->shoptitle->text, "cafe_package");
+    world.shop.detail->buyBtn->Click();
+    EXPECT_FALSE(rewards.fieldshop->adsTr->activeSelf()) << "the staff collect without an ad, at once";
+    EXPECT_TRUE(rewards.fieldshop->noadsTr->activeSelf());
+    world.Settle();
+    EXPECT_TRUE(world.IsShown("fieldshop"));
+    EXPECT_FALSE(world.IsShown("shopdetail"));
 }
 
 TEST(SaleScreen, ShowsTheSaleTheHudCountsDownAndLeadsToItsDetail) {
