@@ -232,7 +232,7 @@ AtomicFile::SetAsideResult AtomicFile::SetAside(const fs::path& path) {
 
 AtomicFile::SetAsideResult AtomicFile::KeepCopyAside(const fs::path& path, std::string_view bytes) {
     if (!path.has_filename()) return {false, {}, "cannot keep a copy of " + path.string() + ": not a file name"};
-    TemporaryFile temporary = CreateTemporaryBeside(path);
+    TemporaryFile temporary = CreateTemporaryBeside(path, kEveryoneReads);
     if (temporary.fd < 0) return {false, {}, Describe("cannot create", temporary.path, temporary.errorNumber)};
     Descriptor fd(temporary.fd);
     if (const StorageResult written = WriteTemporary(fd, temporary.path, bytes); !written) {
