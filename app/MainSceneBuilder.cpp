@@ -15,6 +15,8 @@
 #include "simulation/RespawnController.h"
 #include "simulation/ZooPlaneController.h"
 #include "tables/TableManager.h"
+#include "rewards/AttendLayout.h"
+#include "rewards/OfflineLayout.h"
 #include "rewards/RewardScreens.h"
 #include "screens/AroundViewLayout.h"
 #include "screens/BoatLayout.h"
@@ -25,11 +27,13 @@
 #include "screens/SequenceLayout.h"
 #include "screens/ShopLayout.h"
 #include "screens/ZooInfoLayout.h"
+#include "settings/InputNameLayout.h"
 #include "ui/Emoji.h"
 #include "app/RewardedAdCard.h"
 #include "ui/TouchCamera.h"
 #include "ui/StandardScreens.h"
 #include "settings/SettingsScreens.h"
+#include "ui/TutorialLayout.h"
 
 namespace {
 
@@ -138,6 +142,11 @@ void BuildMainScene(platform::Scene& scene) {
     DiamondShopLayout::Create(engine, &canvas);
     QuestLayout::Create(engine, &canvas);
     RewardedAdCard::Create(engine, &canvas);
+    // The first screens of a session: the name, the day's attendance, the offline takings, the tutorial.
+    InputNameLayout::Create(engine, &canvas);
+    AttendLayout::Create(engine, &canvas);
+    OfflineLayout::Create(engine, &canvas);
+    TutorialLayout::Create(engine, &canvas);
     BuildMainCamera(engine, scene);
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
     try {

@@ -11,6 +11,7 @@
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
+#include "platform/ui/UIElement.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -50,6 +51,8 @@ platform::Text& Label(platform::Engine& engine, platform::Transform& parent, con
 RewardedAdCard& RewardedAdCard::Create(platform::Engine& engine, platform::Transform* canvas) {
     platform::GameObject& screen =
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
+    // The ad is watched over everything, boxes and the tutorial's cover included.
+    screen.GetComponent<platform::UIElement>()->sortingOrder = kSortingOrder;
     auto& card = screen.AddComponent<RewardedAdCard>();
     // A backdrop that answers nothing: presses stop at the card.
     ScreenParts::MakeChild(engine, screen.transform(), "blocker", ScreenParts::kFullScreen).AddComponent<OnClickAction>();

@@ -22,6 +22,7 @@ class LocalRewardedAd;
 class RewardedAdCard : public UIBase {
 public:
     static constexpr const char* kName = "rewardedad";
+    static constexpr int kSortingOrder = 300;
 
     // What one ad shows: texts by translation term, a picture of the item bundle.
     struct Offer {

@@ -4,8 +4,15 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/ScreenRegistry.h"
 
-void SceneLoading::Start() { StartCoroutine(CoLoadScene()); }
+// Every scene switch passes through here. The history names screens of the scene being left, so the back key
+// of the next scene starts afresh. It is cleared once the switch is under way rather than when it is asked
+// for: a dialog's answer that starts the switch still closes the dialog through the history.
+void SceneLoading::Start() {
+    platform::ScreenRegistry::Current().ClearNavigationHistory();
+    StartCoroutine(CoLoadScene());
+}
 
 platform::Routine SceneLoading::CoLoadScene() {
     const std::string target = Singleton<GameDocument>::Instance().CurrentScene;

@@ -18,6 +18,7 @@
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
 #include "tables/TranslationSource.h"
+#include "ui/TutorialSteps.h"
 
 namespace {
 
@@ -129,6 +130,21 @@ void CheckParkLayout(const std::filesystem::path& contentDir, const TableManager
     }
 }
 
+// The tutorial's step list, with every message a term of the translation source; checked when its folder is
+// there, like the park.
+constexpr const char* kTutorialFolder = "tutorial";
+
+void CheckTutorialSteps(const std::filesystem::path& contentDir, MediaReport& report) {
+    if (!std::filesystem::is_directory(contentDir / kTutorialFolder)) return;
+    try {
+        const auto steps = TutorialSteps::Check(TranslationSource::Read());
+        report.lines.insert(report.lines.begin(),
+                            std::string(TutorialSteps::kResourcePath) + ": " + std::to_string(steps.size()) + " steps");
+    } catch (const TableLoadError& error) {
+        report.problems.push_back(error.what());
+    }
+}
+
 template <typename Rows>
 void PrintCount(std::ostream& out, std::string_view path, const std::shared_ptr<Rows>& rows) {
     out << path << ": " << (rows ? rows->size() : 0) << " rows\n";
@@ -153,6 +169,7 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std
     }
     MediaReport media = CheckMedia(contentDir);
     CheckParkLayout(contentDir, tables, media);
+    CheckTutorialSteps(contentDir, media);
     if (!media.problems.empty()) {
         for (const std::string& problem : media.problems) err << problem << '\n';
         return 1;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/Vector3.h"
+#include "platform/widgets/Rect.h"
 #include "platform/widgets/Sprite.h"
 
 // Helpers every screen shares. Gold is written in the game's short scale: below a million the amount itself
@@ -37,4 +39,10 @@ public:
     // Puts the node and everything below it on `layer`, depth first (an open lane is drawn and picked on one
     // layer, a closed one on another).
     static void ChangeLayersRecursively(platform::Transform& trans, int layer);
+
+    // Where the park point `pos`, lowered onto the ground, is seen on the screens: canvas units from the
+    // top-left corner of `canvasRect` (x right, y down). The screens' 720 x 1280 canvas is shown whole,
+    // scaled evenly and centred in the view of the camera tagged "UICamera" (the main camera's view when
+    // there is none). Nothing is seen without a main camera: the result is then (0, 0, 0).
+    static platform::Vector3 GetUICameraPos(platform::Vector3 pos, const platform::Rect& canvasRect);
 };

@@ -54,7 +54,7 @@ void KeyboardInput::Key(const SDL_Keysym& key) {
             if (input != nullptr) {
                 _screens.EndEditing();
             } else {
-                platform::ScreenRegistry::Current().BackButtonEvent();
+                platform::ScreenRegistry::Current().BackKeyPressed();
             }
             break;
         case SDLK_F11:
@@ -62,7 +62,10 @@ void KeyboardInput::Key(const SDL_Keysym& key) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            if (!composing) _screens.EndEditing();
+            // The field stops being edited first, so a confirmation that closes its screen finds it free.
+            if (composing) break;
+            _screens.EndEditing();
+            if (input != nullptr) input->Submit();
             break;
         case SDLK_BACKSPACE:
             if (input != nullptr && !composing) input->SetText(WithoutLastCharacter(input->text()));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "frontend/OneLineFit.h"
+
 namespace frontend {
 namespace {
 
@@ -70,6 +72,45 @@ std::vector<Line> Flow(ImFont* font, const std::vector<Word>& words, float maxWi
 }
 
 }  // namespace
+
+void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform::TextRun>& runs,
+                                   const platform::Rect& rect, int defaultSize, platform::Color defaultColor,
+                                   float alpha) const {
+    static constexpr const char* kDots = "...";
+    auto size = [&](std::size_t run) { return static_cast<float>(runs[run].size.value_or(defaultSize)) * _scale; };
+    auto width = [&](float fontSize, const std::string& text) {
+        return _font->CalcTextSizeA(fontSize, FLT_MAX, 0.f, text.c_str()).x;
+    };
+    const OneLineFit fit = OneLineFit::Of(
+        runs, rect.width, [&](std::size_t run, std::string_view c) { return width(size(run), std::string(c)); },
+        [&](std::size_t run) { return width(size(run), kDots); });
+    struct Piece {
+        std::string text;
+        float size;
+        ImU32 color;
+    };
+    std::vector<Piece> pieces;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const ImU32 color = Packed(runs[run].color.value_or(defaultColor), alpha);
+        pieces.push_back({fit.kept[run], size(run), color});
+        if (fit.cut && run == fit.dotsRun) {
+            pieces.push_back({kDots, size(run), color});
+            break;
+        }
+    }
+    float total = 0.f;
+    float height = 0.f;
+    for (const Piece& piece : pieces) {
+        total += width(piece.size, piece.text);
+        height = std::max(height, piece.size);
+    }
+    float x = rect.x + std::max(0.f, (rect.width - total) / 2.f);
+    const float y = rect.y + (rect.height - height) / 2.f;
+    for (const Piece& piece : pieces) {
+        list.AddText(_font, piece.size, ImVec2(x, y + (height - piece.size) * 0.8f), piece.color, piece.text.c_str());
+        x += width(piece.size, piece.text);
+    }
+}
 
 void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRun>& runs,
                             const platform::Rect& rect, int defaultSize, platform::Color defaultColor,

@@ -17,6 +17,10 @@ public:
     RichTextPainter(ImFont* font, float scale) : _font(font), _scale(scale) {}
     void Paint(ImDrawList& list, const std::vector<platform::TextRun>& runs, const platform::Rect& windowRect,
                int defaultSize, platform::Color defaultColor, float alpha) const;
+    // The runs on one line, centred; when they are wider than the rectangle, as much as fits and "...".
+    // Only the characters that are drawn are measured, so a text of any length costs what fits.
+    void PaintOneLine(ImDrawList& list, const std::vector<platform::TextRun>& runs, const platform::Rect& windowRect,
+                      int defaultSize, platform::Color defaultColor, float alpha) const;
 
 private:
     ImFont* _font;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "app/SceneLoading.h"
 #include "app/SceneStartUI.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CapturedPicture.h"
+#include "platform/widgets/CutOutMask.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RectArea.h"
 #include "platform/widgets/Slider.h"
@@ -88,6 +90,25 @@ uint64_t Milliseconds() {
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// The first active field under `object` that takes the keyboard when its screen opens.
+platform::TextInput* FieldFocusedOnShow(platform::GameObject& object) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (auto* field = object.GetComponent<platform::TextInput>(); field != nullptr && field->focusOnShow) return field;
+    for (platform::Transform* child : object.transform().children())
+        if (auto* field = FieldFocusedOnShow(child->gameObject())) return field;
+    return nullptr;
+}
+
+// Whether an active cover on the screen takes a press at this canvas point.
+bool CoversPoint(platform::GameObject& object, float cx, float cy) {
+    if (!object.activeInHierarchy()) return false;
+    if (const auto* mask = object.GetComponent<platform::CutOutMask>(); mask != nullptr && mask->Blocks(cx, cy))
+        return true;
+    for (platform::Transform* child : object.transform().children())
+        if (CoversPoint(child->gameObject(), cx, cy)) return true;
+    return false;
+}
+
 }  // namespace
 
 void ScreenView::SetWindowSize(int width, int height) {
@@ -104,6 +125,13 @@ void ScreenView::TrackScreens(const FrameObjects& objects) {
         const bool onDisplay = screen->registered() && (screen->visibility() > 0.f || screen->isVisible());
         if (onDisplay) still[screen] = known != _opened.end() ? known->second : ++_openings;
         if (screen == _focusedScreen && screen->isVisible()) focusedLives = true;
+        if (onDisplay && known == _opened.end() && screen->isVisible()) {
+            if (platform::TextInput* field = FieldFocusedOnShow(screen->gameObject())) {
+                _focused = field;
+                _focusedScreen = screen;
+                focusedLives = true;
+            }
+        }
     }
     _opened = std::move(still);
     if (!focusedLives) {
@@ -116,12 +144,12 @@ std::vector<platform::UIElement*> ScreenView::InDrawOrder() const {
     // Presses arrive before the frame's screens are gathered again, after the last frame freed what it
     // destroyed: a screen that has left the registry since is gone and must not be touched.
     const auto& registry = platform::ScreenRegistry::Current();
-    std::vector<std::pair<uint64_t, platform::UIElement*>> order;
+    std::vector<std::tuple<int, uint64_t, platform::UIElement*>> order;
     for (const auto& [screen, opened] : _opened)
-        if (registry.IsRegistered(screen)) order.emplace_back(opened, screen);
+        if (registry.IsRegistered(screen)) order.emplace_back(screen->sortingOrder, opened, screen);
     std::sort(order.begin(), order.end());
     std::vector<platform::UIElement*> screens;
-    for (const auto& [opened, screen] : order) screens.push_back(screen);
+    for (const auto& [sorting, opened, screen] : order) screens.push_back(screen);
     return screens;
 }
 
@@ -171,6 +199,8 @@ void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, floa
         if (auto* input = object.GetComponent<platform::TextInput>())
             paint.Field(area->rect, *input, input == _focused, input == _focused ? _composition : "", alpha);
         if (auto* text = object.GetComponent<platform::Text>()) paint.Label(area->rect, *text, alpha);
+        if (auto* mask = object.GetComponent<platform::CutOutMask>())
+            paint.Mask(*mask, static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), alpha);
     }
     if (const auto* view = object.GetComponent<platform::RecyclingScrollView>()) {
         DrawScrolled(list, object, *view, alpha);
@@ -220,11 +250,16 @@ ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
         // A backdrop is drawn over the whole window, beyond the canvas too, and takes every press there.
         for (const Clickable& each : clickable)
             if (IsBackdrop(*each.object)) return {each.object, *screen};
+        // A cover lets through only what lies under its hole.
+        if (CoversPoint((*screen)->gameObject(), cx, cy)) return {nullptr, *screen, true};
     }
     return {};
 }
 
 bool ScreenView::PointerDown(float x, float y) {
+    const Hit hit = WidgetAt(x, y);
+    _pressed = hit.widget;
+    if (hit.covered) return true;
     _pressed = WidgetAt(x, y).widget;
     _drag.reset();
     if (_pressed == nullptr) return false;

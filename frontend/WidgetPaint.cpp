@@ -9,6 +9,7 @@
 #include "frontend/ArtLibrary.h"
 #include "frontend/RichTextPainter.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CutOutMask.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RectArea.h"
 #include "platform/widgets/Slider.h"
@@ -135,8 +136,30 @@ void WidgetPaint::Field(const platform::Rect& rect, const platform::TextInput& i
 }
 
 void WidgetPaint::Label(const platform::Rect& rect, const platform::Text& text, float alpha) {
-    RichTextPainter(font, mapping.scale).Paint(list, text.Runs(), mapping.ToWindow(rect), text.fontSize, text.color,
-                                               alpha);
+    const RichTextPainter painter(font, mapping.scale);
+    if (text.ellipsis) {
+        painter.PaintOneLine(list, text.Runs(), mapping.ToWindow(rect), text.fontSize, text.color, alpha);
+        return;
+    }
+    painter.Paint(list, text.Runs(), mapping.ToWindow(rect), text.fontSize, text.color, alpha);
+}
+
+void WidgetPaint::Mask(const platform::CutOutMask& mask, float windowWidth, float windowHeight, float alpha) {
+    const auto& c = mask.color;
+    const ImU32 cover = Faded(c.r, c.g, c.b, c.a, alpha);
+    if (!mask.hole()) {
+        list.AddRectFilled({0.f, 0.f}, {windowWidth, windowHeight}, cover);
+        return;
+    }
+    const platform::Rect h = mapping.ToWindow(*mask.hole());
+    const float right = h.x + h.width;
+    const float bottom = h.y + h.height;
+    list.AddRectFilled({0.f, 0.f}, {windowWidth, h.y}, cover);
+    list.AddRectFilled({0.f, bottom}, {windowWidth, windowHeight}, cover);
+    list.AddRectFilled({0.f, h.y}, {h.x, bottom}, cover);
+    list.AddRectFilled({right, h.y}, {windowWidth, bottom}, cover);
+    list.AddRect(TopLeft(h), BottomRight(h), Faded(250, 210, 80, 255, alpha), 10.f * mapping.scale, 0,
+                 4.f * mapping.scale);
 }
 
 void WidgetPaint::Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha) {

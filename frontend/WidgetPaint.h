@@ -9,6 +9,7 @@ struct ImFont;
 
 namespace platform {
 class Button;
+class CutOutMask;
 class Picture;
 class RectArea;
 class Slider;
@@ -39,6 +40,8 @@ struct WidgetPaint {
     void Field(const platform::Rect& rect, const platform::TextInput& input, bool focused,
                const std::string& composing, float alpha);
     void Label(const platform::Rect& rect, const platform::Text& text, float alpha);
+    // The cover over the whole window but its hole, and a bright frame around the hole.
+    void Mask(const platform::CutOutMask& mask, float windowWidth, float windowHeight, float alpha);
     void Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha);
 };
 

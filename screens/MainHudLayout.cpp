@@ -83,6 +83,9 @@ void AddBalances(platform::Engine& engine, platform::Transform& screen, mainUI& 
     AddIcon(engine, screen, kDiamondIcon, "diamond_icon");
     hud.diamondTxt = &AddText(engine, screen, "diamondTxt", kDiamondText);
     hud.nameTxt = &AddText(engine, screen, "nameTxt", kNameText);
+    // The player's name is shown as typed, on one line, however long it is.
+    hud.nameTxt->richText = false;
+    hud.nameTxt->ellipsis = true;
 }
 
 void AddOfferButtons(platform::Engine& engine, platform::Transform& screen, mainUI& hud) {

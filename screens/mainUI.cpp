@@ -239,12 +239,4 @@ std::string mainUI::GoldText(double gold, double goldPerMinute) {
         {ExtensionMethods::ToCurrencyString(gold), ExtensionMethods::ToCurrencyString(goldPerMinute)});
 }
 
-std::string mainUI::SpanText(std::chrono::milliseconds span) {
-    using namespace std::chrono;
-    const auto whole = duration_cast<seconds>(std::max(span, 0ms));
-    char text[16];
-    std::snprintf(
-        text, sizeof text, "%02d:%02d:%02d", static_cast<int>(duration_cast<hours>(whole).count() % 24),
-        static_cast<int>(duration_cast<minutes>(whole).count() % 60), static_cast<int>(whole.count() % 60));
-    return text;
-}
+std::string mainUI::SpanText(std::chrono::milliseconds span) { return TimeZoneUtility::SpanText(span); }

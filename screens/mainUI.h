@@ -50,7 +50,7 @@ public:
 
     // The gold line: the balance, two blanks, then the income per minute drawn smaller.
     static std::string GoldText(double gold, double goldPerMinute);
-    // A span as its hours within the day, minutes and seconds, "hh:mm:ss"; whole days are not shown.
+    // The sale's time left as the player reads it, with whole days in front ("1d 23:59:59").
     static std::string SpanText(std::chrono::milliseconds span);
 
 private:

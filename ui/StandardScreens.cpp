@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ui/UIElement.h"
 #include "platform/widgets/RectArea.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
@@ -29,10 +30,13 @@ constexpr Rect kSpinner{310.f, 590.f, 100.f, 100.f};
 constexpr const char* kSpinnerPicture = "showanimal";
 constexpr int kParticleBundle = 2;
 
-// Every standard screen is a game screen.
+// Every standard screen is a game screen, drawn over every other screen (the tutorial's cover too), since
+// a box or a toast answers what the player just did.
 platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* parent, const std::string& name,
                                  Rect rect) {
-    return ScreenParts::MakeScreen(engine, parent, name, MessageBoxUtility::kCategory, rect);
+    platform::GameObject& screen = ScreenParts::MakeScreen(engine, parent, name, MessageBoxUtility::kCategory, rect);
+    screen.GetComponent<platform::UIElement>()->sortingOrder = StandardScreens::kSortingOrder;
+    return screen;
 }
 
 // The dimmed background of a dialog; tapping it closes the dialog like the back key.

@@ -13,6 +13,8 @@
 struct StandardScreens {
     static constexpr float kCanvasWidth = 720.f;
     static constexpr float kCanvasHeight = 1280.f;
+    // Boxes and toasts lie over every other screen.
+    static constexpr int kSortingOrder = 200;
 
     MessageBox_OK* messageBoxOk = nullptr;
     MessageBox_YESNO* messageBoxYesNo = nullptr;

@@ -58,6 +58,20 @@ Disposable ScreenRegistry::AddBackButtonHandler(std::function<void()> handler) {
     });
 }
 
+void ScreenRegistry::BackKeyPressed() {
+    // Run from a copy: the taker may give the key back while it runs.
+    if (const std::function<bool()> taker = _backKeyTaker; taker && taker()) return;
+    BackButtonEvent();
+}
+
+Disposable ScreenRegistry::TakeBackKey(std::function<bool()> taker) {
+    _backKeyTaker = std::move(taker);
+    const uint64_t taking = ++_backKeyTakings;
+    return Disposable([this, taking] {
+        if (taking == _backKeyTakings) _backKeyTaker = nullptr;
+    });
+}
+
 void ScreenRegistry::ClearNavigationHistory() { _history.clear(); }
 
 void ScreenRegistry::ForgetInHistory(const std::string& elementName, const std::string& elementCategory) {

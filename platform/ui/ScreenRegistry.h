@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +41,12 @@ public:
     void BackButtonEvent();
     // The handler stays until the returned handle is dropped or disposed.
     Disposable AddBackButtonHandler(std::function<void()> handler);
+    // The device's back key (Esc in the window): a back event, unless a taker has the key and handles it.
+    // Buttons that close their own dialog raise BackButtonEvent directly and are never taken.
+    void BackKeyPressed();
+    // Until the handle goes, the back key asks `taker` first; it answers whether it handled the key. One taker
+    // at a time: a later one replaces an earlier.
+    Disposable TakeBackKey(std::function<bool()> taker);
     void ClearNavigationHistory();
     // Drops the history entries of one screen: a screen that went away by itself leaves nothing for the back
     // key to undo.
@@ -65,6 +72,8 @@ private:
     std::vector<UIElement*> _elements;
     std::vector<HistoryEntry> _history;
     Subject<Unit> _backButtonHandlers;
+    std::function<bool()> _backKeyTaker;
+    uint64_t _backKeyTakings = 0;  // tells a taker's handle whether it is still the current one
 };
 
 }  // namespace platform

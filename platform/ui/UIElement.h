@@ -21,6 +21,10 @@ public:
     std::string elementCategory;
     float animationSeconds = 0.25f;
     bool startHidden = true;  // most screens wait to be opened; the HUD and the cover screen start shown
+    // Screens of a higher order are drawn over, and take presses before, those of a lower one, whenever
+    // they opened; within one order the screen opened last is on top. The tutorial's cover lies over every
+    // game screen, its message panel over the cover, and the message boxes over everything.
+    int sortingOrder = 0;
 
     UIElement() = default;
     UIElement(const UIElement&) = delete;

@@ -4,8 +4,11 @@
 
 namespace platform {
 
-std::vector<TextRun> Text::Runs() const { return RichText::Parse(text); }
+std::vector<TextRun> Text::Runs() const {
+    if (!richText) return {TextRun{text, std::nullopt, std::nullopt}};
+    return RichText::Parse(text);
+}
 
-std::string Text::PlainText() const { return RichText::PlainText(text); }
+std::string Text::PlainText() const { return richText ? RichText::PlainText(text) : text; }
 
 }  // namespace platform

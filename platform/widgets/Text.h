@@ -16,6 +16,11 @@ public:
     std::string text;
     int fontSize = 32;
     Color color = Color::White();
+    // Off for text the player wrote (a name): its angle brackets are shown as typed, never read as markup.
+    bool richText = true;
+    // Drawn on one line; what does not fit the rectangle's width is cut and ends with "...". For texts
+    // of any length in a fixed place (the HUD's name). The text itself is never changed.
+    bool ellipsis = false;
 
     std::vector<TextRun> Runs() const;
     std::string PlainText() const;

@@ -22,4 +22,6 @@ void TextInput::SetText(std::string text) {
 
 void TextInput::EndEdit() { _onEndEdit.OnNext(_text); }
 
+void TextInput::Submit() { _onSubmit.OnNext(_text); }
+
 }  // namespace platform

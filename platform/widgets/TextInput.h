@@ -12,11 +12,15 @@ namespace platform {
 class TextInput : public CopyableBehaviour<TextInput> {
 public:
     int characterLimit = 0;  // most characters kept; 0 for no limit
+    bool focusOnShow = false;  // takes the keyboard as soon as its screen comes on display
 
     TextInput() = default;
     // A copy takes the field's settings and text, not its listeners.
     TextInput(const TextInput& other)
-        : CopyableBehaviour<TextInput>(other), characterLimit(other.characterLimit), _text(other._text) {}
+        : CopyableBehaviour<TextInput>(other),
+          characterLimit(other.characterLimit),
+          focusOnShow(other.focusOnShow),
+          _text(other._text) {}
 
     const std::string& text() const { return _text; }
     // Cut to the character limit. Characters are counted as UTF-8 code points and never split, so a
@@ -26,10 +30,15 @@ public:
     void EndEdit();
     // The text each time an edit ends.
     const Subject<std::string>& onEndEdit() const { return _onEndEdit; }
+    // The player confirms the text (Enter); the front-end ends the edit first. Leaving the field any other
+    // way only ends the edit.
+    void Submit();
+    const Subject<std::string>& onSubmit() const { return _onSubmit; }
 
 private:
     std::string _text;
     Subject<std::string> _onEndEdit;
+    Subject<std::string> _onSubmit;
 };
 
 }  // namespace platform

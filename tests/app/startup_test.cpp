@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/SceneLoading.h"
+#include "ui/MessageBoxUtility.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -185,6 +188,22 @@ TEST_F(StartupFixture, ARepeatedSceneLoadRequestStartsOneSwitch) {
     controller->SceneLoad("SceneStart", "SceneMain");
     controller->SceneLoad("SceneStart", "SceneMain");
     EXPECT_EQ(controller->switchesStarted(), 1);
+}
+
+// Screens opened with history in the scene being left cannot be closed by the next scene's back key.
+TEST_F(StartupFixture, ASceneSwitchClearsTheNavigationHistory) {
+    engine.scenes().LoadScene("SceneStart");
+    engine.Step();  // the start scene's screens register
+    SceneController* controller = SceneController::Instatnce();
+    MessageBoxUtility::ShowMessage_OK("a box of the start scene", [] {});
+    ASSERT_EQ(platform::ScreenRegistry::Current().navigationHistoryCount(), 1u);
+    controller->SceneLoad("SceneStart", "SceneMain");
+    EXPECT_EQ(platform::ScreenRegistry::Current().navigationHistoryCount(), 1u)
+        << "the box's own answer may still close it through the history";
+    engine.Run(10 * engine.time().fixedStep, [this] { return engine.FindObjectOfType<SceneLoading>() != nullptr; });
+    ASSERT_NE(engine.FindObjectOfType<SceneLoading>(), nullptr);
+    engine.Step();
+    EXPECT_EQ(platform::ScreenRegistry::Current().navigationHistoryCount(), 0u);
 }
 
 }  // namespace

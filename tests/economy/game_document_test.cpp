@@ -199,6 +199,7 @@ namespace {
 
 struct StepRecorder : TutorialScreen {
     std::vector<std::string> steps;
+    void StartTutorial() override {}
     void Next(const std::string& text) override { steps.push_back(text); }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/input/GestureService.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CutOutMask.h"
 #include "platform/widgets/RectArea.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
@@ -185,6 +186,100 @@ TEST_F(PointerInputTest, AClickOnATextFieldFocusesItUntilEditingEndsOrItsScreenG
     EXPECT_EQ(screens.focusedInput(), nullptr);
     screens.EndEditing();
     EXPECT_EQ(ended.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A cover over the window (as the tutorial lays it), opened before the HUD yet ordered above it.
+class CoveredPointerTest : public PointerInputTest {
+protected:
+    CoveredPointerTest() {
+        auto& screen = engine.CreateGameObject("cover");
+        screen.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
+        auto& element = screen.AddComponent<platform::UIElement>();
+        element.elementName = "cover";
+        element.sortingOrder = 100;
+        element.startHidden = false;
+        element.Init();
+        auto& hole = engine.CreateGameObject("unmask", &screen.transform());
+        hole.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
+        mask = &hole.AddComponent<platform::CutOutMask>();
+        hud->GetComponent<platform::UIElement>()->Hide(true);
+        engine.Step();
+        Track();
+        hud->GetComponent<platform::UIElement>()->Show(true);
+        engine.Step();
+        Track();
+    }
+    void Track() {
+        frontend::FrameObjects objects;
+        objects.Gather(engine);
+        screens.TrackScreens(objects);
+    }
+    void Tap(int x, int y) {
+        Send(SDL_MOUSEBUTTONDOWN, x, y);
+        Send(SDL_MOUSEBUTTONUP, x, y);
+    }
+
+    platform::CutOutMask* mask = nullptr;
+};
+
+TEST_F(CoveredPointerTest, OnlyWhatLiesUnderTheHoleHearsPresses) {
+    mask->FitTo({0.f, 1180.f, 200.f, 100.f});  // over the button
+    Tap(100, 1230);
+    Tap(500, 1230);  // the text field, covered
+    Tap(360, 640);   // the park, covered
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(screens.focusedInput(), nullptr);
+    EXPECT_TRUE(heard.empty());
+
+    mask->FitTo({310.f, 590.f, 100.f, 100.f});  // over the enclosure in the park
+    Tap(360, 640);
+    Tap(100, 1230);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].gesture.pickedObject, &enclosure);
+    EXPECT_EQ(clicked, 1);
+
+    mask->FitToNothing();
+    heard.clear();
+    Tap(360, 640);
+    Tap(100, 1230);
+    Send(SDL_MOUSEBUTTONDOWN, 300, 300);
+    Send(SDL_MOUSEMOTION, 340, 300, 40, 0);
+    Send(SDL_MOUSEBUTTONUP, 340, 300);
+    EXPECT_TRUE(heard.empty()) << "no tap and no swipe reach the park";
+    EXPECT_EQ(clicked, 1);
+}
+
+// A screen ordered above the cover (the tutorial's message panel, a message box) takes presses anywhere.
+TEST_F(CoveredPointerTest, AScreenOrderedAboveTheCoverIsPressedAsUsual) {
+    hud->GetComponent<platform::UIElement>()->sortingOrder = 200;
+    mask->FitToNothing();
+    Tap(100, 1230);
+    EXPECT_EQ(clicked, 1);
+}
+
+TEST_F(PointerInputTest, AFieldThatAsksForTheKeyboardHasItWhenItsScreenOpens) {
+    auto& screen = engine.CreateGameObject("inputname");
+    screen.AddComponent<platform::RectArea>().rect = {0.f, 400.f, 720.f, 400.f};
+    auto& element = screen.AddComponent<platform::UIElement>();
+    element.elementName = "inputname";
+    element.Init();
+    auto& object = engine.CreateGameObject("inputField", &screen.transform());
+    object.AddComponent<platform::RectArea>().rect = {100.f, 500.f, 520.f, 90.f};
+    auto& name = object.AddComponent<platform::TextInput>();
+    name.focusOnShow = true;
+    frontend::FrameObjects objects;
+    objects.Gather(engine);
+    screens.TrackScreens(objects);
+    EXPECT_EQ(screens.focusedInput(), nullptr) << "hidden, it waits";
+    element.Show(true);
+    engine.Step();
+    objects.Gather(engine);
+    screens.TrackScreens(objects);
+    EXPECT_EQ(screens.focusedInput(), &name);
 }
 
 }  // namespace

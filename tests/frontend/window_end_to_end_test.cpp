@@ -65,7 +65,8 @@ int ChangedPixels(const Image& a, const Image& b, float x, float y, float w, flo
 }
 
 // The real program in an offscreen window, driven by a script of mouse clicks and keys as a player would:
-// a first start answers the sign-in as a guest, watches a visitor pay, then leaves through the back key.
+// a first start answers the sign-in as a guest, types a name, takes the first attendance, skips the
+// tutorial through the back key, watches a visitor pay, then leaves through the back key.
 TEST(WindowEndToEnd, GuestSignInReachesTheParkAndTheHudShowsTheTicketMoney) {
     testsupport::TempDir scratch;
     const auto before = scratch.path() / "before.png";
@@ -76,7 +77,17 @@ TEST(WindowEndToEnd, GuestSignInReachesTheParkAndTheHudShowsTheTicketMoney) {
                                       "wait-screen MessageBox_YESNO\n"
                                       "click-button MessageBox_YESNO yesBtn\n"
                                       "wait-scene SceneMain\n"
-                                      "wait-frames 30\n"
+                                      "wait-screen inputname\n"
+                                      "click-button inputname inputField\n"
+                                      "type Mina\n"
+                                      "key Return\n"
+                                      "wait-screen attend\n"
+                                      "click-button attend getBtn\n"
+                                      "wait-screen tutorial\n"
+                                      "key Escape                # the tutorial offers to be skipped\n"
+                                      "wait-screen MessageBox_YESNO\n"
+                                      "click-button MessageBox_YESNO yesBtn\n"
+                                      "wait-frames 60\n"
                                       "screenshot " + before.string() + "\n"
                                       "wait-served 1\n"
                                       "wait-frames 5\n"
@@ -101,6 +112,7 @@ TEST(WindowEndToEnd, GuestSignInReachesTheParkAndTheHudShowsTheTicketMoney) {
 
     // Leaving through the exit question ran the quit path: the record is on disk.
     EXPECT_TRUE(std::filesystem::exists(data / "myfile.es3"));
+    EXPECT_NE(ReadFile(data / "myfile.es3").find("\"Mina\""), std::string::npos) << "the typed name was kept";
     const std::string summary = ReadFile(out);
     EXPECT_NE(summary.find("\"scene\":\"SceneMain\""), std::string::npos) << summary;
     EXPECT_EQ(summary.find("\"visitorsServed\":0,"), std::string::npos) << summary;

@@ -24,6 +24,7 @@
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 #include "ui/TutorialScreen.h"
+#include "ui/TutorialUI.h"
 
 namespace parktest {
 
@@ -31,6 +32,7 @@ namespace parktest {
 class StepRecorder : public TutorialScreen {
 public:
     std::vector<std::string> steps;
+    void StartTutorial() override {}
     void Next(const std::string& text) override { steps.push_back(text); }
 };
 
@@ -78,6 +80,8 @@ public:
         ASSERT_NE(main, nullptr);
         ASSERT_FALSE(main->layoutError.has_value()) << *main->layoutError;
         animals = main->animalParent;
+        // The recorder takes the real tutorial's place, so the steps come to it.
+        if (auto* real = engine.FindObjectOfType<TutorialUI>()) engine.Destroy(real->gameObject());
         platform::GameObject& tutorialObject = engine.CreateGameObject("tutorial");
         auto& element = tutorialObject.AddComponent<platform::UIElement>();
         element.elementName = "tutorial";

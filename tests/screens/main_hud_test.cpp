@@ -113,6 +113,17 @@ TEST(MainHudBalances, DiamondsAndNameFollowTheRecord) {
     EXPECT_EQ(hud.nameTxt->text, "Jun");
 }
 
+// A name is the player's own text: its angle brackets are shown, and it is drawn on one line, cut to fit.
+TEST(MainHudBalances, TheNameIsShownAsTypedOnOneLine) {
+    HudWorld world(hudtest::ShopWithSales(1));
+    HudWorld::Player().name.SetValue("<color=red><size=300>Big</size>");
+    mainUI& hud = world.Start();
+    ASSERT_EQ(hud.nameTxt->Runs().size(), 1u);
+    EXPECT_EQ(hud.nameTxt->Runs().front().text, "<color=red><size=300>Big</size>");
+    EXPECT_FALSE(hud.nameTxt->Runs().front().size);
+    EXPECT_TRUE(hud.nameTxt->ellipsis);
+}
+
 // The side buttons by the park's queues: when each first comes up (seconds after the HUD starts; 0 = not
 // within 70 seconds).
 struct SideCase {

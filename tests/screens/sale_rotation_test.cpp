@@ -38,9 +38,9 @@ TEST(SaleRotation, ANewGameOffersOneSaleAtRandomFor48HoursAndCountsItDownAtOnce)
         picked.insert(offered[0]);
         EXPECT_EQ(world.Entry(offered[0])->endtime, kNow + kSale);
         EXPECT_TRUE(HudWorld::IsUp(hud.saleBtn));
-        EXPECT_EQ(hud.saleBtnText->text, "23:59:59");
+        EXPECT_EQ(hud.saleBtnText->text, "1d 23:59:59");
         world.PlayUntil(1.5);
-        EXPECT_EQ(hud.saleBtnText->text, "23:59:58");
+        EXPECT_EQ(hud.saleBtnText->text, "1d 23:59:58");
     }
     EXPECT_GT(picked.size(), 1u) << "the pick is random, not always the same entry";
 }
@@ -59,7 +59,7 @@ TEST(SaleRotation, EachNewStartOffersAnotherNeverOfferedSaleWhileEarlierOnesStil
             if (world.Entry(key)->endtime == now + kSale) newest = key;
         }
         EXPECT_NE(newest, 0) << "one more sale got its 48 hours from this start";
-        EXPECT_EQ(hud.saleBtnText->text, "23:59:59") << "and it is the one counted down";
+        EXPECT_EQ(hud.saleBtnText->text, "1d 23:59:59") << "and it is the one counted down";
     }
     // Every sale offered: the first in table order is counted down again, from where it stands.
     HudWorld world(shop, kNow + 3 * kHour);
@@ -95,9 +95,9 @@ TEST(SaleRotation, WhenTheCountdownRunsOutTheNextNeverOfferedSaleStartsAtOnce) {
     EXPECT_LE(end, kNow + kSale + kSecond + kSecond / 2 + kSale);
     EXPECT_TRUE(HudWorld::IsUp(hud.saleBtn));
     EXPECT_TRUE(world.IsCounting());
-    EXPECT_EQ(hud.saleBtnText->text, "23:59:59");
+    EXPECT_EQ(hud.saleBtnText->text, "1d 23:59:59");
     world.PlayUntil(2.5);
-    EXPECT_EQ(hud.saleBtnText->text, "23:59:58");
+    EXPECT_EQ(hud.saleBtnText->text, "1d 23:59:58");
 }
 
 TEST(SaleRotation, WithNoSaleLeftToCountDownTheButtonGoes) {
@@ -140,7 +140,7 @@ TEST(SaleRotation, HandingOverTheSaleStopsTheCountdownAndEndsSalesForGood) {
         EXPECT_FALSE(world.IsCounting());
         EXPECT_FALSE(hud.saleCountdown) << "the handle is emptied";
         world.PlayUntil(3.5);
-        EXPECT_EQ(hud.saleBtnText->text, "23:59:59") << "no longer counted";
+        EXPECT_EQ(hud.saleBtnText->text, "1d 23:59:59") << "no longer counted";
     }
     HudWorld later(shop, kNow + kHour);
     mainUI& hud = later.Start();
@@ -157,7 +157,7 @@ TEST(SaleRotation, HandingOverAnEntryThatIsNoSaleLeavesTheCountdownRunning) {
     HudWorld::Document().paymentitem.SetValueAndForceNotify(pack);
     EXPECT_TRUE(HudWorld::IsUp(hud.saleBtn));
     world.PlayUntil(2.5);
-    EXPECT_EQ(hud.saleBtnText->text, "23:59:57");
+    EXPECT_EQ(hud.saleBtnText->text, "1d 23:59:57");
 }
 
 TEST(SaleRotation, TheHandOverHeldBeforeTheHudStartsIsNotTakenForANewOne) {
@@ -169,15 +169,18 @@ TEST(SaleRotation, TheHandOverHeldBeforeTheHudStartsIsNotTakenForANewOne) {
     EXPECT_TRUE(world.IsCounting());
 }
 
-TEST(SaleRotation, TheTimeLeftShowsHoursWithinTheDayMinutesAndSeconds) {
+TEST(SaleRotation, TheTimeLeftShowsWholeDaysBeforeHoursMinutesAndSeconds) {
     struct Case {
         int64_t span;
         const char* text;
     };
     const std::vector<Case> cases{
-        {kSale - 1, "23:59:59"},
-        {47 * kHour + 59 * 60 * kSecond + 59 * kSecond, "23:59:59"},
-        {25 * kHour + 3 * 60 * kSecond + 4 * kSecond + 999, "01:03:04"},
+        {kSale - 1, "1d 23:59:59"},
+        {47 * kHour + 59 * 60 * kSecond + 59 * kSecond, "1d 23:59:59"},
+        {25 * kHour + 3 * 60 * kSecond + 4 * kSecond + 999, "1d 01:03:04"},
+        {24 * kHour - 1, "23:59:59"},
+        {24 * kHour, "1d 00:00:00"},
+        {10 * 24 * kHour + 5 * kSecond, "10d 00:00:05"},
         {kSecond, "00:00:01"},
         {999, "00:00:00"},
         {0, "00:00:00"},

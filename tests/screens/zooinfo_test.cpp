@@ -154,7 +154,9 @@ TEST(ZooInfo, GoldThatDoesNotCoverThePriceChangesNothingButTheShortageMessage) {
         EXPECT_TRUE(ParkScreensWorld::IsShown("MessageBox_OK"));
         EXPECT_DOUBLE_EQ(ParkScreensWorld::Player().gold.Value(), c.gold);
         EXPECT_EQ(ParkScreensWorld::Player().useritems.size(), itemsBefore);
-        if (c.ownedLevel > 0) EXPECT_EQ(ParkScreensWorld::Owned(kHorse)->level, c.ownedLevel);
+        if (c.ownedLevel > 0) {
+            EXPECT_EQ(ParkScreensWorld::Owned(kHorse)->level, c.ownedLevel);
+        }
         EXPECT_EQ(info.item.Value(), shownBefore);
         EXPECT_EQ(ParkScreensWorld::QuestCount(kDailyUpgradeQuest), 0);
         EXPECT_FALSE(ParkScreensWorld::IsShown(aroundviewUI::kName));

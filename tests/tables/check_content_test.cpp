@@ -147,7 +147,7 @@ TEST(CheckShippedContent, PassesWithEveryBundleAndTheSounds) {
     const std::regex lines(
         std::string(
             "(CSV/[a-z]+: [0-9]+ rows\n){7}Localization/translation: [0-9]+ terms\n"
-            "park/layout: [1-9][0-9]* pieces\nanimal: [1-9][0-9]* pictures\nitem: [1-9][0-9]* pictures\nparticle: [1-9][0-9]* pictures\n") +
+            "tutorial/steps: 13 steps\npark/layout: [1-9][0-9]* pieces\nanimal: [1-9][0-9]* pictures\nitem: [1-9][0-9]* pictures\nparticle: [1-9][0-9]* pictures\n") +
         "sound: " + std::to_string(platform::SoundNames::All.size()) + " sounds\ncontent folder: [^\n]+\n");
     EXPECT_TRUE(std::regex_match(out.str(), lines)) << out.str();
 }
@@ -186,6 +186,36 @@ TEST_F(CheckContentTest, ABrokenTranslationSourceIsAnError) {
               "[ TranslationSource Error ] path(Localization/translation), row(1): repeated key \"Exit_Msg\" "
               "(first in row 0)\n");
     EXPECT_EQ(out.str(), "");
+}
+
+// The tutorial's step list is checked with the rest when its folder is there; each fault names its row.
+TEST_F(CheckContentTest, TheTutorialsStepListIsCheckedRowByRow) {
+    const std::string header = "name,screen,object,world,message\n";
+    struct Case {
+        std::string steps;
+        std::string error;  // empty when the list is fine
+    };
+    const std::vector<Case> cases{
+        {header + "step00,,,,Exit_Msg\nstep01,lanes,upgradeBtn#1,,\n", ""},
+        {header + "step00,zooinfo,,,\n", "tutorial/steps: row 2: a screen target needs both the screen and the object"},
+        {header + "step00,,,,\nstep00,,,Bus,\n", "tutorial/steps: row 3: the step step00 comes twice"},
+        {header + ",,,Bus,\n", "tutorial/steps: row 2: the step has no name"},
+        {header + "step00,,,,nope\n", "tutorial/steps: row 2: the message nope is not a term of the translation source"},
+        {header + "step00,lanes,upgradeBtn#x,,\n",
+         "tutorial/steps: row 2: the object \"upgradeBtn#x\" has no valid row index after #"},
+        {"name,target,message\nstep00,,\n",
+         "tutorial/steps: the columns must be name,screen,object,world,message"},
+    };
+    for (const Case& c : cases) {
+        WriteFile("tutorial/steps.csv", c.steps);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(Run(), c.error.empty() ? 0 : 1) << c.steps;
+        EXPECT_EQ(err.str(), c.error.empty() ? "" : c.error + "\n");
+        if (c.error.empty()) {
+            EXPECT_NE(out.str().find("tutorial/steps: 2 steps\n"), std::string::npos) << out.str();
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "rewards/attendUI.h"
+
+#include <chrono>
+#include <string>
+
+#include "app/AdsController.h"
+#include "economy/ExtensionMethods.h"
+#include "economy/GameDocument.h"
+#include "economy/TimeZoneUtility.h"
+#include "platform/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "player/DataManager.h"
+#include "player/SaveLoadController.h"
+#include "tables/TableManager.h"
+#include "ui/MessageBoxUtility.h"
+#include "ui/TutorialScreen.h"
+
+namespace {
+
+User& Player() { return Singleton<DataManager>::Instance().USER; }
+
+void Show(const char* name) {
+    platform::ScreenRegistry::Current().ShowUiElement(name, MessageBoxUtility::kCategory, false, false);
+}
+
+std::chrono::sys_days UtcDay(int64_t time) {
+    return std::chrono::floor<std::chrono::days>(TimeZoneUtility::GetMilliTimeToUtc(time));
+}
+
+}  // namespace
+
+bool attendUI::IsDue() {
+    const int64_t attended = Player().attendtime.Value();
+    return attended == 0 || UtcDay(TimeZoneUtility::GetNowMilliTime()) > UtcDay(attended);
+}
+
+void attendUI::Init() {
+    UIBase::Init();
+    FillCells();
+    auto& bag = gameObject().Disposables();
+    if (adBtn != nullptr)
+        bag.Add(adBtn->onClick().Subscribe([this](const platform::Unit&) {
+            Singleton<AdsController>::Instance().ShowRewarded([this] { AttendProcess(true); });
+        }));
+    if (getBtn != nullptr)
+        bag.Add(getBtn->onClick().Subscribe([this](const platform::Unit&) { AttendProcess(false); }));
+}
+
+void attendUI::BeforeShow() {
+    UIBase::BeforeShow();
+    if (titleText != nullptr) titleText->text = ExtensionMethods::GetTranslateText("attend_title");
+    if (getBtnText != nullptr) getBtnText->text = ExtensionMethods::GetTranslateText("attend_get");
+    if (adBtnText != nullptr) adBtnText->text = ExtensionMethods::GetTranslateText("attend_ad");
+}
+
+// The checks show the days taken when the park opened; they are not redrawn while the screen is up.
+void attendUI::FillCells() {
+    const auto& table = Singleton<TableManager>::Instance().AttendTable;
+    const int32_t taken = Player().attendday.Value();
+    for (size_t i = 0; i < attends.size(); ++i) {
+        const auto day = static_cast<int>(i + 1);
+        const auto* record = table ? table->find(day) : nullptr;
+        if (record == nullptr) {
+            platform::Log::Error("the attendance table has no day " + std::to_string(day));
+            return;
+        }
+        attends[i]->Init(**record, static_cast<int32_t>(i) < taken);
+    }
+}
+
+void attendUI::AttendProcess(bool isads) {
+    if (!IsDue()) return;
+    User& user = Player();
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    auto& saves = Singleton<SaveLoadController>::Instance();
+    user.attendtime.SetValue(TimeZoneUtility::GetNowMilliTime());
+    const int32_t day = user.attendday.Value() + 1;
+    user.attendday.SetValue(day);
+    platform::ScreenRegistry::Current().HideUiElement(kName, MessageBoxUtility::kCategory, false, false);
+    if (user.attendcount.Value() != 0) {
+        // A player who has never left the park has no takings waiting.
+        if (user.offlinetime.Value() != 0) Show("offline");
+    } else {
+        for (const int key : kStartingItems)
+            if (const auto item = GameDocument::GetItemRecord(key)) document.PaymentItem(*item);
+        BeginTutorial();
+    }
+    user.attendcount.SetValue(user.attendcount.Value() + 1);
+    const auto& table = Singleton<TableManager>::Instance().AttendTable;
+    const auto* record = table ? table->find(day) : nullptr;
+    const int32_t count = record != nullptr ? (*record)->count : 0;
+    document.ChangeGoods(EGoodsType::Diamond, isads ? 2.0 * count : count, true);
+    MessageBoxUtility::ShowToastMessage(
+        ExtensionMethods::Format(ExtensionMethods::GetTranslateText("attend_msg"), {std::to_string(day)}));
+    if (day >= 7) user.attendday.SetValue(0);
+    document.SetSequence(ESequenceType::Login, 0);
+    document.InitVariable();
+    // Every group the day's start changed is written after it, so a restart today keeps today's counters.
+    for (const ESaveType group : {ESaveType::CloseType, ESaveType::DoubleGold, ESaveType::Quest}) saves.SavePlayer(group);
+}
+
+void attendUI::BeginTutorial() {
+    Show("tutorial");
+    const auto elements = platform::ScreenRegistry::Current().GetUiElements("tutorial", MessageBoxUtility::kCategory);
+    if (elements.empty()) return;
+    if (auto* tutorial = elements.front()->gameObject().GetComponent<TutorialScreen>()) tutorial->StartTutorial();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a typed name becomes before it is kept. Names are kept as typed (any script, emoji, spaces), except
+// that control characters (line breaks, tabs, escapes) are dropped, since they would break the HUD's one
+// line; a text that is not valid UTF-8 is refused, so the save file and the HUD never hold broken text.
+class PlayerName {
+public:
+    // The name to keep, or nothing when `typed` is not valid UTF-8.
+    static std::optional<std::string> Clean(std::string_view typed);
+};

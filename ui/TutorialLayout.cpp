@@ -1,0 +1,70 @@
+#include "ui/TutorialLayout.h"
+
+#include "platform/Log.h"
+#include "platform/ui/UIElement.h"
+#include "tables/TableLoadError.h"
+#include "ui/MessageBoxUtility.h"
+#include "ui/ScreenParts.h"
+#include "ui/TutorialSteps.h"
+
+namespace {
+
+using platform::Rect;
+
+constexpr Rect kSkipHint{20.f, 1100.f, 680.f, 45.f};
+constexpr Rect kPanel{40.f, 150.f, 640.f, 240.f};
+constexpr Rect kMessage{70.f, 165.f, 580.f, 140.f};
+constexpr Rect kNextButton{260.f, 310.f, 200.f, 70.f};
+
+platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* canvas, const char* name, Rect rect,
+                                 int order) {
+    platform::GameObject& screen = ScreenParts::MakeScreen(engine, canvas, name, MessageBoxUtility::kCategory, rect);
+    screen.GetComponent<platform::UIElement>()->sortingOrder = order;
+    return screen;
+}
+
+std::vector<TutorialObject> Steps() {
+    try {
+        return TutorialSteps::Load();
+    } catch (const TableLoadError& error) {
+        platform::Log::Error(error.what());
+        return {};
+    }
+}
+
+TutorialUI& MakeTutorial(platform::Engine& engine, platform::Transform* canvas) {
+    platform::GameObject& screen =
+        MakeScreen(engine, canvas, TutorialUI::kName, ScreenParts::kFullScreen, TutorialLayout::kCoverOrder);
+    auto& tutorial = screen.AddComponent<TutorialUI>();
+    ScreenParts::MakeChild(engine, screen.transform(), "unmask", ScreenParts::kFullScreen)
+        .AddComponent<platform::CutOutMask>();
+    // The frame itself is drawn around the hole; the picture only marks where it stands.
+    auto& frame = ScreenParts::MakeChild(engine, screen.transform(), "target", {0.f, 0.f, TutorialUI::kTargetSize,
+                                                                                TutorialUI::kTargetSize});
+    frame.AddComponent<platform::Picture>().color = {0, 0, 0, 0};
+    frame.SetActive(false);
+    tutorial.skipHint = &ScreenParts::AddText(engine, screen.transform(), "skipHint", kSkipHint);
+    tutorial.skipHint->fontSize = 24;
+    tutorial.tutorialList = Steps();
+    return tutorial;
+}
+
+tutorialmsgUI& MakeMessagePanel(platform::Engine& engine, platform::Transform* canvas, TutorialUI& tutorial) {
+    platform::GameObject& screen =
+        MakeScreen(engine, canvas, TutorialUI::kMessageName, kPanel, TutorialLayout::kPanelOrder);
+    auto& panel = screen.AddComponent<tutorialmsgUI>();
+    panel.msg = &ScreenParts::AddText(engine, screen.transform(), "msg", kMessage);
+    panel.msg->fontSize = 30;
+    panel.mainBtn = &ScreenParts::AddButton(engine, screen.transform(), "mainBtn", kNextButton, "OK");
+    panel.tutorialUI = &tutorial;
+    return panel;
+}
+
+}  // namespace
+
+TutorialLayout TutorialLayout::Create(platform::Engine& engine, platform::Transform* canvas) {
+    TutorialLayout layout;
+    layout.tutorial = &MakeTutorial(engine, canvas);
+    layout.message = &MakeMessagePanel(engine, canvas, *layout.tutorial);
+    return layout;
+}
