@@ -44,13 +44,24 @@ int Colours(const Png& image, int enough) {
     return static_cast<int>(seen.size());
 }
 
-// The real program in an offscreen window: a new player buys the first animal, takes a screenshot from the
+// The real program in an offscreen window: a new player names the park, skips the tutorial, buys the first animal, takes a screenshot from the
 // around view and saves it; the pictures land in the pictures folder at the window's size and at 1920x1080.
 TEST(WindowScreenshot, TheAroundViewsScreenshotIsSavedAsPngFilesInThePicturesFolder) {
     testsupport::TempDir scratch;
     const auto pictures = scratch.path() / "pictures";
     const auto script = scratch.Write("play.txt",
                                       "wait-scene SceneMain\n"
+                                      "wait-screen inputname\n"
+                                      "wait-frames 30\n"
+                                      "type Mina\n"
+                                      "key Return\n"
+                                      "wait-frames 30\n"
+                                      "click-button attend getBtn\n"
+                                      "wait-screen tutorialmsg\n"
+                                      "wait-frames 150\n"
+                                      "key Escape                # the tutorial is not what this test is about\n"
+                                      "wait-screen MessageBox_YESNO\n"
+                                      "click-button MessageBox_YESNO yesBtn\n"
                                       "wait-frames 30\n"
                                       "click-object 1\n"
                                       "wait-screen zooinfo\n"
