@@ -1,7 +1,10 @@
 #include "frontend/GameFont.h"
 
 #include <imgui.h>
+#include <imgui_freetype.h>
 
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "frontend/FontFiles.h"
@@ -9,6 +12,17 @@
 #include "tables/TranslationSource.h"
 
 namespace frontend {
+namespace {
+
+// Each size of the family carries this name, with its size after it.
+constexpr const char* kFamily = "game-text-";
+
+bool InFamily(const ImFont* font) {
+    return font != nullptr && font->ConfigData != nullptr &&
+           std::strncmp(font->ConfigData->Name, kFamily, std::strlen(kFamily)) == 0;
+}
+
+}  // namespace
 
 ImFont* BuildGameFont(const std::vector<std::string>& texts) {
     ImGuiIO& io = ImGui::GetIO();
@@ -19,14 +33,37 @@ ImFont* BuildGameFont(const std::vector<std::string>& texts) {
     static ImVector<ImWchar> ranges;
     ranges.clear();
     builder.BuildRanges(&ranges);
-    ImFontConfig config;
-    config.OversampleH = 1;
-    ImFont* font = io.Fonts->AddFontFromFileTTF(kTextFontFile, kFontBakeSize, &config, ranges.Data);
-    if (font == nullptr) {
-        platform::Log::Warning(std::string("the text font did not open: ") + kTextFontFile);
-        font = io.Fonts->AddFontDefault();
+    // FreeType without hinting: at the exact sizes the strokes hold, and its light hinting (crisper still)
+    // made the atlas build, at the first frame, five times as long with the Korean glyphs.
+    io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_NoHinting;
+    ImFont* largest = nullptr;
+    for (float size : kFontBakeSizes) {
+        ImFontConfig config;
+        config.OversampleH = 1;
+        std::snprintf(config.Name, sizeof(config.Name), "%s%g", kFamily, static_cast<double>(size));
+        ImFont* font = io.Fonts->AddFontFromFileTTF(kTextFontFile, size, &config, ranges.Data);
+        if (font == nullptr) break;
+        largest = font;
     }
-    return font;
+    if (largest == nullptr) {
+        platform::Log::Warning(std::string("the text font did not open: ") + kTextFontFile);
+        largest = io.Fonts->AddFontDefault();
+    }
+    return largest;
+}
+
+ImFont* SizedFont(ImFont* font, float pixels) {
+    if (!InFamily(font) || font->ContainerAtlas == nullptr) return font;
+    ImFont* best = nullptr;
+    ImFont* smallest = nullptr;
+    for (ImFont* candidate : font->ContainerAtlas->Fonts) {
+        if (!InFamily(candidate)) continue;
+        if (smallest == nullptr || candidate->FontSize < smallest->FontSize) smallest = candidate;
+        if (candidate->FontSize <= pixels * kSizeSlack && (best == nullptr || candidate->FontSize > best->FontSize))
+            best = candidate;
+    }
+    return best != nullptr ? best : smallest;
 }
 
 std::vector<std::string> TranslationTexts() {

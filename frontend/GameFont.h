@@ -7,15 +7,26 @@ struct ImFont;
 
 namespace frontend {
 
-// The one font of the screens: NanumGothic with Latin and every Korean glyph the game's texts use, so the
-// atlas stays small and quick to build. `texts` are the texts to cover (the translation source's).
+// The font of the screens: NanumGothic with Latin and every Korean glyph the game's texts use, so the atlas
+// stays small and quick to build. It is rasterised by FreeType at the few pixel sizes texts are drawn at,
+// since a glyph scaled down from one large size loses its thin strokes (a Korean vowel's short bar).
+// `texts` are the texts to cover (the translation source's). Returns the largest size.
 ImFont* BuildGameFont(const std::vector<std::string>& texts);
 
-// Every text a player can read: the translation source's, in every language it holds, and the few texts
-// written in the code. A source that cannot be read leaves its texts out (Latin is always there).
+// The size of `font`'s family that draws best at `pixels`: the largest one rasterised that needs no
+// shrinking (a text scaled down, even a little, loses pixel rows, and a Korean vowel's short bar with them),
+// else the smallest. A font of no family is its own best size.
+ImFont* SizedFont(ImFont* font, float pixels);
+
+// Every text a player can read: the translation source's, in every language it holds. A source that cannot
+// be read leaves its texts out (Latin is always there).
 std::vector<std::string> TranslationTexts();
 
-// The pixel size the font is rasterised at; texts of other sizes are scaled from it.
-inline constexpr float kFontBakeSize = 40.f;
+// The pixel sizes the font is rasterised at: the sizes the screens' common texts (24 and 32 on the canvas)
+// take in the usual windows (canvas scales 0.56, 0.75 and 1), each a third larger than the one before. Few,
+// since each size costs the atlas build at the first frame about as much as the first.
+inline constexpr float kFontBakeSizes[] = {13.f, 18.f, 24.f, 32.f};
+// A text this much larger than a rasterised size still counts as that size (rounding of the scale).
+inline constexpr float kSizeSlack = 1.03f;
 
 }  // namespace frontend

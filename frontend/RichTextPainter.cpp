@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frontend/GameFont.h"
 #include "frontend/OneLineFit.h"
 
 namespace frontend {
@@ -58,7 +59,7 @@ std::vector<Word> Words(const std::vector<platform::TextRun>& runs, float scale,
 std::vector<Line> Flow(ImFont* font, const std::vector<Word>& words, float maxWidth) {
     std::vector<Line> lines(1);
     for (const Word& word : words) {
-        const ImVec2 extent = font->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str());
+        const ImVec2 extent = SizedFont(font, word.size)->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str());
         Line* line = &lines.back();
         if (word.breakBefore || (!line->words.empty() && line->width + extent.x > maxWidth)) {
             lines.emplace_back();
@@ -79,7 +80,7 @@ void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform:
     static constexpr const char* kDots = "...";
     auto size = [&](std::size_t run) { return static_cast<float>(runs[run].size.value_or(defaultSize)) * _scale; };
     auto width = [&](float fontSize, const std::string& text) {
-        return _font->CalcTextSizeA(fontSize, FLT_MAX, 0.f, text.c_str()).x;
+        return SizedFont(_font, fontSize)->CalcTextSizeA(fontSize, FLT_MAX, 0.f, text.c_str()).x;
     };
     const OneLineFit fit = OneLineFit::Of(
         runs, rect.width, [&](std::size_t run, std::string_view c) { return width(size(run), std::string(c)); },
@@ -107,7 +108,8 @@ void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform:
     float x = rect.x + std::max(0.f, (rect.width - total) / 2.f);
     const float y = rect.y + (rect.height - height) / 2.f;
     for (const Piece& piece : pieces) {
-        list.AddText(_font, piece.size, ImVec2(x, y + (height - piece.size) * 0.8f), piece.color, piece.text.c_str());
+        list.AddText(SizedFont(_font, piece.size), piece.size, ImVec2(x, y + (height - piece.size) * 0.8f), piece.color,
+                     piece.text.c_str());
         x += width(piece.size, piece.text);
     }
 }
@@ -124,8 +126,9 @@ void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRu
         for (const Word& word : line.words) {
             // Smaller runs sit on the line's baseline, as "<size=25>" income beside the gold does.
             const float drop = (line.height - word.size) * 0.8f;
-            list.AddText(_font, word.size, ImVec2(x, y + drop), word.color, word.text.c_str());
-            x += _font->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str()).x;
+            ImFont* sized = SizedFont(_font, word.size);
+            list.AddText(sized, word.size, ImVec2(x, y + drop), word.color, word.text.c_str());
+            x += sized->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str()).x;
         }
         y += line.height;
     }

@@ -9,6 +9,7 @@
 #include "platform/widgets/Picture.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"
+#include "ui/TermText.h"
 
 namespace {
 
@@ -51,8 +52,13 @@ platform::Button& AddButton(platform::Engine& engine, platform::Transform& paren
     }
     platform::Text& text = AddText(engine, object.transform(), textName,
                                    {rect.x, rect.y + rect.height - kLabelHeight, rect.width, kLabelHeight});
-    text.text = label;
     text.fontSize = kLabelFontSize;
+    if (!label.empty()) {
+        // The label is a translation term, in the player's language from the start and after every change.
+        auto& translated = text.gameObject().AddComponent<TermText>();
+        translated.term = label;
+        translated.Refresh();
+    }
     return object.AddComponent<platform::Button>();
 }
 
@@ -90,22 +96,22 @@ void AddBalances(platform::Engine& engine, platform::Transform& screen, mainUI& 
 
 void AddOfferButtons(platform::Engine& engine, platform::Transform& screen, mainUI& hud) {
     hud.arrivedBtn =
-        &AddLabelledButton(engine, screen, MainHudLayout::kArrivedScreen, kArrivedButton, "Visitors", "customer_package");
+        &AddLabelledButton(engine, screen, MainHudLayout::kArrivedScreen, kArrivedButton, "hud_adarrived", "customer_package");
     OpensScreen(*hud.arrivedBtn, MainHudLayout::kArrivedScreen);
     hud.billingBtn =
-        &AddLabelledButton(engine, screen, MainHudLayout::kBillingScreen, kBillingButton, "Fast pay", "gold_icon");
+        &AddLabelledButton(engine, screen, MainHudLayout::kBillingScreen, kBillingButton, "hud_adbilling", "gold_icon");
     OpensScreen(*hud.billingBtn, MainHudLayout::kBillingScreen);
     hud.saleBtn = &AddButton(engine, screen, MainHudLayout::kSaleScreen, kSaleButton, "text", "", "sale_diamond_1");
     OpensScreen(*hud.saleBtn, MainHudLayout::kSaleScreen);
     hud.packageBtn =
-        &AddLabelledButton(engine, screen, MainHudLayout::kPackageScreen, kPackageButton, "Package", "beginner_package");
+        &AddLabelledButton(engine, screen, MainHudLayout::kPackageScreen, kPackageButton, "hud_shopdetail", "beginner_package");
 }
 
 // Kept in the build for reminder checks on a device, but out of the players' way.
 void AddDeveloperButtons(platform::Engine& engine, platform::Transform& screen, mainUI& hud) {
-    hud.test = &AddLabelledButton(engine, screen, "test", kTestButton, "Remind", "");
+    hud.test = &AddLabelledButton(engine, screen, "test", kTestButton, "hud_remind", "");
     hud.test->gameObject().SetActive(false);
-    hud.test2 = &AddLabelledButton(engine, screen, "test2", kTest2Button, "No remind", "");
+    hud.test2 = &AddLabelledButton(engine, screen, "test2", kTest2Button, "hud_noremind", "");
     hud.test2->gameObject().SetActive(false);
 }
 

@@ -16,18 +16,18 @@ struct MainHudLayout {
     // HUD button is, so scripts and the tutorial find "the roulette button" as "roulette".
     struct Link {
         const char* screen;  // the screen it opens, with history
-        const char* label;
+        const char* label;  // the translation term of its label
         const char* icon;  // a picture of the item bundle, or empty
         platform::Rect rect;
     };
 
     static constexpr std::array<Link, 6> kLinks{{
-        {"doublereward", "2x Gold", "gold", {590.f, 440.f, 120.f, 120.f}},
-        {"roulette", "Roulette", "roulette", {590.f, 580.f, 120.f, 120.f}},
-        {"shop", "Shop", "shop", {7.5f, 1150.f, 165.f, 120.f}},
-        {"diamondshop", "Upgrades", "diamond_icon", {187.5f, 1150.f, 165.f, 120.f}},
-        {"quest", "Quests", "quest", {367.5f, 1150.f, 165.f, 120.f}},
-        {"option", "Options", "option", {547.5f, 1150.f, 165.f, 120.f}},
+        {"doublereward", "hud_doublereward", "gold", {590.f, 440.f, 120.f, 120.f}},
+        {"roulette", "hud_roulette", "roulette", {590.f, 580.f, 120.f, 120.f}},
+        {"shop", "hud_shop", "shop", {7.5f, 1150.f, 165.f, 120.f}},
+        {"diamondshop", "hud_diamondshop", "diamond_icon", {187.5f, 1150.f, 165.f, 120.f}},
+        {"quest", "hud_quest", "quest", {367.5f, 1150.f, 165.f, 120.f}},
+        {"option", "hud_option", "option", {547.5f, 1150.f, 165.f, 120.f}},
     }};
     // The screens the HUD's own buttons open by name.
     static constexpr const char* kArrivedScreen = "adarrived";

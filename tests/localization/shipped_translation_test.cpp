@@ -111,6 +111,18 @@ const std::map<std::string, int> kCodeTerms{
     {"credit_title", 0}, {"document_missing", 0}, {"cloud_copy_kept", 1}, {"fedoration_fail", 0},
     {"screenshot_share", 0}, {"screenshot_save", 0}, {"screenshot_saved", 1}, {"screenshot_fail", 0},
     {"screenshot_share_text", 1},
+    // the HUD's buttons
+    {"hud_adarrived", 0},
+    {"hud_adbilling", 0},
+    {"hud_shopdetail", 0},
+    {"hud_doublereward", 0},
+    {"hud_roulette", 0},
+    {"hud_shop", 0},
+    {"hud_diamondshop", 0},
+    {"hud_quest", 0},
+    {"hud_option", 0},
+    {"hud_remind", 0},
+    {"hud_noremind", 0},
     // the sign-in screen and the message boxes
     {"login_google", 0},
     {"login_guest", 0},

@@ -299,3 +299,26 @@ TEST(MainHudDeveloperButtons, TestSchedulesARepeatingReminderAndTest2CancelsThem
 }
 
 }  // namespace
+
+#include "localization/LocalizationScope.h"
+
+namespace {
+
+TEST(MainHudLayout, ButtonLabelsSpeakThePlayersLanguageAndFollowAChange) {
+    LocalizationScope texts({{"English", {{"hud_roulette", "Roulette"}, {"hud_shop", "Shop"}}},
+                             {"Korean", {{"hud_roulette", "룰렛"}, {"hud_shop", "상점"}}}});
+    platform::Localization::SetCurrentLanguage("Korean");
+    HudWorld world(hudtest::ShopWithSales(1));
+    mainUI& hud = world.Start();
+    auto label = [&](const char* button) {
+        return hud.transform().Find(button)->Find("label")->gameObject().GetComponent<platform::Text>()->text;
+    };
+    EXPECT_EQ(label("roulette"), "룰렛");
+    EXPECT_EQ(label("shop"), "상점");
+    world.engine.Step();  // the labels start listening with the scene's first frame
+    platform::Localization::SetCurrentLanguage("English");
+    EXPECT_EQ(label("roulette"), "Roulette");
+    EXPECT_EQ(label("shop"), "Shop");
+}
+
+}  // namespace
