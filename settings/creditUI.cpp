@@ -5,6 +5,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/widgets/Picture.h"
 #include "ui/MessageBoxUtility.h"
+#include "settings/SettingsLook.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -36,8 +37,12 @@ creditUI& creditUI::Create(platform::Engine& engine, platform::Transform* canvas
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
     auto& ui = screen.AddComponent<creditUI>();
     ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
-    ui.texts.Add(ScreenParts::AddText(engine, screen.transform(), "titleTxt", kTitle), "credit_title");
+    platform::Text& title = ScreenParts::AddText(engine, screen.transform(), "titleTxt", kTitle);
+    title.color = kSettingsInk;
+    ui.texts.Add(title, "credit_title");
     ui.creditTxt = &ScreenParts::AddText(engine, screen.transform(), "creditTxt", kCredits);
+    ui.creditTxt->color = kSettingsInk;
+    ui.creditTxt->fontSize = 22;
     ui.closeBtn = &ScreenParts::AddButton(engine, screen.transform(), "closeBtn", kClose, "");
     ui.texts.Add(*ui.closeBtn->gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(), "option_close");
     return ui;

@@ -11,6 +11,7 @@
 #include "platform/widgets/Picture.h"
 #include "ui/MessageBoxUtility.h"
 #include "settings/ButtonAction.h"
+#include "settings/SettingsLook.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr std::array<Choice, 4> kChoices{{
     {"Russian", "Russian", 30},
 }};
 
-constexpr Rect kPanel{60.f, 300.f, 600.f, 640.f};
+constexpr Rect kPanel{40.f, 100.f, 640.f, 1080.f};
 constexpr Rect kTitle{100.f, 340.f, 520.f, 80.f};
 constexpr float kToggleTop = 450.f;
 constexpr float kToggleStep = 120.f;
@@ -73,7 +74,9 @@ languageUI& languageUI::Create(platform::Engine& engine, platform::Transform* ca
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
     auto& ui = screen.AddComponent<languageUI>();
     ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
-    ui.texts.Add(ScreenParts::AddText(engine, screen.transform(), "titleTxt", kTitle), "language_title");
+    platform::Text& title = ScreenParts::AddText(engine, screen.transform(), "titleTxt", kTitle);
+    title.color = kSettingsInk;
+    ui.texts.Add(title, "language_title");
     platform::GameObject& group = ScreenParts::MakeChild(engine, screen.transform(), "toggleGroup", kPanel);
     ui.toggleGroup = &group.AddComponent<platform::ToggleGroup>();
     float top = kToggleTop;

@@ -1,5 +1,7 @@
 #include "settings/optionUI.h"
 
+#include <tuple>
+
 #include "app/BuildSettings.h"
 #include "app/LoginManager.h"
 #include "economy/ExtensionMethods.h"
@@ -16,6 +18,7 @@
 #include "platform/widgets/Picture.h"
 #include "ui/MessageBoxUtility.h"
 #include "settings/ButtonAction.h"
+#include "settings/SettingsLook.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -189,10 +192,14 @@ optionUI& optionUI::Create(platform::Engine& engine, platform::Transform* canvas
     auto& ui = screen.AddComponent<optionUI>();
     platform::Transform& root = screen.transform();
     ScreenParts::MakeChild(engine, root, "panel", kPanel).AddComponent<platform::Picture>();
-    ui.texts.Add(ScreenParts::AddText(engine, root, "titleTxt", kTitle), "option_title");
-    ui.texts.Add(ScreenParts::AddText(engine, root, "musicTxt", kMusicLabel), "option_music");
+    for (const auto& [name, rect, term] : {std::tuple{"titleTxt", kTitle, "option_title"},
+                                           std::tuple{"musicTxt", kMusicLabel, "option_music"},
+                                           std::tuple{"afxTxt", kEffectsLabel, "option_effects"}}) {
+        platform::Text& text = ScreenParts::AddText(engine, root, name, rect);
+        text.color = kSettingsInk;
+        ui.texts.Add(text, term);
+    }
     ui.musicSlider = &AddSlider(engine, root, "musicSlider", kMusicSlider);
-    ui.texts.Add(ScreenParts::AddText(engine, root, "afxTxt", kEffectsLabel), "option_effects");
     ui.afxSlider = &AddSlider(engine, root, "afxSlider", kEffectsSlider);
     int index = 0;
     for (const ButtonPlace& place : kButtons) {
