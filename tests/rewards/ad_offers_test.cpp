@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "economy/GameDocument.h"
 #include "rewards/RewardWorld.h"
 #include "simulation/ParkStats.h"
@@ -124,6 +127,42 @@ TEST(FastPay, AnAdWithoutARewardBuysNothingAndTheScreenStays) {
     world.Seconds(2.0);
     EXPECT_EQ(Player().adbillingtime.Value(), 0);
     EXPECT_TRUE(world.IsShown(ADBillingUI::kName));
+}
+
+}  // namespace
+
+namespace {
+
+// The package buttons open the shop's detail dialog on the entry that grants what the screen offers.
+TEST(RewardPackages, TheMarketingAndHireButtonsOpenTheirShopEntries) {
+    RewardWorld world;
+    auto rows = std::make_shared<ShopRows>();
+    auto add = [&](int key, int limitkey) {
+        auto entry = std::make_shared<ShopTable::Data>();
+        entry->key = key;
+        entry->limitkey = limitkey;
+        rows->insert(key, entry);
+        return entry;
+    };
+    add(3, 0);
+    const auto marketing = add(4, static_cast<int>(EPaymentType::customer));
+    const auto cafeStaff = add(14, static_cast<int>(EPaymentType::cafe));
+    auto previous = std::exchange(EconomyWorld::Tables().ShopTable, rows);
+
+    world.Open(ADArrivedUI::kName);
+    world.screens.adarrived->buyMarketerBtn->Click();
+    EXPECT_EQ(world.detail->shop.Value(), marketing);
+    world.Back();
+    world.Back();
+
+    auto cafe = world.economy.AddItem(EItemType::FieldShop);
+    cafe->key = 11;
+    cafe->name = "cafe";
+    world.screens.fieldshop->SetData(cafe);
+    world.Seconds(0.5);
+    world.screens.fieldshop->hireBtn->Click();
+    EXPECT_EQ(world.detail->shop.Value(), cafeStaff);
+    EconomyWorld::Tables().ShopTable = std::move(previous);
 }
 
 }  // namespace
