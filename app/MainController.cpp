@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/LocalNotification.h"
-#include "app/AnimalModels.h"
+#include "simulation/AnimalModels.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"

@@ -116,10 +116,6 @@ SpriteRenderer& AddItemPicture(platform::GameObject& object, const std::string& 
     return AddPicture(object, EAssetBundle::item, name, height);
 }
 
-SpriteRenderer& AddAnimalPicture(platform::GameObject& object, const std::string& name, float height) {
-    return AddPicture(object, EAssetBundle::animal, name, height);
-}
-
 void Dress(const ParkLayout& layout, platform::Transform& park) {
     for (const ParkPiece& piece : layout.pieces()) {
         if (platform::Transform* object = park.Find(piece.name)) DressPiece(object->gameObject(), piece);

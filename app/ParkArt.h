@@ -16,8 +16,6 @@ namespace ParkArt {
 
 // A standing picture from the item bundle, `height` world units tall.
 platform::SpriteRenderer& AddItemPicture(platform::GameObject& object, const std::string& name, float height);
-// A standing picture from the animal bundle.
-platform::SpriteRenderer& AddAnimalPicture(platform::GameObject& object, const std::string& name, float height);
 
 // Dresses every piece of the layout under `park` (the objects BuildScene made, with the lanes' and the
 // bus's children already fitted).

@@ -6,7 +6,7 @@
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
 #include "ui/ScreenParts.h"
-#include "ui/TermText.h"
+#include "ui/TranslatedText.h"
 
 namespace ParkPanels {
 
@@ -33,9 +33,7 @@ platform::GameObject& MakePanelScreen(platform::Engine& engine, platform::Transf
 platform::Text& AddTermText(platform::Engine& engine, platform::Transform& parent, std::string name, Rect rect,
                             const std::string& term) {
     platform::Text& text = ScreenParts::AddText(engine, parent, std::move(name), rect);
-    auto& translated = text.gameObject().AddComponent<TermText>();
-    translated.term = term;
-    translated.Refresh();
+    text.gameObject().AddComponent<TranslatedText>(term);
     return text;
 }
 

@@ -1,6 +1,6 @@
 #include "screens/aroundviewUI.h"
 
-#include "app/AnimalModels.h"
+#include "simulation/AnimalModels.h"
 #include "economy/GameDocument.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AnimalModels.h"
+#include "simulation/AnimalModels.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/engine/GameObject.h"
@@ -153,12 +153,13 @@ platform::Vector3 zooinfoUI::GetRandomAnimalPosition() const {
     return {platform::Random::Range(area.min.x, area.max.x), 0.f, platform::Random::Range(area.min.z, area.max.z)};
 }
 
-platform::Transform* zooinfoUI::MakeAnimal(platform::Vector3 pos) {
-    const auto& shown = item.Value();
-    if (!shown || !shown->zooTable || animalTr == nullptr) return nullptr;
-    platform::GameObject& model = AnimalModels::Make(*animalTr, shown->zooTable->name, shown->key, pos);
-    if (ZooPlaneController* enclosure = Enclosure())
-        enclosure->animalcount = ZooPlaneController::AnimalCount(shown->level);
+platform::Transform* zooinfoUI::MakeAnimal(platform::Vector3 pos) { return MakeAnimalOf(item.Value(), pos); }
+
+platform::Transform* zooinfoUI::MakeAnimalOf(const std::shared_ptr<ItemTable::Data>& animal, platform::Vector3 pos) {
+    if (!animal || !animal->zooTable || animalTr == nullptr) return nullptr;
+    platform::GameObject& model = AnimalModels::Make(*animalTr, animal->zooTable->name, animal->key, pos);
+    if (ZooPlaneController** enclosure = Document().zooList.find(animal->zooTable->key))
+        (*enclosure)->animalcount = ZooPlaneController::AnimalCount(animal->level);
     return &model.transform();
 }
 
@@ -169,7 +170,9 @@ void zooinfoUI::ActiveAroundCamera(platform::Vector3 pos) {
 }
 
 // The reveal: the view opens over a free spot, the sparkles play there, and the animal stands where they end.
+// The animal is the one bought, even when the screen shows another enclosure by the time the sparkles end.
 platform::Routine zooinfoUI::CoShowAnimal() {
+    const std::shared_ptr<ItemTable::Data> bought = item.Value();
     const platform::Vector3 spot = GetRandomAnimalPosition();
     ActiveAroundCamera(spot);
     co_await platform::WaitForSeconds(kRevealWait);
@@ -178,5 +181,5 @@ platform::Routine zooinfoUI::CoShowAnimal() {
     auto& burst = effect.AddComponent<platform::ParticleSystem>();
     burst.duration = kRevealSeconds;
     burst.sprite = {kRevealEffect, kParticleBundle};
-    effect.AddComponent<ParticleController>().Play([this, spot] { MakeAnimal(spot); });
+    effect.AddComponent<ParticleController>().Play([this, bought, spot] { MakeAnimalOf(bought, spot); });
 }

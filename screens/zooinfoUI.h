@@ -59,6 +59,7 @@ private:
     void OnRoundView();
     void OpenAroundViewOnModel();
     ZooPlaneController* Enclosure() const;
+    platform::Transform* MakeAnimalOf(const std::shared_ptr<ItemTable::Data>& animal, platform::Vector3 pos);
 
     PressOnce _makePress;
 };

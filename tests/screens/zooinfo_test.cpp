@@ -36,6 +36,7 @@ TEST(ZooInfo, ANewPlayerBuysTheFirstAnimalWhichIsRevealedInTheAroundView) {
     EXPECT_FALSE(info.levelSlider->gameObject().activeSelf()) << "no progress bar for an animal not owned";
     EXPECT_FALSE(info.roundviewBtn->gameObject().activeSelf());
     EXPECT_EQ(info.pergold->text, "Horse: 303 gold/min");
+    EXPECT_EQ(info.animalImg->sprite, (platform::Sprite{"horse", 1})) << "the item bundle's picture of the animal";
 
     world.Press(*info.makeBtn);
     EXPECT_DOUBLE_EQ(ParkScreensWorld::Player().gold.Value(), 200.0);
@@ -66,6 +67,21 @@ TEST(ZooInfo, ANewPlayerBuysTheFirstAnimalWhichIsRevealedInTheAroundView) {
     // closed again before its showing ended, so it did not report step01 a second time.
     const std::vector<std::string> steps{"step01", "step10", "step02", "step03", "step10"};
     EXPECT_EQ(world.tutorial->steps, steps);
+}
+
+TEST(ZooInfo, TheRevealPlacesTheAnimalBoughtWhenTheScreenHasMovedOnToAnotherEnclosure) {
+    ParkScreensWorld world;
+    world.Start();
+    zooinfoUI& info = OpenHorse(world);
+    world.Press(*info.makeBtn);
+    platform::ScreenRegistry::Current().BackButtonEvent();  // closes the around view at once
+    world.engine.Step();
+    info.item.SetValueAndForceNotify(GameDocument::GetItemRecord(2));  // a tap on the deer's enclosure
+    world.engine.Run(2.0);
+    EXPECT_EQ(world.Models("horse"), 1);
+    EXPECT_EQ(world.Models("deer"), 0);
+    EXPECT_EQ(world.Enclosure(kHorse).animalcount, 1);
+    EXPECT_EQ(world.Enclosure(2).animalcount, 0);
 }
 
 TEST(ZooInfo, EveryTenthLevelBringsAnotherModelUpToFour) {
