@@ -83,6 +83,13 @@ const std::map<std::string, Flag>& Flags() {
                             return std::optional<std::string>();
                         }}},
         {"--seconds", {true, SetSeconds}},
+        {"--report-every", {true, [](Options& o, const std::string& v) {
+                                const auto every = ParseNumber<double>(v);
+                                if (!every || !(*every > 0) || !std::isfinite(*every))
+                                    return std::optional<std::string>("--report-every needs a number of seconds > 0");
+                                o.reportEvery = *every;
+                                return std::optional<std::string>();
+                            }}},
         {"--seed", {true, SetSeed}},
         {"--now", {true, SetNow}},
         {"--login", {true, SetLogin}},
@@ -169,6 +176,7 @@ std::string HelpText() {
            "       tuskara check-content [DIR]  check the tables, art and sounds in DIR (default: the shipped content)\n"
            "  --headless       run without a window and print a one-line JSON summary\n"
            "  --seconds N      game seconds to play in the main scene (headless; default 0)\n"
+           "  --report-every N print the summary line after every N game seconds too (headless)\n"
            "  --seed S         seed of the random source (default 1)\n"
            "  --now T          start the clock at T: UTC milliseconds or 2026-12-22T09:30:00Z\n"
            "  --login guest    answer the sign-in choice as a guest (headless runs cannot tap)\n"

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "app/AssetBundleDocument.h"
+#include "localization/LocalizationScope.h"
 #include "localization/LoggedWarnings.h"
 #include "screens/ShopCell.h"
+#include "rewards/OfflineLayout.h"
 #include "rewards/RewardScreens.h"
 #include "screens/ShopWorld.h"
 
@@ -140,6 +142,27 @@ TEST(ShopPackages, HiringTheCafeStaffFromTheFieldShopSwapsItsPanelsAsTheDetailCl
     world.Settle();
     EXPECT_TRUE(world.IsShown("fieldshop"));
     EXPECT_FALSE(world.IsShown("shopdetail"));
+}
+
+TEST(ShopPackages, TheOfflinePackageTakenFromTheOfflineScreenShowsItsOwnedPanelAndTheLargerAmount) {
+    LocalizationScope texts({{"English", {{"offline_msg", "{0} | {1}"}}}});
+    ShopWorld world;
+    offlineUI& offline = OfflineLayout::Create(world.game.engine, &world.canvas.transform());
+    offline.Init();
+    ShopWorld::Player().offlinetime.SetValue(EconomyWorld::kNow - 3 * EconomyWorld::kHour);
+    world.Open("offline");
+    ASSERT_TRUE(offline.nonpaymentTr->activeSelf());
+    const std::string before = offline.offlinegold->text;
+    offline.upgradeBtn->Click();
+    world.Settle();
+    ASSERT_TRUE(world.IsShown("shopdetail"));
+    EXPECT_EQ(world.shop.detail->shoptitle->text, "offline_package");
+    world.shop.detail->buyBtn->Click();
+    EXPECT_TRUE(offline.paymentTr->activeSelf()) << "the owned panel, at once";
+    EXPECT_FALSE(offline.nonpaymentTr->activeSelf());
+    EXPECT_NE(offline.offlinegold->text, before) << "three hours count now, not two";
+    world.Settle();
+    EXPECT_TRUE(world.IsShown("offline"));
 }
 
 TEST(SaleScreen, ShowsTheSaleTheHudCountsDownAndLeadsToItsDetail) {
