@@ -174,6 +174,9 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
 std::string HelpText() {
     return "usage: tuskara [flags]            play the park in a window\n"
            "       tuskara check-content [DIR]  check the tables, art and sounds in DIR (default: the shipped content)\n"
+           "       tuskara balance [FLAGS]      simulate a player and report the economy's pacing (docs/balance.md):\n"
+           "         --days N  --strategy greedy|cheapest|saver  --sessions-per-day K  --session-minutes M\n"
+           "         --ads  --out DIR  --content DIR  --wall-factor F  --fail-on-wall (exit 3 on a wall)\n"
            "  --headless       run without a window and print a one-line JSON summary\n"
            "  --seconds N      game seconds to play in the main scene (headless; default 0)\n"
            "  --report-every N print the summary line after every N game seconds too (headless)\n"
