@@ -36,8 +36,7 @@
 
 namespace {
 
-// The park is large (queue places lie ten units apart), so visitors walk briskly across it.
-constexpr float kVisitorSpeed = 20.f;
+constexpr float kVisitorSpeed = HumanController::kParkWalkingSpeed;
 // The bored look floats over a visitor's head.
 constexpr float kEmojiHeight = 7.f;
 constexpr float kEmojiAbove = 15.f;

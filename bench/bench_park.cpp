@@ -50,6 +50,29 @@ void BM_ParkFrame(benchmark::State& state) {
 // A fixed 300 frames (5 s of game time) keeps the crowd the size asked for while it is measured.
 BENCHMARK(BM_ParkFrame)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(300)->Unit(benchmark::kMillisecond);
 
+// The same frame while the save file is being written: a new write starts as soon as the last one is done,
+// so nearly every frame has one in flight (the frames that start one also pay for the snapshot).
+void BM_ParkFrameWithSyncInFlight(benchmark::State& state) {
+    Park park;
+    auto& pool = Singleton<ObjectPoolManager>::Instance().Pool();
+    for (int64_t i = 0; i < state.range(0); ++i) pool.Rent();
+    park.engine.Run(2.0);
+    auto& saves = Singleton<SaveLoadController>::Instance();
+    int64_t inFlight = 0;
+    for (auto _ : state) {
+        if (!saves.SyncInFlight()) {
+            saves.SyncSoon();
+            saves.Tick(park.engine.time().time);
+        }
+        park.engine.Step();
+        inFlight += saves.SyncInFlight() ? 1 : 0;
+    }
+    saves.SyncNow();
+    state.counters["visitors"] = static_cast<double>(Singleton<GameDocument>::Instance().activeHumanList.Count());
+    state.counters["frames_in_flight"] = static_cast<double>(inFlight) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ParkFrameWithSyncInFlight)->Arg(100)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
+
 void BM_HeadlessHour(benchmark::State& state) {
     for (auto _ : state) {
         Park park;

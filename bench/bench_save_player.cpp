@@ -142,6 +142,25 @@ void BM_SyncRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncRecord)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The two halves of a background write: the copy of the contents taken on the main thread, and what the
+// worker does with it (encode, temporary file, flush, rename, flush the folder).
+void BM_SyncSnapshot(benchmark::State& state) {
+    PlayLateGame();
+    for (auto _ : state) benchmark::DoNotOptimize(Controller().file().TakeSnapshot());
+    ReportFileSize(state);
+}
+BENCHMARK(BM_SyncSnapshot)->Unit(benchmark::kMicrosecond);
+
+void BM_SyncWorkerWrite(benchmark::State& state) {
+    PlayLateGame();
+    const auto snapshot = Controller().file().TakeSnapshot();
+    for (auto _ : state) {
+        if (!platform::SaveFile::Write(snapshot).ok) state.SkipWithError("write failed");
+    }
+    ReportFileSize(state);
+}
+BENCHMARK(BM_SyncWorkerWrite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // What losing focus in the main scene costs: the close group, then the flush.
 void BM_FocusLossSave(benchmark::State& state) {
     PlayLateGame();

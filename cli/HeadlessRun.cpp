@@ -103,22 +103,42 @@ std::string JsonText(std::string_view text) {
     return quoted + '"';
 }
 
+// With --report-every, a line after every interval lets a watcher follow a long run (and a crash test know
+// what the park held shortly before it killed the run).
+void PlayMainScene(const Options& options, platform::Engine& engine, double startupSeconds, std::ostream& out);
+
 }  // namespace
 
-std::string RunSummary(const Options& options, platform::Engine& engine, double startupSeconds) {
+std::string RunSummary(const Options& options, platform::Engine& engine, double startupSeconds,
+                       std::optional<double> playedSeconds) {
     const User& user = Singleton<DataManager>::Instance().USER;
     const ParkStats& stats = ParkStats::Current();
     std::ostringstream json;
     json << "{\"version\":" << JsonText(TuskaraVersion()) << ",\"scene\":"
          << JsonText(engine.scenes().ActiveSceneName()) << ",\"seed\":" << options.seed
          << ",\"startupSeconds\":" << JsonNumber(std::round(startupSeconds * 1000.0) / 1000.0)
-         << ",\"gameSeconds\":" << JsonNumber(options.seconds) << ",\"frames\":" << engine.time().frameCount
+         << ",\"gameSeconds\":" << JsonNumber(playedSeconds.value_or(options.seconds)) << ",\"frames\":" << engine.time().frameCount
          << ",\"gold\":" << JsonNumber(user.gold.Value()) << ",\"diamonds\":" << user.diamond.Value()
          << ",\"goldPerMinute\":" << JsonNumber(GameDocument::GetGoldPerMinute()) << ",\"buses\":" << stats.buses
          << ",\"visitorsServed\":" << stats.visitorsServed << ",\"visitorsLeft\":" << stats.visitorsLeft
          << ",\"clock\":" << platform::Clock::NowMilliseconds() << "}";
     return json.str();
 }
+
+namespace {
+
+void PlayMainScene(const Options& options, platform::Engine& engine, double startupSeconds, std::ostream& out) {
+    if (!options.reportEvery) return engine.Run(options.seconds);
+    double played = 0.0;
+    while (options.seconds - played > *options.reportEvery) {
+        engine.Run(*options.reportEvery);
+        played += *options.reportEvery;
+        out << RunSummary(options, engine, startupSeconds, played) << std::endl;
+    }
+    engine.Run(options.seconds - played);
+}
+
+}  // namespace
 
 int RunHeadless(const Options& options, const std::filesystem::path& contentDir, std::ostream& out,
                 std::ostream& err) {
@@ -140,7 +160,7 @@ int RunHeadless(const Options& options, const std::filesystem::path& contentDir,
         return 1;
     }
     const double startupSeconds = engine.time().time;
-    engine.Run(options.seconds);
+    PlayMainScene(options, engine, startupSeconds, out);
     engine.SendApplicationQuit();
     out << RunSummary(options, engine, startupSeconds) << '\n';
     platform::Clock::Unpin();

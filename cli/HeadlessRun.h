@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -16,5 +17,7 @@ namespace platform {
 class Engine;
 }
 
-// The one-line JSON summary of a run that reached the main scene.
-std::string RunSummary(const Options& options, platform::Engine& engine, double startupSeconds);
+// The one-line JSON summary of a run that reached the main scene; "gameSeconds" is `playedSeconds` when given,
+// else the whole run's.
+std::string RunSummary(const Options& options, platform::Engine& engine, double startupSeconds,
+                       std::optional<double> playedSeconds = std::nullopt);

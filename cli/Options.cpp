@@ -83,6 +83,13 @@ const std::map<std::string, Flag>& Flags() {
                             return std::optional<std::string>();
                         }}},
         {"--seconds", {true, SetSeconds}},
+        {"--report-every", {true, [](Options& o, const std::string& v) {
+                                const auto every = ParseNumber<double>(v);
+                                if (!every || !(*every > 0) || !std::isfinite(*every))
+                                    return std::optional<std::string>("--report-every needs a number of seconds > 0");
+                                o.reportEvery = *every;
+                                return std::optional<std::string>();
+                            }}},
         {"--seed", {true, SetSeed}},
         {"--now", {true, SetNow}},
         {"--login", {true, SetLogin}},
@@ -167,8 +174,12 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
 std::string HelpText() {
     return "usage: tuskara [flags]            play the park in a window\n"
            "       tuskara check-content [DIR]  check the tables, art and sounds in DIR (default: the shipped content)\n"
+           "       tuskara balance [FLAGS]      simulate a player and report the economy's pacing (docs/balance.md):\n"
+           "         --days N  --strategy greedy|cheapest|saver  --sessions-per-day K  --session-minutes M\n"
+           "         --ads  --out DIR  --content DIR  --wall-factor F  --fail-on-wall (exit 3 on a wall)\n"
            "  --headless       run without a window and print a one-line JSON summary\n"
            "  --seconds N      game seconds to play in the main scene (headless; default 0)\n"
+           "  --report-every N print the summary line after every N game seconds too (headless)\n"
            "  --seed S         seed of the random source (default 1)\n"
            "  --now T          start the clock at T: UTC milliseconds or 2026-12-22T09:30:00Z\n"
            "  --login guest    answer the sign-in choice as a guest (headless runs cannot tap)\n"

@@ -13,6 +13,7 @@ struct Options {
 
     Mode mode = Mode::Play;
     double seconds = 0.0;                       // game time to play after the main scene is reached
+    std::optional<double> reportEvery;          // headless: a summary line after every so many game seconds
     uint64_t seed = 1;                          // the random source's seed
     std::optional<int64_t> now;                 // the clock's start, UTC milliseconds
     std::optional<std::filesystem::path> dataDir;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BalanceCommand.h"
 #include "cli/CheckContent.h"
 #include "cli/ContentLocation.h"
 #include "cli/HeadlessRun.h"
@@ -9,8 +10,28 @@
 #include "cli/Version.h"
 #include "frontend/WindowRun.h"
 
+namespace {
+
+int Balance(const std::vector<std::string>& arguments) {
+    auto parsed = ParseBalanceOptions(arguments);
+    if (auto* problem = std::get_if<std::string>(&parsed)) {
+        std::cerr << "tuskara: " << *problem << '\n';
+        return 2;
+    }
+    const auto& options = std::get<BalanceOptions>(parsed);
+    const auto content = options.contentDir ? options.contentDir : FindContentDir();
+    if (!content) {
+        std::cerr << "tuskara: the game's content folder was not found (set TUSKARA_CONTENT_DIR or --content)\n";
+        return 1;
+    }
+    return RunBalance(options, *content, std::cout, std::cerr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == "balance") return Balance({arguments.begin() + 1, arguments.end()});
     auto parsed = ParseOptions(arguments);
     if (auto* problem = std::get_if<std::string>(&parsed)) {
         std::cerr << "tuskara: " << *problem << '\n';

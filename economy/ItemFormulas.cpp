@@ -1,5 +1,7 @@
 #include "economy/ItemFormulas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -35,4 +37,39 @@ double ItemFormulas::GetUpgradeCost(const ItemTable::Data& item) {
     const float single = static_cast<float>(cost);
     const float discounted = single - EconomyArithmetic::Rounded(discount * single);
     return discounted;
+}
+
+// From level 2 on a level costs c + L x (c / 10): the price of k levels from L is k c + (c / 10)(k L + k(k - 1) / 2),
+// less the discount, so the count is the root of a quadratic, checked against the sum itself.
+ItemFormulas::Levels ItemFormulas::AffordableLevels(const ItemTable::Data& item, double gold, int64_t limit) {
+    Levels bought;
+    if (limit <= 0 || !(gold > 0.0)) return bought;
+    const double first = GetUpgradeCost(item);
+    if (item.level <= 1) {
+        if (first > gold) return bought;
+        auto next = item.Clone();
+        next->level = 2;
+        Levels rest = AffordableLevels(*next, gold - first, limit - 1);
+        return {rest.count + 1, rest.price + first};
+    }
+    const double base = static_cast<double>(BasePrice(item));
+    const double step = std::trunc(base / 10.0);
+    const double keep = 1.0 - static_cast<double>(DiamondUpgradeFormulas::GetStat(
+                                  DiamondUpgradeFormulas::GetUpgrade(DiamondUpgradeFormulas::kDiscountKey)));
+    const double level = item.level;
+    auto total = [&](double k) { return keep * (k * base + step * (k * level + k * (k - 1.0) / 2.0)); };
+    double k;
+    if (step == 0.0) {
+        k = std::floor(gold / (keep * base));
+    } else {
+        const double a = keep * step / 2.0;
+        const double b = keep * (base + step * (level - 0.5));
+        k = std::floor((-b + std::sqrt(b * b + 4.0 * a * gold)) / (2.0 * a));
+    }
+    k = std::min(k, static_cast<double>(limit));
+    while (k > 0.0 && total(k) > gold) k -= 1.0;
+    while (k + 1.0 <= static_cast<double>(limit) && total(k + 1.0) <= gold) k += 1.0;
+    bought.count = static_cast<int64_t>(std::max(0.0, k));
+    bought.price = bought.count > 0 ? total(static_cast<double>(bought.count)) : 0.0;
+    return bought;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "tables/ItemTable.h"
 
 // What an animal item earns and what its next level costs. ItemTable::Data's GetPerGold and GetUpgradeCost
@@ -12,4 +14,13 @@ public:
     // initcost at level 1, else initcost + level x (initcost / 10) with the division truncating, less the
     // diamond discount (upgrade 3). Needs the diamond-upgrade table.
     static double GetUpgradeCost(const ItemTable::Data& item);
+
+    // How many of the next levels `gold` pays for, one after another, at most `limit`, and what they cost
+    // together: the same prices as GetUpgradeCost level by level, summed in closed form (a rich park raises
+    // an animal by millions of levels).
+    struct Levels {
+        int64_t count = 0;
+        double price = 0.0;
+    };
+    static Levels AffordableLevels(const ItemTable::Data& item, double gold, int64_t limit);
 };

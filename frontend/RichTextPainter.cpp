@@ -56,9 +56,44 @@ std::vector<Word> Words(const std::vector<platform::TextRun>& runs, float scale,
     return words;
 }
 
+// The bytes of the UTF-8 character that starts at `at`.
+std::size_t CharacterLength(const std::string& text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return std::min(length, text.size() - at);
+}
+
+// A word wider than a whole line (a file's path, a long number) is cut between characters into pieces that
+// fit, so no text runs past the edge of its box.
+std::vector<Word> Fitted(ImFont* font, const std::vector<Word>& words, float maxWidth) {
+    std::vector<Word> fitted;
+    for (const Word& word : words) {
+        ImFont* sized = SizedFont(font, word.size);
+        const float width = sized->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str()).x;
+        if (width <= maxWidth || maxWidth <= 0.f) {
+            fitted.push_back(word);
+            continue;
+        }
+        Word piece{std::string(), word.size, word.color, word.breakBefore};
+        for (std::size_t at = 0; at < word.text.size();) {
+            const std::string character = word.text.substr(at, CharacterLength(word.text, at));
+            at += character.size();
+            const std::string longer = piece.text + character;
+            if (!piece.text.empty() && sized->CalcTextSizeA(word.size, FLT_MAX, 0.f, longer.c_str()).x > maxWidth) {
+                fitted.push_back(piece);
+                piece = Word{character, word.size, word.color, false};
+            } else {
+                piece.text = longer;
+            }
+        }
+        if (!piece.text.empty()) fitted.push_back(piece);
+    }
+    return fitted;
+}
+
 std::vector<Line> Flow(ImFont* font, const std::vector<Word>& words, float maxWidth) {
     std::vector<Line> lines(1);
-    for (const Word& word : words) {
+    for (const Word& word : Fitted(font, words, maxWidth)) {
         const ImVec2 extent = SizedFont(font, word.size)->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str());
         Line* line = &lines.back();
         if (word.breakBefore || (!line->words.empty() && line->width + extent.x > maxWidth)) {
@@ -73,6 +108,17 @@ std::vector<Line> Flow(ImFont* font, const std::vector<Word>& words, float maxWi
 }
 
 }  // namespace
+
+std::vector<std::string> RichTextPainter::Lines(const std::vector<platform::TextRun>& runs, float width,
+                                                int defaultSize) const {
+    std::vector<std::string> texts;
+    for (const Line& line : Flow(_font, Words(runs, _scale, defaultSize, {}, 1.f), width)) {
+        std::string text;
+        for (const Word& word : line.words) text += word.text;
+        texts.push_back(text);
+    }
+    return texts;
+}
 
 void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform::TextRun>& runs,
                                    const platform::Rect& rect, int defaultSize, platform::Color defaultColor,

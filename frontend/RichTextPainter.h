@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/widgets/Rect.h"
@@ -10,8 +11,9 @@ struct ImFont;
 
 namespace frontend {
 
-// Draws styled runs into a rectangle: words flow onto new lines where the width ends and at line breaks,
-// each run in its own size and colour, the block centred both ways.
+// Draws styled runs into a rectangle: words flow onto new lines where the width ends and at line breaks (a
+// word wider than the whole line is cut between its characters), each run in its own size and colour, the
+// block centred both ways.
 class RichTextPainter {
 public:
     RichTextPainter(ImFont* font, float scale) : _font(font), _scale(scale) {}
@@ -21,6 +23,9 @@ public:
     // Only the characters that are drawn are measured, so a text of any length costs what fits.
     void PaintOneLine(ImDrawList& list, const std::vector<platform::TextRun>& runs, const platform::Rect& windowRect,
                       int defaultSize, platform::Color defaultColor, float alpha) const;
+
+    // The lines the runs flow into at `width` window pixels, as text.
+    std::vector<std::string> Lines(const std::vector<platform::TextRun>& runs, float width, int defaultSize) const;
 
 private:
     ImFont* _font;

@@ -58,7 +58,7 @@ public:
     // its text until it is committed.
     void SetComposition(std::string text) { _composition = std::move(text); }
     const std::string& composition() const { return _composition; }
-    // The registered screens on display, the one opened last at the end.
+    // The registered screens on display by sorting order, then the one opened last at the end.
     std::vector<platform::UIElement*> InDrawOrder() const;
 
 private:

@@ -12,6 +12,7 @@
 #include "cli/HeadlessRun.h"
 #include "cli/RunSetup.h"
 #include "frontend/ArtLibrary.h"
+#include "frontend/DisplayCheck.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/GameFont.h"
 #include "frontend/GameWindow.h"
@@ -185,6 +186,10 @@ void WindowGame::Draw() {
 int RunWindow(const Options& options, const std::filesystem::path& contentDir, std::ostream& out,
               std::ostream& err) {
     const auto started = Steady::now();
+    if (const auto problem = DisplayProblem()) {
+        err << "tuskara: " << *problem << '\n';
+        return 1;
+    }
     PrepareServices(options, contentDir, err);
     platform::SoundPlayer::Install(MixerSoundPlayer::Create(contentDir, platform::StoredSettings::Current()));
     int result = 1;

@@ -4,6 +4,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "simulation/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
@@ -24,7 +25,7 @@ void TellMaximum() { MessageBoxUtility::ShowMessage_OK(ExtensionMethods::GetTran
 
 }  // namespace
 
-int32_t boatUI::MaxFrequencyLevel() { return Player().visitorfrequencyinitvalue - 1; }
+int32_t boatUI::MaxFrequencyLevel() { return ParkPurchases::MaxBusFrequencyLevel(); }
 
 void boatUI::Init() {
     UIBase::Init();
@@ -69,10 +70,9 @@ void boatUI::Refresh() {
 }
 
 void boatUI::OnSize() {
-    const int32_t s = Player().visitorsizelevel.Value();
-    if (s > kMaxSizeLevel - 1) return TellMaximum();
-    Document().ChangeGoods(EGoodsType::Gold, -GameDocument::BusArrivedSizeCost(s), false, [this, s] {
-        Player().visitorsizelevel.SetValue(s + 1);
+    const Purchase size{Purchase::Kind::BusSize, 0};
+    if (!ParkPurchases::Available(size)) return TellMaximum();
+    ParkPurchases::Buy(size, [this] {
         Document().SetSequence(ESequenceType::BusUpgrade, 0);
         Document().NextTutorial("step08");
         Refresh();
@@ -81,10 +81,7 @@ void boatUI::OnSize() {
 
 // The interval between buses is the scale's start minus the level, so the level stops where it is a second.
 void boatUI::OnFrequency() {
-    const int32_t f = Player().visitorfrequencysizelevel.Value();
-    if (f >= MaxFrequencyLevel()) return TellMaximum();
-    Document().ChangeGoods(EGoodsType::Gold, -GameDocument::BusFrequencyCost(f), false, [this, f] {
-        Player().visitorfrequencysizelevel.SetValue(f + 1);
-        Refresh();
-    });
+    const Purchase frequency{Purchase::Kind::BusFrequency, 0};
+    if (!ParkPurchases::Available(frequency)) return TellMaximum();
+    ParkPurchases::Buy(frequency, [this] { Refresh(); });
 }

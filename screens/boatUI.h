@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "simulation/ParkPurchases.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
@@ -14,7 +15,7 @@ class boatUI : public UIBase {
 public:
     static constexpr const char* kName = "boat";
     // Size 13 brings 49 visitors a bus; no bigger bus exists.
-    static constexpr int32_t kMaxSizeLevel = 13;
+    static constexpr int32_t kMaxSizeLevel = ParkPurchases::kMaxBusSizeLevel;
 
     platform::Text* sizeText = nullptr;
     platform::Text* frequencyText = nullptr;

@@ -6,10 +6,9 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "simulation/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "player/DataManager.h"
-#include "player/SaveLoadController.h"
-#include "simulation/BillingPointController.h"
 
 namespace {
 
@@ -52,18 +51,12 @@ void lineobj::DataUpdate(int32_t lane) {
 
 void lineobj::OnUpgrade() {
     const int32_t lane = pos;
-    const int32_t level = LevelOf(lane);
-    Document().ChangeGoods(EGoodsType::Gold, -GameDocument::GetCashierCost(lane, level), false, [this, lane, level] {
+    // The purchase opens or raises the lane, saves the lanes and sends the long queues to choose again.
+    ParkPurchases::Buy({Purchase::Kind::Lane, lane}, [this, lane] {
         GameDocument& document = Document();
         document.NextTutorial("step05");
-        const auto index = static_cast<std::size_t>(lane - 1);
-        if (level == 0 && lane >= 1 && index < document.billingPointList.Count())
-            document.billingPointList[index]->Init(lane, true);
-        Singleton<DataManager>::Instance().USER.billingkeypairs.Set(lane, level + 1);
         DataUpdate(lane);
         document.SetSequence(ESequenceType::Billing, 0);
         document.SetQuest(EQuestType::Billing, 1);
-        Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::Billing);
-        BillingPointController::RequeueWaitingVisitors();
     });
 }

@@ -5,6 +5,7 @@
 #include "simulation/AnimalModels.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "simulation/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
@@ -127,9 +128,8 @@ void zooinfoUI::OpenAroundViewOnModel() {
 void zooinfoUI::OnMake() {
     const std::shared_ptr<ItemTable::Data> shown = item.Value();
     if (!shown) return;
-    Document().ChangeGoods(EGoodsType::Gold, -shown->GetUpgradeCost(), false, [this, shown] {
+    ParkPurchases::Buy({Purchase::Kind::Animal, shown->key}, [this, shown] {
         GameDocument& document = Document();
-        document.PaymentItem(*shown);
         if (shown->instanceid.empty()) {
             isfirstView = true;
             StartCoroutine(CoShowAnimal());

@@ -1,4 +1,6 @@
 #include "simulation/BillingPointController.h"
+
+#include <utility>
 #include "simulation/ParkStats.h"
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include "simulation/TriggerVolume.h"
 
 namespace {
-constexpr double kPauseSeconds = 0.5;
 }
 
 void BillingPointController::Start() {
@@ -27,10 +28,27 @@ void BillingPointController::Start() {
 // Only a visitor who stands in a queue is billed: one walking on into the park has paid already, and one
 // served here from another lane's queue leaves that queue (see FinishBilling).
 void BillingPointController::OnCounterEntered(platform::GameObject* entering) {
-    if (target != nullptr || billingHumanList.empty()) return;
+    if (billingHumanList.empty()) return;
     HumanController* human = entering != nullptr ? entering->GetComponent<HumanController>() : nullptr;
     if (human != nullptr && (human->minController == nullptr || !human->minController->Holds(*human))) return;
+    if (target != nullptr) {
+        // Busy: a queue re-laid meanwhile (someone gave up) can walk the next in line onto the counter
+        // before the lane is free. It stands there and never enters again, so it is kept for later.
+        _steppedOnWhileBusy = human;
+        return;
+    }
     target = human;
+    isProcess = true;
+}
+
+// Without this the lane would wait for a newcomer to walk in while its next visitor already stands on the
+// counter: a lane stalled for good, its queue giving up behind it.
+void BillingPointController::TakeVisitorOnCounter() {
+    HumanController* waiting = std::exchange(_steppedOnWhileBusy, nullptr);
+    if (waiting == nullptr || !waiting->minController || !waiting->minController->Holds(*waiting)) return;
+    const auto* counter = gameObject().GetComponent<TriggerVolume>();
+    if (counter == nullptr || !counter->Contains(waiting->transform().position())) return;
+    target = waiting;
     isProcess = true;
 }
 
@@ -63,6 +81,7 @@ platform::Routine BillingPointController::CoBilling() {
         RefreshHumanList();
         target = nullptr;
         isProcess = false;
+        TakeVisitorOnCounter();
     }
 }
 

@@ -22,6 +22,7 @@ public:
     static constexpr int kOpenLayer = 10;
     static constexpr int kClosedLayer = 13;
     static constexpr float kPlaceSpacing = 10.f;  // queue places lie this far apart along +z
+    static constexpr double kPauseSeconds = 0.5;  // after each billing, before the queue moves up
 
     int32_t idx = 0;
     std::vector<HumanController*> billingHumanList;
@@ -51,7 +52,9 @@ public:
 private:
     void OnCounterEntered(platform::GameObject* entering);
     void FinishBilling();
+    void TakeVisitorOnCounter();
     platform::Routine CoFillProgress(float seconds);
 
     platform::RoutineHandle _billing;
+    HumanController* _steppedOnWhileBusy = nullptr;  // a queued visitor who reached the counter while it was busy
 };

@@ -22,6 +22,8 @@ class BillingPointController;
 // and back into the pool; or, out of patience at the back of a queue, out through the exit.
 class HumanController : public platform::CopyableBehaviour<HumanController> {
 public:
+    // The park is large (queue places lie ten units apart), so visitors walk briskly across it.
+    static constexpr float kParkWalkingSpeed = 20.f;
     static constexpr int32_t kPatientPlaces = 4;  // who joins at these places waits as long as it takes
 
     std::vector<platform::GameObject*> zooPoint;

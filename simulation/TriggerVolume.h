@@ -28,10 +28,10 @@ public:
     }
 
     void Update() override;
-
-private:
+    // Whether a point lies in the box (ground axes only).
     bool Contains(platform::Vector3 point) const;
 
+private:
     struct Inside {
         platform::GameObject* object;
         std::weak_ptr<const bool> alive;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 #include "net/LocalHttpServer.h"
@@ -187,6 +188,47 @@ TEST(Program, AHeadlessRunThatCannotSaveOrMayNotOverwriteTheParkExitsWithTheReas
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.err.find("newer version of the game (9.0.0)"), std::string::npos) << refused.err;
     EXPECT_EQ(ReadFile(data.path() / "park/myfile.es3"), newer);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Program, AHeadlessRunReportsAfterEveryIntervalWhenAsked) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir data;
+    auto outcome = RunProgram("--headless --login guest --seconds 5 --report-every 2 --data-dir '" +
+                                  data.path().string() + "'",
+                              scratch);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    std::istringstream lines(outcome.out);
+    std::vector<std::string> played;
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find("\"gameSeconds\":");
+        ASSERT_NE(at, std::string::npos) << line;
+        played.push_back(line.substr(at + 14, line.find(',', at) - at - 14));
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"2", "4", "5"}));
+    EXPECT_NE(RunProgram("--headless --report-every 0", scratch).err.find("--report-every"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Without a display the window cannot be seen: the program says so and stops at once instead of running
+// unseen.
+TEST(Program, TheWindowWithoutADisplayExitsAtOnceSayingWhy) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir data;
+    const auto err = scratch.path() / "err.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
+                                scratch.path().string() + "' '" + TUSKARA_PROGRAM + "' --data-dir '" +
+                                data.path().string() + "' >/dev/null 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_NE(ReadFile(err).find("no display"), std::string::npos) << ReadFile(err);
+    EXPECT_TRUE(std::filesystem::is_empty(data.path())) << "nothing was started";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "frontend/FrameObjects.h"
 #include "frontend/PointerInput.h"
 #include "frontend/ScreenView.h"
+#include "ui/StandardScreens.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/GestureService.h"
@@ -314,6 +315,31 @@ TEST_F(PointerInputTest, ADialogsBackdropTakesPressesBesideTheCanvasToo) {
     Send(SDL_MOUSEBUTTONDOWN, 50, 360);
     Send(SDL_MOUSEBUTTONUP, 50, 360);
     EXPECT_EQ(heard.size(), 2u) << "without the dialog the park hears the press";
+}
+
+// A message box of the standard screens waits for its answer above the game's screens: one opened after it
+// (the HUD comes up after the main scene's first boxes) is drawn and pressed beneath it.
+TEST_F(PointerInputTest, AMessageBoxStaysAboveScreensOpenedAfterIt) {
+    const auto open = [this](const char* name, int sorting) -> platform::UIElement& {
+        auto& screen = engine.CreateGameObject(name);
+        screen.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
+        auto& element = screen.AddComponent<platform::UIElement>();
+        element.elementName = name;
+        element.startHidden = false;
+        element.sortingOrder = sorting;
+        element.Init();
+        engine.Step();
+        frontend::FrameObjects objects;
+        objects.Gather(engine);
+        screens.TrackScreens(objects);
+        return element;
+    };
+    auto& box = open("MessageBox_OK", StandardScreens::kSortingOrder);
+    auto& later = open("shop", 0);
+    const auto order = screens.InDrawOrder();
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[1], &later);
+    EXPECT_EQ(order[2], &box);
 }
 
 }  // namespace

@@ -71,6 +71,28 @@ TEST_F(BillingPointTest, ALaneBillsForItsBillingTimeThenPausesBeforeTheQueueMove
     EXPECT_FLOAT_EQ(world.lane(1).progressImg->fillAmount(), 0.f);
 }
 
+// Someone giving up re-lays the queue; if that walks the next in line onto the counter during the pause,
+// the lane still takes it when the pause is over instead of waiting for good.
+TEST_F(BillingPointTest, AVisitorWhoReachesTheCounterDuringThePauseIsBilledAfterIt) {
+    world.OpenLanes({1, 0, 0, 0});
+    world.Arrive();
+    HumanController& second = world.Arrive();
+    ASSERT_TRUE(world.RunUntil([&] { return second.eHumanState == EHumanState::Ready; }));
+    RunUntilTaken(world.lane(1));
+    const double gold = world.user().gold.Value();
+    RunUntilPaid(gold);
+    const platform::Vector3 counter = world.lane(1).QueuePlace(0);
+    ASSERT_TRUE(second.nav->Warp(counter + platform::Vector3{0.f, 0.f, 2.5f}));
+    second.SetDestination(counter, {});
+    world.RunFor(0.2);
+    ASSERT_NE(world.lane(1).target, &second) << "the lane is still in its pause";
+    ASSERT_TRUE(world.RunUntil([&] { return world.lane(1).target == &second; }, 2.0));
+    const double taken = world.now();
+    const double goldAfterFirst = world.user().gold.Value();
+    EXPECT_NEAR(RunUntilPaid(goldAfterFirst) - taken, 5.0, 3 * kFrame);
+    EXPECT_DOUBLE_EQ(world.user().gold.Value(), goldAfterFirst + GameDocument::GetTicketCost());
+}
+
 TEST_F(BillingPointTest, GoldGrowsByTheTicketForEveryServedVisitor) {
     world.OpenLanes({1, 1, 0, 0});
     const double ticket = GameDocument::GetTicketCost();
