@@ -6,6 +6,7 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include "frontend/AroundView.h"
+#include "frontend/GameFont.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SceneView.h"
 #include "frontend/ScreenView.h"
@@ -18,6 +19,8 @@ bool FrameRenderer::Draw() {
     SDL_Renderer* renderer = _window.renderer();
     SDL_SetRenderDrawColor(renderer, 40, 70, 45, 255);
     SDL_RenderClear(renderer);
+    // Characters last frame's texts lacked (a name just typed) join the font; the texture follows.
+    if (TopUpGlyphs()) ImGui_ImplSDLRenderer_DestroyFontsTexture();
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
