@@ -10,6 +10,7 @@
 #include "frontend/GameWindow.h"
 #include "frontend/SceneView.h"
 #include "frontend/ScreenView.h"
+#include "frontend/WindowScreenshotCapture.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 
@@ -27,6 +28,8 @@ bool FrameRenderer::Draw() {
     _objects.Gather(platform::Engine::Current());
     _screens.SetWindowSize(_window.width(), _window.height());
     _screens.TrackScreens(_objects);
+    if (auto* capture = dynamic_cast<WindowScreenshotCapture*>(&platform::ScreenshotCapture::Current()))
+        capture->DrawPending(renderer, _scene, _objects, _window.width(), _window.height());
     bool park = _scene.Draw(_window.width(), _window.height(), _objects, *ImGui::GetBackgroundDrawList());
     if (platform::Camera* view = park ? nullptr : AroundViewCamera(_objects)) {
         _scene.DrawView(*view, {0, 0, _window.width(), _window.height()}, _objects);
