@@ -7,4 +7,6 @@ struct BuildSettings {
     // The folder on the game's web server that holds "version.txt". Empty: no check, every build may run.
     // The environment variable TUSKARA_VERSION_ENDPOINT takes its place when set.
     static constexpr const char* kVersionEndpoint = "";
+    // The page where players rate the game, opened by the options' rating button.
+    static constexpr const char* kRatingAddress = "https://tuskara.example/rate";
 };

@@ -10,15 +10,16 @@ void LoginManager::LocalLogin() {
     IsCompleteLogin.SetValueAndForceNotify(true);
 }
 
-void LoginManager::SocialLogin(ELoginType type, std::function<void()> fedoration) {
+void LoginManager::SocialLogin(ELoginType type, std::function<void()> fedoration, std::function<void()> failed) {
     auto& service = platform::AccountService::Current();
     if (type == ELoginType::Google) {
         config = GoogleConfiguration();
         service.Activate(*config, true);
     }
     if (service.IsSignedIn()) return;
-    service.SignIn(
-        [this, fedoration = std::move(fedoration)](bool success) { OnSignInAnswered(success, fedoration); });
+    service.SignIn([this, fedoration = std::move(fedoration), failed = std::move(failed)](bool success) {
+        OnSignInAnswered(success, fedoration, failed);
+    });
 }
 
 // The profile and email scopes, the games scope and the plus-login scope, with a server auth code (keeping
@@ -35,8 +36,10 @@ platform::AccountService::ClientConfiguration LoginManager::GoogleConfiguration(
     return google;
 }
 
-void LoginManager::OnSignInAnswered(bool success, const std::function<void()>& fedoration) {
+void LoginManager::OnSignInAnswered(bool success, const std::function<void()>& fedoration,
+                                    const std::function<void()>& failed) {
     if (!success) {
+        if (failed) failed();
         if (!fedoration) {
             platform::Log::Warning("Account sign-in did not finish; asking for the sign-in choice again");
             RequestChoice();

@@ -31,7 +31,8 @@ public:
     // `fedoration` (linking from the options), a success calls it instead of announcing a start-up sign-in
     // and a failure is left unsaid; without it, a failure asks for the sign-in choice again, so the start
     // scene never waits for an answer that will not come.
-    void SocialLogin(ELoginType type, std::function<void()> fedoration = {});
+    // `failed` hears of a sign-in that failed or was cancelled, so whoever waits can stop waiting.
+    void SocialLogin(ELoginType type, std::function<void()> fedoration = {}, std::function<void()> failed = {});
 
     // The start-up asks the player to choose (the sign-in screen); front-ends listen here.
     void RequestChoice() { _choiceRequested.OnNext(platform::Unit{}); }
@@ -42,7 +43,7 @@ protected:
 
 private:
     static platform::AccountService::ClientConfiguration GoogleConfiguration();
-    void OnSignInAnswered(bool success, const std::function<void()>& fedoration);
+    void OnSignInAnswered(bool success, const std::function<void()>& fedoration, const std::function<void()>& failed);
 
     platform::Subject<platform::Unit> _choiceRequested;
 };

@@ -79,12 +79,13 @@ platform::Routine MainController::CoFillPool() {
 
 void MainController::RegisterLanes() {
     GameDocument& document = Singleton<GameDocument>::Instance();
-    const auto& lanes = Singleton<DataManager>::Instance().USER.billingkeypairs;
+    auto& lanes = Singleton<DataManager>::Instance().USER.billingkeypairs;
     document.billingPointList.Clear();
     for (size_t j = 0; j < billingpoints.size(); ++j) {
         const auto number = static_cast<int32_t>(j + 1);
-        const int32_t* level = lanes.Find(number);
-        billingpoints[j]->Init(number, level != nullptr && *level != 0);
+        // A lane the saved map lacks is a closed lane: the prices and the visitors' lane choice read every lane.
+        if (lanes.Find(number) == nullptr) lanes.Set(number, 0);
+        billingpoints[j]->Init(number, *lanes.Find(number) != 0);
         document.billingPointList.Add(billingpoints[j]);
     }
 }

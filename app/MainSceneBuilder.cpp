@@ -32,6 +32,7 @@
 #include "app/RewardedAdCard.h"
 #include "ui/TouchCamera.h"
 #include "ui/StandardScreens.h"
+#include "settings/SettingsScreens.h"
 #include "ui/TutorialLayout.h"
 
 namespace {
@@ -130,6 +131,7 @@ void BuildMainScene(platform::Scene& scene) {
     StandardScreens::Create(engine, &canvas);
     mainUI& hud = MainHudLayout::Create(engine, &canvas);
     RewardScreens::Create(engine, &canvas, &hud);
+    SettingsScreens::Create(engine, &canvas);
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
     LanesLayout::Create(engine, &canvas);

@@ -37,6 +37,7 @@ ArtLibrary::ArtLibrary(SDL_Renderer* renderer, std::filesystem::path contentDir)
 }
 
 ArtLibrary::~ArtLibrary() {
+    if (_captured.texture != nullptr) SDL_DestroyTexture(_captured.texture);
     for (auto& [name, bundle] : _bundles)
         for (auto& [asset, entry] : bundle)
             if (entry.picture.texture != nullptr) SDL_DestroyTexture(entry.picture.texture);
@@ -82,6 +83,23 @@ ArtLibrary::Picture ArtLibrary::Render(const std::string& glyph) {
     SDL_FreeSurface(surface);
     if (picture.texture != nullptr) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
     return picture;
+}
+
+const ArtLibrary::Picture& ArtLibrary::Captured(const std::shared_ptr<const platform::CapturedImage>& image) {
+    if (image == _capturedImage) return _captured;
+    if (_captured.texture != nullptr) SDL_DestroyTexture(_captured.texture);
+    _captured = {};
+    _capturedImage = image;
+    if (!image || image->width <= 0 || image->height <= 0) return _captured;
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                             image->width, image->height);
+    if (texture == nullptr || SDL_UpdateTexture(texture, nullptr, image->rgba.data(), image->width * 4) != 0) {
+        platform::Log::Warning(std::string("the screenshot cannot be shown: ") + SDL_GetError());
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        return _captured;
+    }
+    _captured = {texture, image->width, image->height};
+    return _captured;
 }
 
 }  // namespace frontend

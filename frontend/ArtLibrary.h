@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/services/ScreenshotCapture.h"
 #include "platform/widgets/Sprite.h"
 
 struct SDL_Renderer;
@@ -33,6 +35,8 @@ public:
     // is unknown (callers draw nothing then, never a placeholder box).
     const Picture& Find(const platform::Sprite& sprite);
     const Picture& Find(const std::string& bundleName, const std::string& name);
+    // A texture of a captured picture; the last one is kept until another picture is asked for.
+    const Picture& Captured(const std::shared_ptr<const platform::CapturedImage>& image);
 
 private:
     struct Entry {
@@ -46,6 +50,8 @@ private:
 
     SDL_Renderer* _renderer;
     std::filesystem::path _contentDir;
+    std::shared_ptr<const platform::CapturedImage> _capturedImage;
+    Picture _captured;
     TTF_Font* _emoji = nullptr;
     std::map<std::string, Bundle> _bundles;
 };

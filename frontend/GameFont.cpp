@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <stdexcept>
 
 #include "frontend/FontFiles.h"
@@ -16,6 +17,30 @@ namespace {
 
 // Each size of the family carries this name, with its size after it.
 constexpr const char* kFamily = "game-text-";
+
+// The characters the atlas covers, and those noted as missing since it was last built.
+struct GlyphSet {
+    ImVector<ImWchar> ranges;  // must outlive every build of the atlas
+    std::set<ImWchar> asked;   // every character ever noted, so one the font lacks is not asked for again
+    std::vector<ImWchar> pending;
+};
+
+GlyphSet& Glyphs() {
+    static GlyphSet glyphs;
+    return glyphs;
+}
+
+// The UTF-8 character at `at` (stepping past it); a broken sequence counts as its first byte.
+unsigned int NextCharacter(const char*& at) {
+    const auto lead = static_cast<unsigned char>(*at++);
+    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    unsigned int c = more == 0 ? lead : lead & (0x3Fu >> more);
+    for (int k = 0; k < more; ++k) {
+        if ((static_cast<unsigned char>(*at) & 0xC0) != 0x80) return lead;
+        c = (c << 6) | (static_cast<unsigned char>(*at++) & 0x3F);
+    }
+    return c;
+}
 
 bool InFamily(const ImFont* font) {
     return font != nullptr && font->ConfigData != nullptr &&
@@ -30,8 +55,10 @@ ImFont* BuildGameFont(const std::vector<std::string>& texts) {
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
     for (const std::string& text : texts) builder.AddText(text.c_str());
     // The builder's ranges must outlive the atlas build, which happens when the first frame asks for it.
-    static ImVector<ImWchar> ranges;
+    ImVector<ImWchar>& ranges = Glyphs().ranges;
     ranges.clear();
+    Glyphs().asked.clear();  // a new atlas: nothing was asked of it yet
+    Glyphs().pending.clear();
     builder.BuildRanges(&ranges);
     // FreeType without hinting: at the exact sizes the strokes hold, and its light hinting (crisper still)
     // made the atlas build, at the first frame, five times as long with the Korean glyphs.
@@ -64,6 +91,34 @@ ImFont* SizedFont(ImFont* font, float pixels) {
             best = candidate;
     }
     return best != nullptr ? best : smallest;
+}
+
+void NoteDrawnText(ImFont* font, const char* text) {
+    if (!InFamily(font)) return;
+    GlyphSet& glyphs = Glyphs();
+    for (const char* at = text; *at != '\0';) {
+        const unsigned int c = NextCharacter(at);
+        // Characters beyond the 16-bit range (emoji) are past what this atlas can hold.
+        if (c < 0x80 || c > 0xFFFF || font->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr) continue;
+        if (glyphs.asked.insert(static_cast<ImWchar>(c)).second) glyphs.pending.push_back(static_cast<ImWchar>(c));
+    }
+}
+
+bool TopUpGlyphs() {
+    GlyphSet& glyphs = Glyphs();
+    if (glyphs.pending.empty()) return false;
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(glyphs.ranges.Data);
+    for (ImWchar c : glyphs.pending) builder.AddChar(c);
+    glyphs.pending.clear();
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    glyphs.ranges.swap(ranges);
+    for (ImFontConfig& config : atlas.ConfigData)
+        if (std::strncmp(config.Name, kFamily, std::strlen(kFamily)) == 0) config.GlyphRanges = glyphs.ranges.Data;
+    atlas.ClearTexData();
+    return atlas.Build();
 }
 
 std::vector<std::string> TranslationTexts() {

@@ -18,6 +18,14 @@ ImFont* BuildGameFont(const std::vector<std::string>& texts);
 // else the smallest. A font of no family is its own best size.
 ImFont* SizedFont(ImFont* font, float pixels);
 
+// Texts about to be drawn with `font`'s family: characters it lacks (a typed name's Korean syllable) are
+// noted, each once, for the next top-up.
+void NoteDrawnText(ImFont* font, const char* text);
+// Adds the characters noted since the last top-up to every size of the family and rebuilds the atlas; call
+// between frames (never between ImGui's NewFrame and Render), then make the renderer's font texture again.
+// Returns whether the atlas changed. The fonts stay the same objects.
+bool TopUpGlyphs();
+
 // Every text a player can read: the translation source's, in every language it holds. A source that cannot
 // be read leaves its texts out (Latin is always there).
 std::vector<std::string> TranslationTexts();

@@ -124,6 +124,7 @@ void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform:
                                    const platform::Rect& rect, int defaultSize, platform::Color defaultColor,
                                    float alpha) const {
     static constexpr const char* kDots = "...";
+    for (const auto& run : runs) NoteDrawnText(_font, run.text.c_str());
     auto size = [&](std::size_t run) { return static_cast<float>(runs[run].size.value_or(defaultSize)) * _scale; };
     auto width = [&](float fontSize, const std::string& text) {
         return SizedFont(_font, fontSize)->CalcTextSizeA(fontSize, FLT_MAX, 0.f, text.c_str()).x;
@@ -163,6 +164,7 @@ void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform:
 void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRun>& runs,
                             const platform::Rect& rect, int defaultSize, platform::Color defaultColor,
                             float alpha) const {
+    for (const auto& run : runs) NoteDrawnText(_font, run.text.c_str());
     const auto lines = Flow(_font, Words(runs, _scale, defaultSize, defaultColor, alpha), rect.width);
     float total = 0.f;
     for (const Line& line : lines) total += line.height;

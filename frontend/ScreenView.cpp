@@ -21,6 +21,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CapturedPicture.h"
 #include "platform/widgets/CutOutMask.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RectArea.h"
@@ -52,10 +53,15 @@ bool IsFullCanvas(const platform::Rect& rect) {
            rect.height >= CanvasMapping::kHeight;
 }
 
+platform::Slider* DraggableSlider(const platform::GameObject& object) {
+    auto* slider = object.GetComponent<platform::Slider>();
+    return slider != nullptr && slider->interactable ? slider : nullptr;
+}
+
 bool IsClickable(const platform::GameObject& object) {
     return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<OnClickAction>() != nullptr ||
            object.GetComponent<platform::Toggle>() != nullptr || object.GetComponent<platform::TextInput>() != nullptr ||
-           object.GetComponent<platform::RecyclingScrollView>() != nullptr;
+           object.GetComponent<platform::RecyclingScrollView>() != nullptr || DraggableSlider(object) != nullptr;
 }
 
 // A dialog's dimmed backdrop: a full-canvas child that takes taps.
@@ -182,6 +188,13 @@ void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, floa
         WidgetPaint paint{list, _art, _font, _mapping};
         if (auto* button = object.GetComponent<platform::Button>()) paint.ButtonFace(*area, *button, alpha);
         if (auto* picture = object.GetComponent<platform::Picture>()) paint.PictureWidget(*area, *picture, alpha);
+        if (auto* captured = object.GetComponent<platform::CapturedPicture>()) {
+            const ArtLibrary::Picture& shown = _art.Captured(captured->image);
+            if (shown.texture != nullptr) {
+                const platform::Rect at = _mapping.ToWindow(area->rect);
+                list.AddImage(shown.texture, {at.x, at.y}, {at.x + at.width, at.y + at.height});
+            }
+        }
         if (auto* slider = object.GetComponent<platform::Slider>()) paint.Bar(area->rect, *slider, alpha);
         if (auto* toggle = object.GetComponent<platform::Toggle>()) paint.Check(area->rect, *toggle, alpha);
         if (auto* input = object.GetComponent<platform::TextInput>())
@@ -255,11 +268,23 @@ bool ScreenView::PointerDown(float x, float y) {
         _drag.emplace(*view, _mapping.ToCanvasX(x), _mapping.ToCanvasY(y), Milliseconds());
     if (auto* action = _pressed->GetComponent<OnClickAction>())
         action->OnPointerDown({_mapping.ToCanvasX(x), _mapping.ToCanvasY(y)});
+    DragSlider(x);
     return true;
 }
 
-void ScreenView::PointerMove(float /*x*/, float y) {
+void ScreenView::PointerMove(float x, float y) {
     if (_drag) _drag->Move(_mapping.ToCanvasY(y), Milliseconds());
+    DragSlider(x);
+}
+
+// A pressed slider follows the pointer along its length, even when the pointer leaves it sideways or past
+// an end (the value stops at the end), as sliders do.
+void ScreenView::DragSlider(float x) {
+    if (_pressed == nullptr) return;
+    platform::Slider* slider = DraggableSlider(*_pressed);
+    const auto* area = _pressed->GetComponent<platform::RectArea>();
+    if (slider == nullptr || area == nullptr || area->rect.width <= 0.f) return;
+    slider->SetNormalizedValue((_mapping.ToCanvasX(x) - area->rect.x) / area->rect.width);
 }
 
 bool ScreenView::Wheel(float x, float y, float notches) {

@@ -42,7 +42,8 @@ public:
 
     // A press at window pixels (y down). Returns whether a widget took it; if not, the park may.
     bool PointerDown(float x, float y);
-    // The pointer moved while pressed: a press on a scroll view drags its content (or its bar).
+    // The pointer moved while pressed: a press on a scroll view drags its content (or its bar), a pressed
+    // slider takes the value under it.
     void PointerMove(float x, float y);
     // The release of the press; `click` is false when the pointer travelled (a drag, not a tap).
     void PointerUp(float x, float y, bool click);
@@ -68,6 +69,7 @@ private:
         bool covered = false;  // a cover took the press: nothing beneath hears it
     };
     Hit WidgetAt(float x, float y) const;
+    void DragSlider(float x);
     void DrawScreen(ImDrawList& list, platform::UIElement& screen);
     void DrawObject(ImDrawList& list, platform::GameObject& object, float alpha);
     void DrawScrolled(ImDrawList& list, platform::GameObject& object, const platform::RecyclingScrollView& view,

@@ -22,6 +22,9 @@
 #include "frontend/SceneView.h"
 #include "frontend/ScreenView.h"
 #include "frontend/Screenshot.h"
+#include "frontend/DesktopShareService.h"
+#include "frontend/SdlAddressOpener.h"
+#include "frontend/WindowScreenshotCapture.h"
 #include "frontend/audio/MixerSoundPlayer.h"
 #include "ui/MessageBoxUtility.h"
 #include "platform/engine/Application.h"
@@ -192,6 +195,9 @@ int RunWindow(const Options& options, const std::filesystem::path& contentDir, s
     }
     PrepareServices(options, contentDir, err);
     platform::SoundPlayer::Install(MixerSoundPlayer::Create(contentDir, platform::StoredSettings::Current()));
+    platform::AddressOpener::Install(std::make_unique<SdlAddressOpener>());
+    platform::ScreenshotCapture::Install(std::make_unique<WindowScreenshotCapture>());
+    platform::ShareService::Install(std::make_unique<DesktopShareService>());
     int result = 1;
     try {
         WindowGame game(options, contentDir, started);
@@ -201,6 +207,9 @@ int RunWindow(const Options& options, const std::filesystem::path& contentDir, s
     }
     // The sound device goes before SDL does.
     platform::SoundPlayer::Install(nullptr);
+    platform::AddressOpener::Install(nullptr);
+    platform::ScreenshotCapture::Install(nullptr);
+    platform::ShareService::Install(nullptr);
     return result;
 }
 

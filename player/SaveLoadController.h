@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/cloud/SavedGames.h"
 #include "platform/reactive/Subject.h"
 #include "platform/savefile/SaveFile.h"
 #include "platform/storage/BackgroundWriter.h"
@@ -72,6 +74,30 @@ public:
     // Told the reason each time writing starts to fail (not again for every retry while it keeps failing).
     const platform::Subject<std::string>& SyncFailed() const { return _syncFailed; }
 
+    // The cloud copy of the save file: the slot "SaveData" of the saved-games service. One operation runs at a
+    // time; `Complete` is the one in progress.
+    static constexpr const char* kSlotName = "SaveData";
+    std::function<void(bool)> Complete;
+
+    // What the last cloud operation has to tell the player beyond success or failure.
+    struct CloudReport {
+        platform::SavedGameStatus status = platform::SavedGameStatus::Success;
+        std::string reason;                   // why it failed, in the service's words
+        std::filesystem::path keptCopy;       // where another copy was kept so that nothing is lost
+        bool cloudKeptNewer = false;          // another park's newer save stayed in the cloud
+    };
+    const CloudReport& LastCloudReport() const { return _cloudReport; }
+
+    // Copies the save file (what is in memory, synchronised or not) to the slot. A slot that another park
+    // wrote since this one last saw it goes to the newer save (by the real UTC moment, then the play time);
+    // a replaced copy is kept beside the local save. Nothing happens when the cloud is not signed in.
+    void SaveToCloud(std::function<void(bool)> complete);
+    // Copies the slot into the save file: every key of the cloud copy replaces the local one, keys only here
+    // stay. Then the record is loaded again from the merged file and the file written to storage, so the
+    // loaded park is what plays and what the next save writes. Bytes that are not a save of this game change
+    // nothing. Nothing happens when the cloud is not signed in.
+    void LoadFromCloud(std::function<void(bool)> complete);
+
 protected:
     SaveLoadController() = default;
 
@@ -81,6 +107,14 @@ private:
 
     std::unique_ptr<platform::SaveFile> _file;
     std::optional<std::string> _problemToTell;
+    CloudReport _cloudReport;
+
+    bool BeginCloud(std::function<void(bool)> complete);
+    void FinishCloud(const platform::SavedGameAnswer& answer);
+    void CommitOpened(const platform::SavedGameMetadata& slot);
+    void MergeLoaded(const platform::SavedGameMetadata& slot, const std::string& bytes);
+    std::filesystem::path KeepBeside(const std::string& label, int64_t moment, const std::string& bytes);
+
     std::vector<std::string> _resetKeys;
     bool _changed = false;                // since the last snapshot
     bool _urgent = false;                 // a payment or collection among the changes

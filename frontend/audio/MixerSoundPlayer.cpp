@@ -113,6 +113,14 @@ void MixerSoundPlayer::StopBus(const std::string& bus) {
     }
 }
 
+void MixerSoundPlayer::ApplyBusVolume(const std::string& bus) {
+    if (bus == MusicBus) {
+        Mix_VolumeMusic(BusVolume(MusicBus));
+    } else if (bus == EffectsBus) {
+        Mix_Volume(-1, BusVolume(EffectsBus));  // every channel: effects are all that play on channels
+    }
+}
+
 int MixerSoundPlayer::BusVolume(const std::string& bus) const {
     float volume = _settings.GetFloat(bus, 1.f);
     // A hand-edited settings file may hold anything; what is not a number counts as never set.

@@ -19,8 +19,8 @@ namespace frontend {
 // music at a time. Every other sound plays once on the "fx" bus, several at a time.
 //
 // The volume of each bus is the stored setting of the bus's name ("background", "fx"; 0 to 1, full when none
-// is stored, as the options screen shows it). It is read as each sound starts, so a volume the player changes
-// is heard from the next sound on.
+// is stored, as the options screen shows it). It is read as each sound starts, and a volume the player changes
+// through SetBusVolume is applied at once to the music and to every effect still playing.
 //
 // SDL_mixer's device is one per process: keep at most one player open, and drop it (Install(nullptr)) before
 // SDL itself is shut down.
@@ -42,6 +42,9 @@ public:
     // A name without a sound file is logged the first time and otherwise ignored.
     void Play(const std::string& name) override;
     void StopBus(const std::string& bus) override;
+
+protected:
+    void ApplyBusVolume(const std::string& bus) override;
 
 private:
     MixerSoundPlayer(const std::filesystem::path& content, platform::StoredSettings& settings);

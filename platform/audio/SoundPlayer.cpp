@@ -1,8 +1,24 @@
 #include "platform/audio/SoundPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
 #include "platform/services/ServiceSlot.h"
+#include "platform/storage/StoredSettings.h"
 
 namespace platform {
+
+float SoundPlayer::GetBusVolume(const std::string& bus, float fallback) const {
+    return StoredSettings::Current().GetFloat(bus, fallback);
+}
+
+void SoundPlayer::SetBusVolume(const std::string& bus, float volume) {
+    const float kept = std::isnan(volume) ? 1.f : std::clamp(volume, 0.f, 1.f);
+    const StorageResult stored = StoredSettings::Current().SetFloat(bus, kept);
+    if (!stored) Log::Warning("The volume of " + bus + " is used but not kept: " + stored.error);
+    ApplyBusVolume(bus);
+}
 
 SoundPlayer& SoundPlayer::Current() {
     return ServiceSlot<SoundPlayer, SilentSoundPlayer>::Current();

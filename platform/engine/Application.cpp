@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/Log.h"
+#include "platform/services/AddressOpener.h"
 
 namespace platform {
 namespace {
@@ -30,8 +31,13 @@ void Application::SetVSync(bool waitForDisplay) { vSync = waitForDisplay; }
 bool Application::VSync() { return vSync; }
 
 void Application::OpenURL(const std::string& address) {
-    Opened().push_back(address);
-    Log::Info("Open address: " + address);
+    const std::optional<std::string> checked = AddressOpener::Checked(address);
+    if (!checked) {
+        Log::Warning("Not opened: \"" + address + "\" is neither a web address nor a document of the game");
+        return;
+    }
+    Opened().push_back(*checked);
+    if (!AddressOpener::Current().Open(*checked)) Log::Warning("The desktop could not open " + *checked);
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return Opened(); }

@@ -18,7 +18,8 @@ public:
     static void SetVSync(bool waitForDisplay);
     static bool VSync();
 
-    // Opened by the desktop's handler in the window; recorded (and logged) in headless runs.
+    // Opened by the installed AddressOpener (the desktop's in the window) when AddressOpener::Checked lets it;
+    // recorded either way. A refused address is logged and not recorded.
     static void OpenURL(const std::string& address);
     static const std::vector<std::string>& OpenedURLs();
 

@@ -55,6 +55,14 @@ void Localization::SetTerms(Terms terms) {
     ReportedUnknown().clear();
 }
 
+bool Localization::HasLanguage(const std::string& language) {
+    const auto texts = HeldTerms().find(language);
+    if (texts == HeldTerms().end()) return false;
+    for (const auto& [term, text] : texts->second)
+        if (!text.empty()) return true;
+    return false;
+}
+
 std::string Localization::Translate(const std::string& term) {
     if (const std::string* text = Find(Language(), term)) return *text;
     if (const std::string* text = Find(std::string(kFallbackLanguage), term)) return *text;

@@ -30,6 +30,8 @@ public:
 
     // Replaces every text held. Terms reported unknown before are reported again if still unknown.
     static void SetTerms(Terms terms);
+    // Whether any text is held in `language`.
+    static bool HasLanguage(const std::string& language);
     // The term's text in the current language, else in English. A term with neither is shown as the term
     // itself, so a missing text is visible on screen; it is logged as a warning the first time only, since
     // screens redraw their texts often.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/cloud/CloudRemote.h"
+#include "platform/cloud/SavedGames.h"
 #include "platform/engine/MainThread.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -28,10 +30,22 @@ void LocalAccountService::Activate(const ClientConfiguration& config, bool debug
            (config.enableSavedGames ? "on" : "off"));
 }
 
-// The work is done now; the answer follows on the main thread, as an online service's would.
+// The profile is opened now. With a cloud remote set up, signing in also means that remote answering with the
+// stored credentials, which the saved-games service checks off the main thread; otherwise the answer follows
+// on the main thread, as an online service's would.
 void LocalAccountService::SignIn(std::function<void(bool)> answer) {
     const bool signedIn = TrySignIn();
-    MainThread::Post([answer = std::move(answer), signedIn] { answer(signedIn); });
+    if (!signedIn || !CloudRemote::Load(Folder()).configured()) {
+        MainThread::Post([answer = std::move(answer), signedIn] { answer(signedIn); });
+        return;
+    }
+    SavedGames::Current().SignIn([this, answer = std::move(answer)](SavedGameAnswer remote) {
+        if (!remote.ok()) {
+            Log::Warning("Account sign-in failed: " + remote.reason);
+            _profile.reset();
+        }
+        answer(remote.ok());
+    });
 }
 
 bool LocalAccountService::TrySignIn() {

@@ -79,14 +79,15 @@ struct TemporaryFile {
 
 std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + ".tmp-"; }
 
-TemporaryFile CreateTemporaryBeside(const fs::path& target) {
+TemporaryFile CreateTemporaryBeside(const fs::path& target, unsigned mode) {
     static std::atomic<unsigned> counter{0};
     constexpr int attempts = 100;
     TemporaryFile temporary;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         temporary.path = FolderOf(target) / (TemporaryPrefix(target) + std::to_string(::getpid()) + "-" +
                                              std::to_string(counter++));
-        temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        temporary.fd = ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              static_cast<mode_t>(mode));
         if (temporary.fd >= 0 || errno != EEXIST) break;
     }
     temporary.errorNumber = temporary.fd < 0 ? errno : 0;
@@ -127,7 +128,7 @@ std::string UtcStamp() {
 
 }  // namespace
 
-StorageResult AtomicFile::WriteAtomically(const fs::path& path, std::string_view bytes) {
+StorageResult AtomicFile::WriteAtomically(const fs::path& path, std::string_view bytes, unsigned mode) {
     if (!path.has_filename())
         return StorageResult::Failure("cannot write " + path.string() + ": not a file name");
     const fs::path folder = FolderOf(path);
@@ -136,7 +137,7 @@ StorageResult AtomicFile::WriteAtomically(const fs::path& path, std::string_view
     if (created)
         return StorageResult::Failure("cannot create folder " + folder.string() + ": " + created.message());
 
-    TemporaryFile temporary = CreateTemporaryBeside(path);
+    TemporaryFile temporary = CreateTemporaryBeside(path, mode);
     if (temporary.fd < 0)
         return StorageResult::Failure(Describe("cannot create", temporary.path, temporary.errorNumber));
     Descriptor fd(temporary.fd);
@@ -231,7 +232,7 @@ AtomicFile::SetAsideResult AtomicFile::SetAside(const fs::path& path) {
 
 AtomicFile::SetAsideResult AtomicFile::KeepCopyAside(const fs::path& path, std::string_view bytes) {
     if (!path.has_filename()) return {false, {}, "cannot keep a copy of " + path.string() + ": not a file name"};
-    TemporaryFile temporary = CreateTemporaryBeside(path);
+    TemporaryFile temporary = CreateTemporaryBeside(path, kEveryoneReads);
     if (temporary.fd < 0) return {false, {}, Describe("cannot create", temporary.path, temporary.errorNumber)};
     Descriptor fd(temporary.fd);
     if (const StorageResult written = WriteTemporary(fd, temporary.path, bytes); !written) {

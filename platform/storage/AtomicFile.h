@@ -32,8 +32,12 @@ public:
     // Replaces `path` with `bytes`, creating missing folders. The bytes go to a fresh temporary file in the
     // same folder, which is flushed to disk and then renamed over the target; the folder is flushed last so
     // that the rename itself survives a power cut. On failure the target is untouched and no temporary file
-    // stays.
-    static StorageResult WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+    // stays. `mode` is the new file's access (less what the umask takes away); a file holding a secret passes
+    // kOwnerOnly, so it is never readable by others, not even for a moment.
+    static constexpr unsigned kEveryoneReads = 0644;
+    static constexpr unsigned kOwnerOnly = 0600;
+    static StorageResult WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                         unsigned mode = kEveryoneReads);
 
     // A file larger than `maxBytes` is not read: it fails, saying so.
     static ReadResult ReadAll(const std::filesystem::path& path, std::size_t maxBytes = SIZE_MAX);

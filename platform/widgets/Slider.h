@@ -11,12 +11,15 @@ namespace platform {
 class Slider : public CopyableBehaviour<Slider> {
 public:
     float minValue = 0.f;
+    // The player may drag it (a volume); a gauge that only shows progress leaves it off.
+    bool interactable = false;
 
     Slider() = default;
     // A copy takes the bar's range and value, not its listeners.
     Slider(const Slider& other)
         : CopyableBehaviour<Slider>(other),
           minValue(other.minValue),
+          interactable(other.interactable),
           _value(other._value.Value()),
           _maxValue(other._maxValue) {}
 
@@ -26,6 +29,10 @@ public:
     void SetMaxValue(float v) {
         _maxValue = v;
         SetValue(value());
+    }
+    // The value at `fraction` (0 to 1, cut to that range) of the bar's length, as a drag sets it.
+    void SetNormalizedValue(float fraction) {
+        SetValue(minValue + std::clamp(fraction, 0.f, 1.f) * (std::max(minValue, _maxValue) - minValue));
     }
     // How full the bar is, 0 to 1.
     float normalizedValue() const {

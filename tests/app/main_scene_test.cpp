@@ -7,6 +7,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/resources/TextResources.h"
+#include "platform/savefile/SaveFile.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
@@ -65,6 +66,27 @@ TEST_F(MainSceneFixture, BusesBringVisitorsWhoPayAtTheLanes) {
     EXPECT_EQ(Singleton<GameDocument>::Instance().billingPointList.Count(), 4u);
     EXPECT_EQ(Singleton<GameDocument>::Instance().zooList.size(), 8u);
     EXPECT_EQ(Singleton<DataManager>::Instance().USER.connectionsec.Value(), 200);
+}
+
+// A saved lane map that lacks one of the park's lanes (an old or hand-edited file) gets it as a closed lane, so
+// the visitors' choice of a lane never asks for a lane the record does not hold.
+TEST_F(MainSceneFixture, ALaneTheSavedMapLacksIsAddedClosedAndVisitorsStillPay) {
+    {
+        platform::SaveFile file(data.path() / "myfile.es3");
+        platform::IntsByInt lanes;
+        lanes.insert(1, 1);
+        lanes.insert(3, 0);
+        lanes.insert(4, 0);
+        file.Save("billing", lanes);
+        ASSERT_TRUE(file.Sync().ok);
+    }
+    ReachMainScene();
+    const auto& lanes = Singleton<DataManager>::Instance().USER.billingkeypairs;
+    ASSERT_NE(lanes.Find(2), nullptr);
+    EXPECT_EQ(*lanes.Find(2), 0);
+    EXPECT_EQ(*lanes.Find(1), 1);
+    engine.Run(100.0);
+    EXPECT_GE(ParkStats::Current().visitorsServed, 1);
 }
 
 TEST_F(MainSceneFixture, ABrokenParkLayoutIsReportedAndNoParkRuns) {

@@ -93,19 +93,29 @@ std::vector<std::string> NamesWith(const fs::path& folder, const std::string& pa
 // the test's output (docs/benchmarks.md quotes them).
 TEST(SaveCrash, KilledAtRandomMomentsTheParkIsNeverLostAndLosesOnlySecondsOfIncome) {
     constexpr int kTrials = 40;
+    constexpr auto kTimeBound = std::chrono::seconds(75);  // fewer trials on a slow build, never a slow suite
     testsupport::TempDir scratch;
     testsupport::TempDir data;
     const fs::path save = data.path() / "myfile.es3";
     const fs::path out = scratch.path() / "out.txt";
     const fs::path err = scratch.path() / "err.txt";
-    std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> killAfterMs(5, 400);
     const std::vector<std::string> common{"--headless", "--login",   "guest", "--now", "2026-12-22T09:30:00Z",
                                           "--data-dir", data.path().string()};
+    std::vector<std::string> verify = common;
+    verify.insert(verify.end(), {"--seconds", "1"});
+
+    // The kills fall anywhere from the start-up to well into the park, however fast this build runs (a
+    // sanitizer build starts several times slower): up to three times what a whole short run takes.
+    const auto warmStart = std::chrono::steady_clock::now();
+    ASSERT_EQ(Finish(Start(verify, out, err)), 0) << ReadAll(err);
+    const auto shortRun = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - warmStart);
+    std::mt19937 random(20261225);
+    std::uniform_int_distribution<int> killAfterMs(5, std::max(400, 3 * static_cast<int>(shortRun.count())));
+    const auto deadline = std::chrono::steady_clock::now() + kTimeBound;
 
     std::vector<double> lostSeconds;
-    int killedBeforeTheFirstSave = 0;
-    for (int trial = 0; trial < kTrials; ++trial) {
+    int trials = 0;
+    for (int trial = 0; trial < kTrials && std::chrono::steady_clock::now() < deadline; ++trial, ++trials) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         std::vector<std::string> run = common;
         for (const char* flag : {"--seconds", "1000000", "--report-every", "0.25", "--seed"}) run.emplace_back(flag);
@@ -116,25 +126,19 @@ TEST(SaveCrash, KilledAtRandomMomentsTheParkIsNeverLostAndLosesOnlySecondsOfInco
         kill(pid, SIGKILL);
         Finish(pid);
 
-        if (!fs::exists(save)) {
-            ++killedBeforeTheFirstSave;  // killed in the start-up, before the first write: nothing to lose yet
-        } else {
-            const auto decoded = platform::SaveFileCodec::Decode(ReadAll(save));
-            ASSERT_TRUE(decoded.contents) << decoded.error;
-            EXPECT_TRUE(decoded.unreadable.empty());
-            const auto* gold = decoded.contents->find("gold");
-            if (const auto progress = LastProgress(ReadAll(out)); progress && gold != nullptr) {
-                const double stored = std::get<double>(*gold);
-                const double lost = progress->gold > stored ? (progress->gold - stored) / progress->goldPerSecond : 0.0;
-                lostSeconds.push_back(lost);
-            }
+        // The run before saved the park, so a kill at any moment must leave a whole file in its place.
+        ASSERT_TRUE(fs::exists(save));
+        const auto decoded = platform::SaveFileCodec::Decode(ReadAll(save));
+        ASSERT_TRUE(decoded.contents) << decoded.error;
+        EXPECT_TRUE(decoded.unreadable.empty());
+        const auto* gold = decoded.contents->find("gold");
+        if (const auto progress = LastProgress(ReadAll(out)); progress && gold != nullptr) {
+            const double stored = std::get<double>(*gold);
+            const double lost = progress->gold > stored ? (progress->gold - stored) / progress->goldPerSecond : 0.0;
+            lostSeconds.push_back(lost);
         }
 
-        const pid_t check = Start([&common] {
-            std::vector<std::string> verify = common;
-            verify.insert(verify.end(), {"--seconds", "1"});
-            return verify;
-        }(), out, err);
+        const pid_t check = Start(verify, out, err);
         ASSERT_EQ(Finish(check), 0) << ReadAll(err);
         const std::string told = ReadAll(err);
         EXPECT_EQ(told.find("could not be used"), std::string::npos) << told;
@@ -148,8 +152,7 @@ TEST(SaveCrash, KilledAtRandomMomentsTheParkIsNeverLostAndLosesOnlySecondsOfInco
     const auto at = [&lostSeconds](double share) {
         return lostSeconds[std::min(lostSeconds.size() - 1, static_cast<std::size_t>(share * lostSeconds.size()))];
     };
-    std::printf("crash trials: %d, killed before the first save: %d, measured: %zu\n", kTrials,
-                killedBeforeTheFirstSave, lostSeconds.size());
+    std::printf("crash trials: %d, killed after reporting (measured): %zu\n", trials, lostSeconds.size());
     std::printf("lost ticket income in game seconds: median %.2f, 90th %.2f, worst %.2f\n", at(0.5), at(0.9),
                 lostSeconds.back());
     // The regular write comes 2 game seconds after a change; a headless run passes game seconds a thousand

@@ -47,3 +47,23 @@ TEST_F(GameFontTest, AFontOutsideTheFamilyIsItsOwnSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed name's syllable the texts never used is added to every size at the next top-up, once.
+TEST_F(GameFontTest, ACharacterTheTextsLackedJoinsEverySizeAtTheNextTopUp) {
+    const ImWchar min = 0xBBFC;  // 민
+    ASSERT_EQ(largest->FindGlyphNoFallback(min), nullptr);
+    EXPECT_FALSE(frontend::TopUpGlyphs()) << "nothing noted yet";
+    frontend::NoteDrawnText(largest, "민수 Kim 🐘");
+    ASSERT_TRUE(frontend::TopUpGlyphs());
+    for (float size : frontend::kFontBakeSizes) {
+        const ImFont* font = frontend::SizedFont(largest, size);
+        EXPECT_NE(font->FindGlyphNoFallback(min), nullptr) << size;
+        EXPECT_NE(font->FindGlyphNoFallback(0xC5C5), nullptr) << size << ": the texts' glyphs stay";
+    }
+    frontend::NoteDrawnText(largest, "민수 🐘");
+    EXPECT_FALSE(frontend::TopUpGlyphs()) << "known characters, and one the font lacks, ask for no second build";
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CutOutMask.h"
 #include "platform/widgets/RectArea.h"
+#include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "simulation/BoxCollider.h"
 
@@ -340,6 +341,38 @@ TEST_F(PointerInputTest, AMessageBoxStaysAboveScreensOpenedAfterIt) {
     ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(order[1], &later);
     EXPECT_EQ(order[2], &box);
+}
+
+}  // namespace
+
+namespace {
+
+// A volume slider (draggable) and a progress gauge (not) on the screen; the canvas is the window's size.
+TEST_F(PointerInputTest, APressedSliderFollowsTheDragAlongItsLengthAndAGaugeDoesNot) {
+    auto& volumeObject = engine.CreateGameObject("volume", &hud->transform());
+    volumeObject.AddComponent<platform::RectArea>().rect = {100.f, 500.f, 400.f, 50.f};
+    auto& volume = volumeObject.AddComponent<platform::Slider>();
+    volume.interactable = true;
+    auto& gaugeObject = engine.CreateGameObject("gauge", &hud->transform());
+    gaugeObject.AddComponent<platform::RectArea>().rect = {100.f, 700.f, 400.f, 50.f};
+    auto& gauge = gaugeObject.AddComponent<platform::Slider>();
+    gauge.SetValue(0.5f);
+
+    Send(SDL_MOUSEBUTTONDOWN, 200, 520);
+    EXPECT_FLOAT_EQ(volume.value(), 0.25f) << "the press sets the value under it";
+    Send(SDL_MOUSEMOTION, 400, 560, 200, 40);
+    EXPECT_FLOAT_EQ(volume.value(), 0.75f) << "leaving the bar sideways keeps the drag";
+    Send(SDL_MOUSEMOTION, 650, 560, 250, 0);
+    EXPECT_FLOAT_EQ(volume.value(), 1.f) << "past the end the value stops at the end";
+    Send(SDL_MOUSEBUTTONUP, 650, 560);
+    Send(SDL_MOUSEMOTION, 100, 560, -550, 0);
+    EXPECT_FLOAT_EQ(volume.value(), 1.f) << "a released slider no longer follows";
+
+    Send(SDL_MOUSEBUTTONDOWN, 150, 720);
+    Send(SDL_MOUSEMOTION, 450, 720, 300, 0);
+    Send(SDL_MOUSEBUTTONUP, 450, 720);
+    EXPECT_FLOAT_EQ(gauge.value(), 0.5f);
+    EXPECT_FALSE(heard.empty()) << "a press on a gauge belongs to the park";
 }
 
 }  // namespace

@@ -103,6 +103,14 @@ const std::map<std::string, int> kCodeTerms{
     {"ad_tip_quests_desc", 0},
     {"ad_fact_elephant", 0},
     {"ad_fact_elephant_desc", 0},
+    // the options, language and credits screens
+    {"option_title", 0}, {"option_music", 0}, {"option_effects", 0}, {"option_save", 0}, {"option_load", 0},
+    {"option_link", 0}, {"option_leaderboard", 0}, {"option_language", 0}, {"option_credit", 0},
+    {"option_terms", 0}, {"option_privacy", 0}, {"option_rate", 0}, {"option_close", 0},
+    {"language_title", 0}, {"language_Korean", 0}, {"language_English", 0}, {"language_submit", 0},
+    {"credit_title", 0}, {"document_missing", 0}, {"cloud_copy_kept", 1}, {"fedoration_fail", 0},
+    {"screenshot_share", 0}, {"screenshot_save", 0}, {"screenshot_saved", 1}, {"screenshot_fail", 0},
+    {"screenshot_share_text", 1},
     // the HUD's buttons
     {"hud_adarrived", 0},
     {"hud_adbilling", 0},

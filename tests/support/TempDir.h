@@ -28,7 +28,9 @@ public:
     const std::filesystem::path& path() const { return _path; }
 
     std::filesystem::path Write(const std::string& relative, const std::string& text) const {
-        const auto file = _path / relative;
+        return WriteTo(_path / relative, text);
+    }
+    static std::filesystem::path WriteTo(const std::filesystem::path& file, const std::string& text) {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
         return file;

@@ -1,0 +1,15 @@
+#include "settings/SettingsScreens.h"
+
+#include "settings/creditUI.h"
+#include "settings/languageUI.h"
+#include "settings/optionUI.h"
+#include "settings/screenshotUI.h"
+
+SettingsScreens SettingsScreens::Create(platform::Engine& engine, platform::Transform* canvas) {
+    SettingsScreens screens;
+    screens.option = &optionUI::Create(engine, canvas);
+    screens.language = &languageUI::Create(engine, canvas);
+    screens.credit = &creditUI::Create(engine, canvas);
+    screens.screenshot = &screenshotUI::Create(engine, canvas);
+    return screens;
+}

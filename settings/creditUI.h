@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
+#include "settings/TranslatedTexts.h"
+#include "ui/UIBase.h"
+
+// The credits ("credit"): who made the game and every library, font and sound it ships with, with their
+// licences, read from the shipped document "docs/credits.txt".
+class creditUI : public UIBase {
+public:
+    static constexpr const char* kName = "credit";
+    static constexpr const char* kDocument = "docs/credits";
+
+    platform::Text* creditTxt = nullptr;
+    platform::Button* closeBtn = nullptr;
+    TranslatedTexts texts;
+
+    void Init() override;
+    void AfterShow() override;
+
+    static creditUI& Create(platform::Engine& engine, platform::Transform* canvas);
+};

@@ -1,0 +1,215 @@
+#include "settings/optionUI.h"
+
+#include <tuple>
+
+#include "app/BuildSettings.h"
+#include "app/LoginManager.h"
+#include "economy/ExtensionMethods.h"
+#include "economy/GameDocument.h"
+#include "platform/audio/SoundPlayer.h"
+#include "platform/cloud/SavedGames.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/AccountService.h"
+#include "platform/services/AddressOpener.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "player/DataManager.h"
+#include "player/SaveLoadController.h"
+#include "platform/widgets/Picture.h"
+#include "ui/MessageBoxUtility.h"
+#include "settings/ButtonAction.h"
+#include "settings/SettingsLook.h"
+#include "ui/ScreenParts.h"
+
+namespace {
+
+std::string GetTranslateText(const std::string& term) { return ExtensionMethods::GetTranslateText(term); }
+
+void StoreVolume(platform::Slider* slider, const char* bus) {
+    if (slider == nullptr) return;
+    slider->gameObject().Disposables().Add(slider->onValueChanged().SkipFirst().Subscribe(
+        [bus](float value) { platform::SoundPlayer::Current().SetBusVolume(bus, value); }));
+}
+
+void OpenScreen(const char* name) {
+    platform::ScreenRegistry::Current().ShowUiElement(name, MessageBoxUtility::kCategory, true, false);
+}
+
+}  // namespace
+
+void optionUI::Init() {
+    UIBase::Init();
+    StoreVolume(musicSlider, kMusicBus);
+    StoreVolume(afxSlider, kEffectsBus);
+    OnClick(evaluationBtn, [] { platform::Application::OpenURL(BuildSettings::kRatingAddress); });
+    OnClick(leaderBoardBtn, [] { OpenScreen("leaderboard"); });
+    OnClick(TermBtn, [] { OpenDocument(kTermsDocument); });
+    OnClick(privacyBtn, [] { OpenDocument(kPrivacyDocument); });
+    OnClick(saveBtn, [this] { OnSave(); });
+    OnClick(loadBtn, [this] { OnLoad(); });
+    OnClick(federationBtn, [this] { OnFederation(); });
+    OnClick(languageBtn, [] { OpenScreen("language"); });
+    OnClick(creditBtn, [] { OpenScreen("credit"); });
+    OnClick(closeBtn, [] { platform::ScreenRegistry::Current().BackButtonEvent(); });
+}
+
+void optionUI::AfterShow() {
+    auto& sound = platform::SoundPlayer::Current();
+    if (musicSlider != nullptr) musicSlider->SetValue(sound.GetBusVolume(kMusicBus, 1.f));
+    if (afxSlider != nullptr) afxSlider->SetValue(sound.GetBusVolume(kEffectsBus, 1.f));
+    // On the desktop a player signed in without a cloud remote links one the same way a guest does.
+    const bool guest = Singleton<DataManager>::Instance().USER.logintype == ELoginType::Guest;
+    if (federationBtn != nullptr) federationBtn->gameObject().SetActive(guest || !CloudSignedIn());
+    texts.Translate();
+}
+
+bool optionUI::CloudSignedIn() { return platform::SavedGames::Current().IsSignedIn(); }
+
+void optionUI::OpenDocument(const std::string& name) {
+    const auto address = platform::AddressOpener::ShippedDocument(name);
+    if (address) platform::Application::OpenURL(*address);
+    else MessageBoxUtility::ShowMessage_OK(GetTranslateText("document_missing"), {});
+}
+
+std::string optionUI::WithCloudReport(const std::string& term) {
+    const auto& report = Singleton<SaveLoadController>::Instance().LastCloudReport();
+    std::string text = GetTranslateText(term);
+    if (!report.reason.empty()) text += "<br>(" + report.reason + ")";
+    if (!report.keptCopy.empty())
+        text += "<br>" + ExtensionMethods::Format(GetTranslateText("cloud_copy_kept"), {report.keptCopy.string()});
+    return text;
+}
+
+void optionUI::OnSave() {
+    if (!CloudSignedIn()) return MessageBoxUtility::ShowMessage_OK(GetTranslateText("auth_err"), {});
+    MessageBoxUtility::ShowMessage_YESNO(GetTranslateText("save_msg"), [] {
+        auto& document = Singleton<GameDocument>::Instance();
+        document.ShowLoadingImage();
+        Singleton<SaveLoadController>::Instance().SaveToCloud([&document](bool success) {
+            document.HideLoadingImage();
+            if (success) {
+                MessageBoxUtility::ShowMessage_OK(WithCloudReport("save_success"), [] { platform::Application::Quit(); });
+            } else {
+                MessageBoxUtility::ShowMessage_OK(WithCloudReport("save_fail"), {});
+            }
+        });
+    });
+}
+
+void optionUI::OnLoad() {
+    if (!CloudSignedIn()) return MessageBoxUtility::ShowMessage_OK(GetTranslateText("auth_err"), {});
+    MessageBoxUtility::ShowMessage_YESNO(GetTranslateText("load_msg"), [] {
+        auto& document = Singleton<GameDocument>::Instance();
+        document.ShowLoadingImage();
+        Singleton<SaveLoadController>::Instance().LoadFromCloud([&document](bool success) {
+            document.HideLoadingImage();
+            MessageBoxUtility::ShowMessage_OK(WithCloudReport(success ? "load_success" : "load_fail"), {});
+        });
+    });
+}
+
+// Linking signs in to the cloud remote and saves the park there. A failed or cancelled sign-in takes the
+// spinner away and says so, with where the remote is set up.
+void optionUI::OnFederation() {
+    auto& document = Singleton<GameDocument>::Instance();
+    document.ShowLoadingImage();
+    auto saved = [&document](bool success) {
+        document.HideLoadingImage();
+        if (success) {
+            MessageBoxUtility::ShowMessage_OK(WithCloudReport("fedoration_msg"), [] { platform::Application::Quit(); });
+        } else {
+            MessageBoxUtility::ShowMessage_OK(WithCloudReport("save_fail"), {});
+        }
+    };
+    auto failed = [&document] {
+        document.HideLoadingImage();
+        MessageBoxUtility::ShowMessage_OK(GetTranslateText("fedoration_fail"), {});
+    };
+    auto linked = [saved, failed] {
+        if (!CloudSignedIn()) return failed();  // the account is there but no cloud remote answers
+        Singleton<SaveLoadController>::Instance().SaveToCloud(saved);
+    };
+    // An account signed in already gets no answer from a sign-in; the link goes straight on to the save.
+    if (platform::AccountService::Current().IsSignedIn()) {
+        if (CloudSignedIn()) return linked();
+        platform::SavedGames::Current().SignIn([linked, failed](platform::SavedGameAnswer answer) {
+            if (answer.ok()) linked();
+            else failed();
+        });
+        return;
+    }
+    Singleton<LoginManager>::Instance().SocialLogin(ELoginType::Google, linked, failed);
+}
+
+namespace {
+
+using platform::Rect;
+
+constexpr Rect kPanel{40.f, 100.f, 640.f, 1080.f};
+constexpr Rect kTitle{80.f, 130.f, 560.f, 80.f};
+constexpr Rect kMusicLabel{80.f, 230.f, 560.f, 50.f};
+constexpr Rect kMusicSlider{80.f, 290.f, 560.f, 50.f};
+constexpr Rect kEffectsLabel{80.f, 360.f, 560.f, 50.f};
+constexpr Rect kEffectsSlider{80.f, 420.f, 560.f, 50.f};
+
+struct ButtonPlace {
+    platform::Button* optionUI::*field;
+    const char* name;
+    const char* term;
+};
+
+// Two columns of buttons below the sliders, in reading order.
+constexpr ButtonPlace kButtons[] = {
+    {&optionUI::saveBtn, "saveBtn", "option_save"},
+    {&optionUI::loadBtn, "loadBtn", "option_load"},
+    {&optionUI::federationBtn, "federationBtn", "option_link"},
+    {&optionUI::leaderBoardBtn, "leaderBoardBtn", "option_leaderboard"},
+    {&optionUI::languageBtn, "languageBtn", "option_language"},
+    {&optionUI::creditBtn, "creditBtn", "option_credit"},
+    {&optionUI::TermBtn, "TermBtn", "option_terms"},
+    {&optionUI::privacyBtn, "privacyBtn", "option_privacy"},
+    {&optionUI::evaluationBtn, "evaluationBtn", "option_rate"},
+    {&optionUI::closeBtn, "closeBtn", "option_close"},
+};
+
+constexpr float kButtonTop = 510.f;
+constexpr float kButtonStep = 120.f;
+constexpr float kButtonWidth = 270.f;
+constexpr float kButtonHeight = 100.f;
+
+platform::Slider& AddSlider(platform::Engine& engine, platform::Transform& screen, const char* name, Rect rect) {
+    auto& slider = ScreenParts::MakeChild(engine, screen, name, rect).AddComponent<platform::Slider>();
+    slider.interactable = true;
+    slider.SetValue(1.f);
+    return slider;
+}
+
+}  // namespace
+
+optionUI& optionUI::Create(platform::Engine& engine, platform::Transform* canvas) {
+    platform::GameObject& screen =
+        ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
+    auto& ui = screen.AddComponent<optionUI>();
+    platform::Transform& root = screen.transform();
+    ScreenParts::MakeChild(engine, root, "panel", kPanel).AddComponent<platform::Picture>();
+    for (const auto& [name, rect, term] : {std::tuple{"titleTxt", kTitle, "option_title"},
+                                           std::tuple{"musicTxt", kMusicLabel, "option_music"},
+                                           std::tuple{"afxTxt", kEffectsLabel, "option_effects"}}) {
+        platform::Text& text = ScreenParts::AddText(engine, root, name, rect);
+        text.color = kSettingsInk;
+        ui.texts.Add(text, term);
+    }
+    ui.musicSlider = &AddSlider(engine, root, "musicSlider", kMusicSlider);
+    ui.afxSlider = &AddSlider(engine, root, "afxSlider", kEffectsSlider);
+    int index = 0;
+    for (const ButtonPlace& place : kButtons) {
+        const Rect rect{index % 2 == 0 ? 80.f : 370.f, kButtonTop + kButtonStep * static_cast<float>(index / 2),
+                        kButtonWidth, kButtonHeight};
+        platform::Button& button = ScreenParts::AddButton(engine, root, place.name, rect, "");
+        ui.*(place.field) = &button;
+        ui.texts.Add(*button.gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(),
+                     place.term);
+        ++index;
+    }
+    return ui;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "settings/TranslatedTexts.h"
+#include "ui/UIBase.h"
+
+// The options ("option"): music and effect volumes, the rating page, the terms and privacy documents, the
+// cloud save and load, linking a guest to the cloud, and the way to the language and credits screens.
+class optionUI : public UIBase {
+public:
+    static constexpr const char* kName = "option";
+    static constexpr const char* kMusicBus = "background";
+    static constexpr const char* kEffectsBus = "fx";
+    static constexpr const char* kTermsDocument = "terms.html";
+    static constexpr const char* kPrivacyDocument = "privacy.html";
+
+    platform::Slider* musicSlider = nullptr;
+    platform::Slider* afxSlider = nullptr;
+    platform::Button* evaluationBtn = nullptr;
+    platform::Button* leaderBoardBtn = nullptr;
+    platform::Button* TermBtn = nullptr;
+    platform::Button* privacyBtn = nullptr;
+    platform::Button* saveBtn = nullptr;
+    platform::Button* loadBtn = nullptr;
+    platform::Button* federationBtn = nullptr;
+    platform::Button* languageBtn = nullptr;
+    platform::Button* creditBtn = nullptr;
+    platform::Button* closeBtn = nullptr;
+    TranslatedTexts texts;
+
+    void Init() override;
+    void AfterShow() override;
+
+    static optionUI& Create(platform::Engine& engine, platform::Transform* canvas);
+
+private:
+    void OnSave();
+    void OnLoad();
+    void OnFederation();
+    static void OpenDocument(const std::string& name);
+    static bool CloudSignedIn();
+    // The result box: the translated text, then what the cloud operation reported (why it failed, where a
+    // copy was kept), so the player knows what happened to the park.
+    static std::string WithCloudReport(const std::string& term);
+};

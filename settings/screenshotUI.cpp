@@ -1,0 +1,100 @@
+#include "settings/screenshotUI.h"
+
+#include "economy/ExtensionMethods.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/widgets/Picture.h"
+#include "player/DataManager.h"
+#include "ui/MessageBoxUtility.h"
+#include "settings/ButtonAction.h"
+#include "ui/ScreenParts.h"
+
+namespace {
+
+using platform::Rect;
+
+constexpr Rect kPanel{20.f, 200.f, 680.f, 880.f};
+constexpr Rect kFrame{40.f, 240.f, 640.f, 640.f};
+constexpr Rect kShare{40.f, 920.f, 200.f, 100.f};
+constexpr Rect kSave{260.f, 920.f, 200.f, 100.f};
+constexpr Rect kClose{480.f, 920.f, 200.f, 100.f};
+
+}  // namespace
+
+void screenshotUI::Init() {
+    UIBase::Init();
+    OnClick(twitterBtn, [this] { StartCoroutine(TakeSSAndShare()); });
+    OnClick(instagramBtn, [this] { Save(); });
+    OnClick(saveBtn, [this] { Save(); });
+    OnClick(closeBtn, [] { platform::ScreenRegistry::Current().BackButtonEvent(); });
+}
+
+void screenshotUI::AfterShow() {
+    texts.Translate();
+    Capture();
+}
+
+void screenshotUI::Capture() {
+    if (texture != nullptr) texture->image.reset();  // never the last showing's picture while this one is taken
+    std::weak_ptr<screenshotUI*> alive = _alive;
+    platform::ScreenshotCapture::Current().CaptureAllResolutions([alive] {
+        if (auto screen = alive.lock()) (*screen)->OnCaptureEnd();
+    });
+}
+
+void screenshotUI::OnCaptureEnd() {
+    if (texture == nullptr || imageContainer == nullptr) return;
+    texture->image = platform::ScreenshotCapture::Current().FirstActiveImage();
+    auto* area = texture->gameObject().GetComponent<platform::RectArea>();
+    if (!texture->image || texture->image->height <= 0 || area == nullptr) return;
+    const Rect frame = imageContainer->rect;
+    texture->scale = frame.height / static_cast<float>(texture->image->height);
+    const float width = static_cast<float>(texture->image->width) * texture->scale;
+    area->rect = {frame.x + (frame.width - width) / 2.f, frame.y, width, frame.height};
+}
+
+// The export waits for the end of the frame, so the picture is complete before it is written.
+platform::Routine screenshotUI::TakeSSAndShare() {
+    co_await platform::WaitForEndOfFrame{};
+    const auto files = platform::ScreenshotCapture::Current().ExportAll();
+    if (files.empty()) {
+        MessageBoxUtility::ShowToastMessage(ExtensionMethods::GetTranslateText("screenshot_fail"));
+        co_return;
+    }
+    const std::string& park = Singleton<DataManager>::Instance().USER.name.Value();
+    platform::ShareService::Request request;
+    request.files = {files.front()};
+    request.subject = park.empty() ? "Tuskara" : park;
+    request.text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("screenshot_share_text"), {request.subject});
+    platform::ShareService::Current().Share(request);
+}
+
+void screenshotUI::Save() {
+    const auto files = platform::ScreenshotCapture::Current().ExportAll();
+    MessageBoxUtility::ShowToastMessage(
+        files.empty() ? ExtensionMethods::GetTranslateText("screenshot_fail")
+                      : ExtensionMethods::Format(ExtensionMethods::GetTranslateText("screenshot_saved"),
+                                                 {files.front().parent_path().string()}));
+}
+
+screenshotUI& screenshotUI::Create(platform::Engine& engine, platform::Transform* canvas) {
+    platform::GameObject& screen =
+        ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
+    auto& ui = screen.AddComponent<screenshotUI>();
+    ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
+    platform::GameObject& frame = ScreenParts::MakeChild(engine, screen.transform(), "imageContainer", kFrame);
+    ui.imageContainer = frame.GetComponent<platform::RectArea>();
+    ui.texture = &ScreenParts::MakeChild(engine, frame.transform(), "texture", kFrame).AddComponent<platform::CapturedPicture>();
+    const auto addButton = [&](const char* name, Rect rect, const char* term) {
+        platform::Button& button = ScreenParts::AddButton(engine, screen.transform(), name, rect, "");
+        ui.texts.Add(*button.gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(), term);
+        return &button;
+    };
+    ui.twitterBtn = addButton("twitterBtn", kShare, "screenshot_share");
+    ui.saveBtn = addButton("saveBtn", kSave, "screenshot_save");
+    ui.closeBtn = addButton("closeBtn", kClose, "option_close");
+    // The second share button of the phone game has no application to go to here; it is kept, hidden.
+    ui.instagramBtn = addButton("instagramBtn", kShare, "screenshot_save");
+    ui.instagramBtn->gameObject().SetActive(false);
+    return ui;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Routine.h"
+#include "platform/services/ScreenshotCapture.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/CapturedPicture.h"
+#include "platform/widgets/RectArea.h"
+#include "settings/TranslatedTexts.h"
+#include "ui/UIBase.h"
+
+// The screenshot screen ("screenshot", opened from the around view): captures the view as it opens, shows the
+// picture fitted to the frame's height, and saves or shares it.
+class screenshotUI : public UIBase {
+public:
+    static constexpr const char* kName = "screenshot";
+
+    platform::RectArea* imageContainer = nullptr;  // the frame
+    platform::CapturedPicture* texture = nullptr;  // the picture, sized and centred in the frame
+    platform::Button* twitterBtn = nullptr;        // share
+    platform::Button* instagramBtn = nullptr;      // saves too: there is no such application on the desktop
+    platform::Button* saveBtn = nullptr;
+    platform::Button* closeBtn = nullptr;
+    TranslatedTexts texts;
+
+    void Init() override;
+    void AfterShow() override;
+
+    void Capture();
+    // The capture is there: show its first active picture at the frame's height.
+    void OnCaptureEnd();
+
+    static screenshotUI& Create(platform::Engine& engine, platform::Transform* canvas);
+
+private:
+    platform::Routine TakeSSAndShare();
+    void Save();
+
+    // Answers of a capture that come after the screen is gone find this expired.
+    std::shared_ptr<screenshotUI*> _alive = std::make_shared<screenshotUI*>(this);
+};

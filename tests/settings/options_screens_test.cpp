@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "localization/LocalizationScope.h"
+#include "platform/cloud/CloudRemote.h"
+#include "platform/cloud/DesktopSavedGames.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/MainThread.h"
+#include "platform/resources/TextResources.h"
+#include "platform/services/AccountLocal.h"
+#include "platform/services/AddressOpener.h"
+#include "platform/storage/StoredSettings.h"
+#include "player/DataManager.h"
+#include "player/SaveLoadController.h"
+#include "settings/SettingsScreens.h"
+#include "settings/creditUI.h"
+#include "settings/languageUI.h"
+#include "settings/optionUI.h"
+#include "support/TempDir.h"
+#include "ui/LoadingUI.h"
+#include "ui/MessageBox_OK.h"
+#include "ui/MessageBox_YESNO.h"
+#include "ui/ScreenFixture.h"
+
+namespace {
+
+using platform::CloudRemote;
+
+// The settings screens over the standard boxes, with settings, saves and a cloud folder of the test's own.
+// Texts are shown as their terms (no translation is loaded), so a box's text names the term it came from.
+struct SettingsScreensTest : uitest::StandardScreensFixture {
+    testsupport::TempDir settingsDir;
+    testsupport::TempDir dataDir;
+    testsupport::TempDir cloudDir;
+    LocalizationScope texts{{{"English", {{"language_English", "English"}}}, {"Korean", {{"language_Korean", "한국어"}}}}};
+    SettingsScreens built;
+    ELoginType loginBefore = ELoginType::None;
+
+    void SetUp() override {
+        StandardScreensFixture::SetUp();
+        platform::MainThread::Drain();
+        platform::StoredSettings::Open(settingsDir.path());
+        Singleton<SaveLoadController>::Instance().Open(dataDir.path());
+        loginBefore = Player().logintype;
+        built = SettingsScreens::Create(engine, &canvas.transform());
+        for (UIBase* screen : std::vector<UIBase*>{built.option, built.language, built.credit}) screen->Init();
+    }
+    void TearDown() override {
+        platform::MainThread::Drain();
+        platform::SavedGames::Install(nullptr);
+        platform::AccountService::Install(nullptr);
+        Player().logintype = loginBefore;
+        Singleton<SaveLoadController>::Instance().Open(dataDir.path());
+        StandardScreensFixture::TearDown();
+    }
+
+    static User& Player() { return Singleton<DataManager>::Instance().USER; }
+
+    void UseCloud(const std::filesystem::path& folder, bool signIn) {
+        ASSERT_TRUE(CloudRemote::Save(settingsDir.path(), {CloudRemote::Kind::Folder, folder.string(), "", ""}).ok);
+        auto service = std::make_unique<platform::DesktopSavedGames>(settingsDir.path(), dataDir.path());
+        auto* held = service.get();
+        platform::SavedGames::Install(std::move(service));
+        if (!signIn) return;
+        bool answered = false;
+        held->SignIn([&answered](platform::SavedGameAnswer) { answered = true; });
+        WaitFor([&answered] { return answered; });
+    }
+
+    static void WaitFor(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            platform::MainThread::Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void ShowOptions() { Registry().ShowUiElement(optionUI::kName, "SceneMain", true, true); }
+    bool OkBoxShown() const { return Visible(*screens.messageBoxOk); }
+    bool SpinnerShown() const { return Visible(*screens.loading); }
+    std::string OkText() const { return screens.messageBoxOk->_mainText->text; }
+};
+
+TEST_F(SettingsScreensTest, SlidersShowTheStoredVolumesAndStoreEveryMove) {
+    ShowOptions();
+    EXPECT_EQ(built.option->musicSlider->value(), 1.f) << "no stored volume shows full";
+    EXPECT_EQ(built.option->afxSlider->value(), 1.f);
+
+    built.option->musicSlider->SetValue(0.25f);
+    built.option->afxSlider->SetValue(0.5f);
+    EXPECT_EQ(platform::StoredSettings::Current().GetFloat("background", -1.f), 0.25f);
+    EXPECT_EQ(platform::StoredSettings::Current().GetFloat("fx", -1.f), 0.5f);
+
+    Registry().BackButtonEvent();
+    platform::StoredSettings::Open(settingsDir.path());  // as at the next start
+    ShowOptions();
+    EXPECT_EQ(built.option->musicSlider->value(), 0.25f);
+    EXPECT_EQ(built.option->afxSlider->value(), 0.5f);
+}
+
+TEST_F(SettingsScreensTest, TheLinkButtonShowsForAGuestOrWithoutACloud) {
+    struct Case {
+        ELoginType login;
+        bool cloudSignedIn;
+        bool shown;
+    };
+    for (const Case c : {Case{ELoginType::Guest, false, true}, Case{ELoginType::Google, false, true},
+                         Case{ELoginType::Google, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.login));
+        Player().logintype = c.login;
+        UseCloud(cloudDir.path(), c.cloudSignedIn);
+        ShowOptions();
+        EXPECT_EQ(built.option->federationBtn->gameObject().activeSelf(), c.shown);
+        Registry().BackButtonEvent();
+    }
+}
+
+TEST_F(SettingsScreensTest, CloudButtonsWithoutACloudSayToSignInFirst) {
+    UseCloud(cloudDir.path(), false);
+    ShowOptions();
+    for (platform::Button* button : {built.option->saveBtn, built.option->loadBtn}) {
+        button->Click();
+        ASSERT_TRUE(OkBoxShown());
+        EXPECT_EQ(OkText(), "auth_err");
+        screens.messageBoxOk->_okBtn->Click();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(cloudDir.path()));
+}
+
+TEST_F(SettingsScreensTest, SavingAsksThenShowsTheSpinnerUntilTheCloudAnswers) {
+    UseCloud(cloudDir.path(), true);
+    ShowOptions();
+    built.option->saveBtn->Click();
+    ASSERT_TRUE(Visible(*screens.messageBoxYesNo));
+    EXPECT_EQ(screens.messageBoxYesNo->_mainText->text, "save_msg");
+    screens.messageBoxYesNo->_yesBtn->Click();
+    EXPECT_TRUE(SpinnerShown());
+    WaitFor([this] { return OkBoxShown(); });
+    EXPECT_FALSE(SpinnerShown());
+    EXPECT_EQ(OkText(), "save_success");
+    EXPECT_TRUE(std::filesystem::exists(cloudDir.path() / "SaveData.slot"));
+    screens.messageBoxOk->_okBtn->Click();
+    EXPECT_TRUE(platform::Application::IsQuitRequested()) << "a saved park closes the game";
+    platform::Application::ResetQuitRequest();
+}
+
+TEST_F(SettingsScreensTest, AFailedCloudOperationHidesTheSpinnerAndSaysWhy) {
+    UseCloud(cloudDir.path(), true);
+    std::filesystem::remove_all(cloudDir.path());  // the sync folder went away after signing in
+    ShowOptions();
+    for (const auto& [button, term] : {std::pair{built.option->saveBtn, "save_fail"}, std::pair{built.option->loadBtn, "load_fail"}}) {
+        button->Click();
+        screens.messageBoxYesNo->_yesBtn->Click();
+        WaitFor([this] { return OkBoxShown(); });
+        EXPECT_FALSE(SpinnerShown());
+        EXPECT_NE(OkText().find(term), std::string::npos);
+        EXPECT_NE(OkText().find("does not exist"), std::string::npos) << OkText();
+        screens.messageBoxOk->_okBtn->Click();
+        EXPECT_FALSE(platform::Application::IsQuitRequested());
+    }
+}
+
+TEST_F(SettingsScreensTest, AFailedLinkHidesTheSpinnerAndTellsThePlayer) {
+    Player().logintype = ELoginType::Guest;
+    UseCloud(cloudDir.path(), false);
+    std::filesystem::remove_all(cloudDir.path());  // the remote does not answer
+    auto account = std::make_unique<platform::LocalAccountService>(settingsDir.path());
+    account->outcome = platform::LocalAccountService::Outcome::Normal;
+    platform::AccountService::Install(std::move(account));
+    ShowOptions();
+    built.option->federationBtn->Click();
+    EXPECT_TRUE(SpinnerShown());
+    WaitFor([this] { return OkBoxShown(); });
+    EXPECT_FALSE(SpinnerShown());
+    EXPECT_EQ(OkText(), "fedoration_fail");
+    EXPECT_EQ(Player().logintype, ELoginType::Guest);
+}
+
+TEST_F(SettingsScreensTest, LanguageSubmitSetsAndStoresTheChosenLanguage) {
+    platform::Localization::SetCurrentLanguage("Korean");
+    Registry().ShowUiElement(languageUI::kName, "SceneMain", true, true);
+    languageUI& screen = *built.language;
+    ASSERT_GE(screen.toggles.size(), 2u);
+    EXPECT_TRUE(screen.toggles[0]->isOn().Value()) << "Korean is chosen already";
+    EXPECT_EQ(screen.toggles[1]->gameObject().name, "English");
+
+    screen.toggles[1]->Click();
+    screen.submitBtn->Click();
+    EXPECT_EQ(platform::Localization::CurrentLanguage(), "English");
+    EXPECT_EQ(platform::StoredSettings::Current().GetInt("language"), 10);
+    EXPECT_FALSE(Visible(screen));
+}
+
+TEST_F(SettingsScreensTest, LanguageSubmitWithoutAChoiceChangesNothing) {
+    platform::Localization::SetCurrentLanguage("Taiwan");
+    Registry().ShowUiElement(languageUI::kName, "SceneMain", true, true);
+    built.language->toggleGroup->SetAllTogglesOff();
+    built.language->submitBtn->Click();
+    EXPECT_EQ(platform::Localization::CurrentLanguage(), "Taiwan");
+    EXPECT_FALSE(platform::StoredSettings::Current().HasKey("language"));
+    EXPECT_TRUE(Visible(*built.language));
+}
+
+TEST_F(SettingsScreensTest, TheCreditsShowTheShippedDocumentAndTheDocumentsOpen) {
+    const auto root = platform::TextResources::Root();
+    platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
+    Registry().ShowUiElement(creditUI::kName, "SceneMain", true, true);
+    for (const char* name : {"SDL2", "Dear ImGui", "NanumGothic", "libcurl", "licence"})
+        EXPECT_NE(built.credit->creditTxt->text.find(name), std::string::npos) << name;
+
+    ShowOptions();
+    const size_t opened = platform::Application::OpenedURLs().size();
+    built.option->TermBtn->Click();
+    built.option->privacyBtn->Click();
+    built.option->evaluationBtn->Click();
+    const auto& urls = platform::Application::OpenedURLs();
+    ASSERT_EQ(urls.size(), opened + 3);
+    EXPECT_EQ(urls[opened].rfind("file://", 0), 0u);
+    EXPECT_NE(urls[opened].find("terms.html"), std::string::npos);
+    EXPECT_NE(urls[opened + 1].find("privacy.html"), std::string::npos);
+    EXPECT_EQ(urls[opened + 2].rfind("https://", 0), 0u);
+    platform::TextResources::SetRoot(root);
+}
+
+TEST(AddressOpenerTest, OnlyWebAddressesAndShippedDocumentsPass) {
+    const auto root = platform::TextResources::Root();
+    platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
+    const std::string docs = std::filesystem::canonical(std::filesystem::path(TUSKARA_SOURCE_CONTENT_DIR) / "docs").string();
+    struct Case {
+        std::string address;
+        bool passes;
+    };
+    for (const Case& c : {Case{"https://tuskara.example/rate", true}, Case{"http://127.0.0.1/", true},
+                          Case{"file://" + docs + "/terms.html", true}, Case{"file://" + docs + "/../CSV/zootable.csv", false},
+                          Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+                          Case{"https://x.example/\n--flag", false}, Case{"/usr/bin/xterm", false}}) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(platform::AddressOpener::Checked(c.address).has_value(), c.passes);
+    }
+    EXPECT_FALSE(platform::AddressOpener::ShippedDocument("missing.html").has_value());
+    platform::TextResources::SetRoot(root);
+}
+
+}  // namespace

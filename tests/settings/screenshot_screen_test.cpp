@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/MainThread.h"
+#include "platform/services/ScreenshotCapture.h"
+#include "player/DataManager.h"
+#include "settings/screenshotUI.h"
+#include "support/TempDir.h"
+#include "ui/ScreenFixture.h"
+#include "ui/ToastUI.h"
+
+namespace {
+
+using platform::CapturedImage;
+using platform::ScreenshotCapture;
+using platform::ShareService;
+
+// Stands in for the window's capture: each capture is a picture of the given size, answered on the next frame
+// as the window's is, and each export writes one small file per picture into the export folder.
+class PictureOfSize : public ScreenshotCapture {
+public:
+    PictureOfSize(int width, int height) : _width(width), _height(height) {}
+    int captures = 0;
+
+    void CaptureAllResolutions(std::function<void()> captureEnd) override {
+        ++captures;
+        auto image = std::make_shared<CapturedImage>();
+        image->width = _width;
+        image->height = _height;
+        image->rgba.assign(static_cast<size_t>(_width * _height * 4), static_cast<unsigned char>(captures));
+        _image = image;
+        platform::MainThread::Post(std::move(captureEnd));
+    }
+    std::shared_ptr<const CapturedImage> FirstActiveImage() const override { return _image; }
+    std::vector<std::filesystem::path> ExportAll() override {
+        const auto file = ExportFolder() / ("shot-" + std::to_string(captures) + ".png");
+        testsupport::TempDir::WriteTo(file, "png");
+        return {file};
+    }
+
+private:
+    int _width;
+    int _height;
+    std::shared_ptr<const CapturedImage> _image;
+};
+
+class RememberingShare : public ShareService {
+public:
+    std::optional<Request>* last = nullptr;
+    bool Share(const Request& request) override {
+        *last = request;
+        return true;
+    }
+};
+
+struct ScreenshotScreenTest : uitest::StandardScreensFixture {
+    testsupport::TempDir pictures;
+    PictureOfSize* capture = nullptr;
+    std::optional<ShareService::Request> shared;
+    screenshotUI* screen = nullptr;
+    std::string nameBefore;
+
+    void SetUp() override {
+        StandardScreensFixture::SetUp();
+        auto fake = std::make_unique<PictureOfSize>(160, 320);  // half the frame's 640 in height
+        capture = fake.get();
+        capture->exportFolder = pictures.path();
+        ScreenshotCapture::Install(std::move(fake));
+        auto share = std::make_unique<RememberingShare>();
+        share->last = &shared;
+        ShareService::Install(std::move(share));
+        nameBefore = Singleton<DataManager>::Instance().USER.name.Value();
+        screen = &screenshotUI::Create(engine, &canvas.transform());
+        screen->Init();
+    }
+    void TearDown() override {
+        platform::MainThread::Drain();
+        ScreenshotCapture::Install(nullptr);
+        ShareService::Install(nullptr);
+        Singleton<DataManager>::Instance().USER.name.SetValue(nameBefore);
+        StandardScreensFixture::TearDown();
+    }
+
+    void OpenAndCapture() {
+        Registry().ShowUiElement(screenshotUI::kName, "SceneMain", true, true);
+        engine.Step();  // the capture answers on the next frame
+    }
+};
+
+TEST_F(ScreenshotScreenTest, APictureHalfAsHighAsTheFrameIsShownAtTwiceItsSize) {
+    OpenAndCapture();
+    ASSERT_EQ(capture->captures, 1);
+    ASSERT_NE(screen->texture->image, nullptr);
+    EXPECT_EQ(screen->texture->scale, 2.f);
+    const platform::Rect shown = screen->texture->gameObject().GetComponent<platform::RectArea>()->rect;
+    const platform::Rect frame = screen->imageContainer->rect;
+    EXPECT_EQ(shown.height, frame.height);
+    EXPECT_EQ(shown.width, 320.f);
+    EXPECT_EQ(shown.x, frame.x + (frame.width - 320.f) / 2.f) << "centred in the frame";
+
+    Registry().BackButtonEvent();
+    OpenAndCapture();
+    EXPECT_EQ(capture->captures, 2) << "each showing captures anew";
+}
+
+TEST_F(ScreenshotScreenTest, ShareCarriesTheJustExportedPictureWithTheParksName) {
+    Singleton<DataManager>::Instance().USER.name.SetValue("Savanna Park");
+    OpenAndCapture();
+    screen->twitterBtn->Click();
+    EXPECT_FALSE(shared.has_value()) << "the export waits for the end of the frame";
+    engine.Step();
+    ASSERT_TRUE(shared.has_value());
+    ASSERT_EQ(shared->files.size(), 1u);
+    EXPECT_EQ(shared->files.front(), pictures.path() / "shot-1.png");
+    EXPECT_TRUE(std::filesystem::exists(shared->files.front()));
+    EXPECT_EQ(shared->subject, "Savanna Park");
+    EXPECT_NE(shared->text.find("screenshot_share_text"), std::string::npos);
+    EXPECT_EQ(shared->text.find("Hello world"), std::string::npos);
+}
+
+TEST_F(ScreenshotScreenTest, SaveExportsIntoThePicturesFolderAndSaysWhere) {
+    OpenAndCapture();
+    screen->saveBtn->Click();
+    EXPECT_TRUE(std::filesystem::exists(pictures.path() / "shot-1.png"));
+    EXPECT_TRUE(Visible(*screens.toast));
+    screen->closeBtn->Click();
+    EXPECT_FALSE(Visible(*screen));
+}
+
+// The pictures folder of the desktop: the environment's choice, then the user's user-dirs.dirs, then
+// ~/Pictures.
+TEST(PicturesFolderTest, FollowsTheDesktopsSetting) {
+    testsupport::TempDir home;
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto homeBefore = keep("HOME"), configBefore = keep("XDG_CONFIG_HOME"), picturesBefore = keep("XDG_PICTURES_DIR");
+    ::setenv("HOME", home.path().c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_PICTURES_DIR");
+    EXPECT_EQ(ScreenshotCapture::PicturesFolder(), home.path() / "Pictures");
+    home.Write(".config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    EXPECT_EQ(ScreenshotCapture::PicturesFolder(), home.path() / "Bilder");
+    ::setenv("XDG_PICTURES_DIR", "/srv/shots", 1);
+    EXPECT_EQ(ScreenshotCapture::PicturesFolder(), std::filesystem::path("/srv/shots"));
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    };
+    restore("HOME", homeBefore);
+    restore("XDG_CONFIG_HOME", configBefore);
+    restore("XDG_PICTURES_DIR", picturesBefore);
+}
+
+}  // namespace
