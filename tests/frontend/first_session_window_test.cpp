@@ -2,28 +2,18 @@
 #include <stb_image.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "platform/savefile/SaveFile.h"
 #include "support/TempDir.h"
+#include "support/WindowProgram.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The share of pixels that differ between two pictures of the same size; none when either is missing.
 std::optional<double> ChangedShare(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -45,16 +35,9 @@ std::optional<double> ChangedShare(const std::filesystem::path& a, const std::fi
 void PlayWindow(const testsupport::TempDir& scratch, const std::filesystem::path& data, const std::string& now,
                 const std::string& script) {
     const auto file = scratch.Write("play.txt", script);
-    const auto err = scratch.path() / "err.txt";
-    std::filesystem::create_directories(scratch.path() / "runtime");
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TUSKARA_ADS=1 XDG_RUNTIME_DIR='" +
-        (scratch.path() / "runtime").string() + "' '" TUSKARA_PROGRAM "' --fast --size 540x960 --now " + now +
-        " --frames 30000 --data-dir '" + data.string() + "' --input '" + file.string() + "' >/dev/null 2>'" +
-        err.string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(err);
+    const auto run = testsupport::RunWindowProgram(scratch.path(), "TUSKARA_ADS=1",
+                                                   "--size 540x960 " + testsupport::ScriptedRun(now, data, file));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
 }
 
 constexpr const char* kLeave =

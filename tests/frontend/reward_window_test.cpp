@@ -1,28 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "platform/savefile/SaveFile.h"
 #include "support/TempDir.h"
+#include "support/WindowProgram.h"
 
 namespace {
 
 // The moment the run is pinned to, 2026-12-22 09:30 UTC.
 constexpr int64_t kNow = 1'797'931'800'000;
 constexpr int64_t kHour = 3'600'000;
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A player who has been here before: named, attended today, and owning the cafe, last emptied an hour ago.
 void SeedRecord(const std::filesystem::path& data) {
@@ -73,16 +63,10 @@ TEST(RewardWindow, ACafeCollectedAndARouletteSpinByMouseReachTheRecord) {
                                       "key Escape\n"
                                       "wait-screen MessageBox_YESNO\n"
                                       "click-button MessageBox_YESNO yesBtn\n");
-    const auto err = scratch.path() / "err.txt";
-    std::filesystem::create_directories(scratch.path() / "runtime");
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TUSKARA_ADS=instant "
-        "TUSKARA_AD_REFILL=0 XDG_RUNTIME_DIR='" + (scratch.path() / "runtime").string() + "' '" TUSKARA_PROGRAM
-        "' --fast --size 540x960 --now 2026-12-22T09:30:00Z --frames 20000 --data-dir '" + data.string() +
-        "' --input '" + script.string() + "' >/dev/null 2>'" + err.string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(err);
+    const auto run = testsupport::RunWindowProgram(
+        scratch.path(), "TUSKARA_ADS=instant TUSKARA_AD_REFILL=0",
+        "--size 540x960 " + testsupport::ScriptedRun("2026-12-22T09:30:00Z", data, script));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
 
     platform::SaveFile record(data / "myfile.es3");
     ASSERT_FALSE(record.LoadProblem()) << *record.LoadProblem();

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/TempDir.h"
+#include "support/WindowProgram.h"
 
 namespace {
 
@@ -18,12 +16,7 @@ constexpr int kHeight = 960;
 // The reference canvas (720 x 1280) fills this window at three quarters of its size.
 constexpr float kScale = 0.75f;
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::ReadFile;
 
 struct Image {
     int width = 0;
@@ -96,24 +89,16 @@ TEST(WindowEndToEnd, GuestSignInReachesTheParkAndTheHudShowsTheTicketMoney) {
                                       "wait-screen MessageBox_YESNO\n"
                                       "click-button MessageBox_YESNO yesBtn\n");
     const auto data = scratch.path() / "data";
-    const auto out = scratch.path() / "out.txt";
-    const auto err = scratch.path() / "err.txt";
-    std::filesystem::create_directories(scratch.path() / "runtime");
-    // In the sanitizer build the program's leaks are not checked: telling SDL's driver allocations from ours
-    // needs the slow unwinder, which makes a whole run take minutes (the in-process tests cover our code).
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR='" + (scratch.path() / "runtime").string() +
-        "' '" TUSKARA_PROGRAM "' --fast --size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-        " --now 2026-12-22T09:30:00Z --frames 20000 --data-dir '" + data.string() + "' --input '" +
-        script.string() + "' >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(err);
+    const auto run = testsupport::RunWindowProgram(
+        scratch.path(), "",
+        "--size " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " " +
+            testsupport::ScriptedRun("2026-12-22T09:30:00Z", data, script));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
 
     // Leaving through the exit question ran the quit path: the record is on disk.
     EXPECT_TRUE(std::filesystem::exists(data / "myfile.es3"));
     EXPECT_NE(ReadFile(data / "myfile.es3").find("\"Mina\""), std::string::npos) << "the typed name was kept";
-    const std::string summary = ReadFile(out);
+    const std::string& summary = run.out;
     EXPECT_NE(summary.find("\"scene\":\"SceneMain\""), std::string::npos) << summary;
     EXPECT_EQ(summary.find("\"visitorsServed\":0,"), std::string::npos) << summary;
 
@@ -143,19 +128,14 @@ TEST(WindowEndToEnd, ABrokenTableIsShownToThePlayerAndOkClosesTheGame) {
     zoo.replace(firstRow, zoo.find(',', firstRow) - firstRow, "x");
     std::ofstream(content / "CSV" / "zootable.csv", std::ios::trunc) << zoo;
     const auto script = scratch.Write("play.txt", "wait-screen MessageBox_OK\nclick-button MessageBox_OK okBtn\n");
-    const auto err = scratch.path() / "err.txt";
-    std::filesystem::create_directories(scratch.path() / "runtime");
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR='" +
-        (scratch.path() / "runtime").string() + "' '" TUSKARA_PROGRAM "' --fast --frames 20000 --content '" +
-        content.string() + "' --data-dir '" + (scratch.path() / "data").string() + "' --input '" + script.string() +
-        "' >/dev/null 2>'" + err.string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(ReadFile(err).find("tuskara: [ MTCsvParse.TrySetProperty() Error ] path(CSV/zootable), row(0), col(3)"),
+    const auto run = testsupport::RunWindowProgram(
+        scratch.path(), "",
+        "--content '" + content.string() + "' " +
+            testsupport::ScriptedRun("2026-12-22T09:30:00Z", scratch.path() / "data", script));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("tuskara: [ MTCsvParse.TrySetProperty() Error ] path(CSV/zootable), row(0), col(3)"),
               std::string::npos)
-        << ReadFile(err);
+        << run.err;
 }
 
 }  // namespace

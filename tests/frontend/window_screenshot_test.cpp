@@ -1,24 +1,14 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "support/TempDir.h"
+#include "support/WindowProgram.h"
 
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Png {
     int width = 0;
@@ -74,24 +64,17 @@ TEST(WindowScreenshot, TheAroundViewsScreenshotIsSavedAsPngFilesInThePicturesFol
                                       "click-button screenshot saveBtn\n"
                                       "wait-frames 5\n"
                                       "quit\n");
-    const auto out = scratch.path() / "out.txt";
-    const auto err = scratch.path() / "err.txt";
-    std::filesystem::create_directories(scratch.path() / "runtime");
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR='" +
-        (scratch.path() / "runtime").string() + "' XDG_PICTURES_DIR='" + pictures.string() + "' '" TUSKARA_PROGRAM
-        "' --fast --size 960x720 --login guest --now 2026-12-22T09:30:00Z --frames 20000 --data-dir '" +
-        (scratch.path() / "data").string() + "' --input '" + script.string() + "' >'" + out.string() + "' 2>'" +
-        err.string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << ReadFile(err);
+    const auto run = testsupport::RunWindowProgram(
+        scratch.path(), "XDG_PICTURES_DIR='" + pictures.string() + "'",
+        "--size 960x720 --login guest " +
+            testsupport::ScriptedRun("2026-12-22T09:30:00Z", scratch.path() / "data", script));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
 
     std::vector<std::filesystem::path> found;
     if (std::filesystem::is_directory(pictures))
         for (const auto& entry : std::filesystem::directory_iterator(pictures)) found.push_back(entry.path());
     std::sort(found.begin(), found.end());
-    ASSERT_EQ(found.size(), 2u) << ReadFile(err);
+    ASSERT_EQ(found.size(), 2u) << run.err;
     const Png large = Load(found[0]);  // "...-1920x1080.png" sorts before "...-960x720.png"
     const Png window = Load(found[1]);
     const std::string name = found[0].filename().string();
