@@ -6,7 +6,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "ui/MinimapCamera.h"
-#include "ui/TouchCamera.h"
+#include "app/TouchCamera.h"
 
 namespace {
 

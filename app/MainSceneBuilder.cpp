@@ -30,7 +30,7 @@
 #include "settings/InputNameLayout.h"
 #include "ui/Emoji.h"
 #include "app/RewardedAdCard.h"
-#include "ui/TouchCamera.h"
+#include "app/TouchCamera.h"
 #include "ui/StandardScreens.h"
 #include "settings/SettingsScreens.h"
 #include "ui/TutorialLayout.h"

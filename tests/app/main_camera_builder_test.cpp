@@ -5,7 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/GestureService.h"
 #include "ui/MinimapCamera.h"
-#include "ui/TouchCamera.h"
+#include "app/TouchCamera.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "rewards/FirstSessionWorld.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"
-#include "ui/TouchCameraRig.h"
+#include "app/TouchCameraRig.h"
 
 namespace {
 

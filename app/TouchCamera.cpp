@@ -1,4 +1,4 @@
-#include "ui/TouchCamera.h"
+#include "app/TouchCamera.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/GestureService.h"
-#include "ui/TouchCamera.h"
+#include "app/TouchCamera.h"
 
 namespace uitest {
 

@@ -10,7 +10,7 @@
 #include "economy/EconomyWorld.h"
 #include "screens/ZooInfoLayout.h"
 #include "screens/zooinfoUI.h"
-#include "ui/TouchCameraRig.h"
+#include "app/TouchCameraRig.h"
 
 namespace {
 

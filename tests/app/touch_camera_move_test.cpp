@@ -5,7 +5,7 @@
 
 #include "economy/GameDocument.h"
 #include "platform/engine/Engine.h"
-#include "ui/TouchCameraRig.h"
+#include "app/TouchCameraRig.h"
 
 namespace {
 
