@@ -1,6 +1,5 @@
 #include "cli/BalanceCommand.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -8,6 +7,7 @@
 #include <random>
 
 #include "cli/BalanceReport.h"
+#include "cli/ParseNumber.h"
 #include "platform/resources/TextResources.h"
 #include "player/SaveLoadController.h"
 #include "simulation/ParkLayout.h"
@@ -15,15 +15,6 @@
 #include "tables/TableManager.h"
 
 namespace {
-
-template <typename Number>
-std::optional<Number> ParseNumber(const std::string& text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
 
 using Apply = std::function<std::optional<std::string>(BalanceOptions&, const std::string&)>;
 

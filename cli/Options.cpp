@@ -1,22 +1,14 @@
 #include "cli/Options.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
 
-namespace {
+#include "cli/ParseNumber.h"
 
-template <typename Number>
-std::optional<Number> ParseNumber(const std::string& text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
+namespace {
 
 using Parse = std::function<std::optional<std::string>(Options&, const std::string&)>;
 
