@@ -2,6 +2,7 @@
 
 #include "settings/creditUI.h"
 #include "settings/languageUI.h"
+#include "settings/leaderboardUI.h"
 #include "settings/optionUI.h"
 #include "settings/screenshotUI.h"
 
@@ -10,6 +11,7 @@ SettingsScreens SettingsScreens::Create(platform::Engine& engine, platform::Tran
     screens.option = &optionUI::Create(engine, canvas);
     screens.language = &languageUI::Create(engine, canvas);
     screens.credit = &creditUI::Create(engine, canvas);
+    screens.leaderboard = &leaderboardUI::Create(engine, canvas);
     screens.screenshot = &screenshotUI::Create(engine, canvas);
     return screens;
 }
