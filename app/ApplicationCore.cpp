@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/BuildSettings.h"
-#include "app/LocalNotification.h"
+#include "services/BuildSettings.h"
+#include "services/LocalNotification.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"

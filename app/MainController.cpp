@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/LocalNotification.h"
+#include "services/LocalNotification.h"
 #include "simulation/AnimalModels.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/AssetBundleDocument.h"
+#include "services/AssetBundleDocument.h"
 #include "app/EnclosureLook.h"
 #include "app/LaneLook.h"
 #include "platform/engine/Engine.h"

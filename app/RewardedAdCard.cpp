@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/AssetBundleDocument.h"
+#include "services/AssetBundleDocument.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/RewardedAdLocal.h"
 #include "platform/services/RewardedAdService.h"

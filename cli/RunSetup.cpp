@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LoginManager.h"
+#include "services/LoginManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "app/AssetBundleDocument.h"
+#include "services/AssetBundleDocument.h"
 #include "frontend/FontFiles.h"
 #include "platform/Log.h"
 #include "platform/bundles/PictureGlyphs.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/AssetBundleDocument.h"
+#include "services/AssetBundleDocument.h"
 #include "economy/ExtensionMethods.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"

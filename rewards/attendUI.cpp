@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/AdsController.h"
+#include "services/AdsController.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"

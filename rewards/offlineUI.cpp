@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/AdsController.h"
+#include "services/AdsController.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"

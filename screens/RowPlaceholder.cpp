@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/AssetBundleDocument.h"
+#include "services/AssetBundleDocument.h"
 #include "platform/Log.h"
 
 namespace RowPlaceholder {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/LocalNotification.h"
+#include "services/LocalNotification.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/engine/Engine.h"

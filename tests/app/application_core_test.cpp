@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/ApplicationCore.h"
-#include "app/LocalNotification.h"
-#include "app/LocalNotificationScope.h"
+#include "services/LocalNotification.h"
+#include "services/LocalNotificationScope.h"
 #include "economy/GameDocument.h"
 #include "localization/LocalizationScope.h"
 #include "net/LocalHttpServer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/AssetBundleDocument.h"
+#include "services/AssetBundleDocument.h"
 #include "app/GameScenes.h"
 #include "app/MainController.h"
 #include "economy/GameDocument.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/AdsController.h"
+#include "services/AdsController.h"
 #include "app/RewardedAdCard.h"
 #include "economy/GameWorld.h"
 #include "platform/engine/MainThread.h"

@@ -9,7 +9,7 @@
 
 #include "app/ESceneStart.h"
 #include "app/GameScenes.h"
-#include "app/LoginManager.h"
+#include "services/LoginManager.h"
 #include "app/SceneController.h"
 #include "app/SceneStart.h"
 #include "economy/GameDocument.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/AssetBundleDocument.h"
+#include "services/AssetBundleDocument.h"
 #include "app/GameScenes.h"
 #include "economy/GameDocument.h"
 #include "frontend/ArtLibrary.h"

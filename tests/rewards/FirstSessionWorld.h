@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/AdsController.h"
+#include "services/AdsController.h"
 #include "economy/GameWorld.h"
 #include "localization/LocalizationScope.h"
 #include "platform/engine/Clock.h"

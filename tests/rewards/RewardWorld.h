@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/AdsController.h"
+#include "services/AdsController.h"
 #include "economy/EconomyWorld.h"
 #include "economy/GameWorld.h"
 #include "platform/audio/SoundPlayer.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetBundleDocument.h"
+#include "services/AssetBundleDocument.h"
 #include "localization/LocalizationScope.h"
 #include "localization/LoggedWarnings.h"
 #include "screens/ShopCell.h"

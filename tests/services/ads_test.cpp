@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AdsController.h"
+#include "services/AdsController.h"
 #include "economy/GameWorld.h"
 #include "platform/engine/MainThread.h"
 #include "platform/services/RewardedAdLocal.h"
