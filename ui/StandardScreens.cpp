@@ -90,6 +90,7 @@ LoadingUI* MakeLoading(platform::Engine& engine, platform::Transform* parent) {
 }  // namespace
 
 StandardScreens StandardScreens::Create(platform::Engine& engine, platform::Transform* parent) {
+    MessageBoxUtility::InstallPlayerNotices();
     StandardScreens screens;
     screens.messageBoxOk = MakeOkBox(engine, parent);
     screens.messageBoxYesNo = MakeYesNoBox(engine, parent);
