@@ -88,7 +88,7 @@ platform::Routine BillingPointController::CoBilling() {
 void BillingPointController::FinishBilling() {
     HumanController* served = target;
     // Taken first: a visitor with nowhere to walk goes straight back to the pool, which forgets its lane.
-    BillingPointController* home = served->minController;
+    VisitorQueue* home = served->minController;
     served->SetEHumanState(EHumanState::Around);
     Leave(*served);
     if (home != nullptr && home != this && home->Leave(*served)) home->RefreshHumanList();
@@ -134,6 +134,11 @@ void BillingPointController::RequeueWaitingVisitors() {
             human->SetEHumanState(EHumanState::Init);
         }
     }
+}
+
+int32_t BillingPointController::Join(HumanController& human) {
+    billingHumanList.push_back(&human);
+    return static_cast<int32_t>(billingHumanList.size());
 }
 
 bool BillingPointController::Holds(const HumanController& human) const {

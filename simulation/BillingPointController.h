@@ -7,6 +7,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Vector3.h"
+#include "simulation/VisitorQueue.h"
 
 namespace platform {
 class GameObject;
@@ -17,7 +18,7 @@ class HumanController;
 
 // A cashier lane: a queue of visitors and a counter. An open lane bills the visitor who steps onto its
 // counter, one per billing time, and moves its queue up; a closed one stands behind its barrier.
-class BillingPointController : public platform::Behaviour {
+class BillingPointController : public platform::Behaviour, public VisitorQueue {
 public:
     static constexpr int kOpenLayer = 10;
     static constexpr int kClosedLayer = 13;
@@ -35,14 +36,13 @@ public:
     void Start() override;
     void Init(int32_t index, bool isactive);
     platform::Routine CoBilling();
-    // Sends every queued visitor to its place, first in line to the counter.
-    void RefreshHumanList();
 
-    // Place `place` (0 = the counter) of the queue.
-    platform::Vector3 QueuePlace(std::size_t place) const;
-    bool Holds(const HumanController& human) const;
-    // Takes the visitor out of the queue; false when it was not in it.
-    bool Leave(HumanController& human);
+    // The queue its visitors see.
+    int32_t Join(HumanController& human) override;
+    bool Leave(HumanController& human) override;
+    bool Holds(const HumanController& human) const override;
+    platform::Vector3 QueuePlace(std::size_t place) const override;
+    void RefreshHumanList() override;
     bool IsOpen() const { return static_cast<bool>(_billing); }
 
     // After a lane opens or is raised: every waiting visitor who joined at place 5 or further back chooses
