@@ -2,13 +2,7 @@
 
 #include <map>
 
-#include "services/AdsController.h"
-#include "services/AssetBundleDocument.h"
-#include "services/BuildSettings.h"
 #include "app/ApplicationCore.h"
-#include "services/LocalNotification.h"
-#include "services/LoginManager.h"
-#include "services/StoredLanguage.h"
 #include "app/SceneController.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
@@ -21,6 +15,12 @@
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/AdsController.h"
+#include "services/AssetBundleDocument.h"
+#include "services/BuildSettings.h"
+#include "services/LocalNotification.h"
+#include "services/LoginManager.h"
+#include "services/StoredLanguage.h"
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
 #include "tables/TranslationSource.h"
