@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "economy/PlayerNotices.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
@@ -12,7 +11,6 @@
 #include "ui/MessageBox_OK.h"
 #include "ui/MessageBox_YESNO.h"
 #include "ui/ToastUI.h"
-#include "ui/TutorialScreen.h"
 
 namespace {
 
@@ -68,13 +66,4 @@ void MessageBoxUtility::ShowItemGetToastMessage(std::shared_ptr<ItemTable::Data>
     if (toast->_uiElement != nullptr) toast->_uiElement->Hide(false);
     toast->SetData(std::move(item), std::move(count));
     platform::ScreenRegistry::Current().ShowUiElement("itemgettoast", kCategory, false, false);
-}
-
-void MessageBoxUtility::InstallPlayerNotices() {
-    PlayerNotices& notices = PlayerNotices::Current();
-    notices.message = [](const std::string& text) { ShowMessage_OK(text, [] {}); };
-    notices.itemGet = ShowItemGetToastMessage;
-    notices.tutorialStep = [](const std::string& step) {
-        if (auto* tutorial = FirstScreen<TutorialScreen>("tutorial")) tutorial->Next(step);
-    };
 }

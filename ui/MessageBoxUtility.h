@@ -20,6 +20,4 @@ public:
     static void ShowToastMessage(const std::string& mainText);
     // Announces a received item and its amount, formatted by the caller.
     static void ShowItemGetToastMessage(std::shared_ptr<ItemTable::Data> item, std::string count);
-    // Lets the rules below the screens speak through these boxes and toasts and the "tutorial" screen.
-    static void InstallPlayerNotices();
 };
