@@ -1,12 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/Vector3.h"
 #include "simulation/VisitorQueue.h"
 
 namespace platform {
@@ -18,15 +14,15 @@ class HumanController;
 
 // A cashier lane: a queue of visitors and a counter. An open lane bills the visitor who steps onto its
 // counter, one per billing time, and moves its queue up; a closed one stands behind its barrier.
-class BillingPointController : public platform::Behaviour, public VisitorQueue {
+class BillingPointController : public VisitorQueue {
 public:
+    BillingPointController() : VisitorQueue([this] { RefreshHumanList(); }) {}
+
     static constexpr int kOpenLayer = 10;
     static constexpr int kClosedLayer = 13;
-    static constexpr float kPlaceSpacing = 10.f;  // queue places lie this far apart along +z
     static constexpr double kPauseSeconds = 0.5;  // after each billing, before the queue moves up
 
     int32_t idx = 0;
-    std::vector<HumanController*> billingHumanList;
     bool isProcess = false;
     HumanController* target = nullptr;
     platform::Picture* progressImg = nullptr;
@@ -36,13 +32,8 @@ public:
     void Start() override;
     void Init(int32_t index, bool isactive);
     platform::Routine CoBilling();
-
-    // The queue its visitors see.
-    int32_t Join(HumanController& human) override;
-    bool Leave(HumanController& human) override;
-    bool Holds(const HumanController& human) const override;
-    platform::Vector3 QueuePlace(std::size_t place) const override;
-    void RefreshHumanList() override;
+    // Sends every queued visitor to its place, first in line to the counter.
+    void RefreshHumanList();
     bool IsOpen() const { return static_cast<bool>(_billing); }
 
     // After a lane opens or is raised: every waiting visitor who joined at place 5 or further back chooses

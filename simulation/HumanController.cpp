@@ -164,7 +164,7 @@ void HumanController::EnterReturn() {
     } else {
         GiveBack();  // no exit in the park; already logged at set-up
     }
-    lane->RefreshHumanList();
+    lane->WalkUp();
 }
 
 void HumanController::StopPatience() {
