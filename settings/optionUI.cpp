@@ -19,6 +19,7 @@
 #include "ui/MessageBoxUtility.h"
 #include "settings/ButtonAction.h"
 #include "settings/SettingsLook.h"
+#include "settings/cloudremoteUI.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -108,9 +109,15 @@ void optionUI::OnLoad() {
     });
 }
 
-// Linking signs in to the cloud remote and saves the park there. A failed or cancelled sign-in takes the
-// spinner away and says so, with where the remote is set up.
+// Linking goes through the cloud remote's settings first, filled with those stored, so a refused password is
+// mended here; a scene without that screen links with what is stored.
 void optionUI::OnFederation() {
+    if (!cloudremoteUI::Open([this] { Link(); })) Link();
+}
+
+// Signs in to the cloud remote and saves the park there. A failed or cancelled sign-in takes the spinner away
+// and says so.
+void optionUI::Link() {
     auto& document = Singleton<GameDocument>::Instance();
     document.ShowLoadingImage();
     auto saved = [&document](bool success) {

@@ -42,6 +42,7 @@ private:
     void OnSave();
     void OnLoad();
     void OnFederation();
+    void Link();
     static void OpenDocument(const std::string& name);
     static bool CloudSignedIn();
     // The result box: the translated text, then what the cloud operation reported (why it failed, where a
