@@ -99,12 +99,14 @@ void optionUI::OnSave() {
 
 void optionUI::OnLoad() {
     if (!CloudSignedIn()) return MessageBoxUtility::ShowMessage_OK(GetTranslateText("auth_err"), {});
-    MessageBoxUtility::ShowMessage_YESNO(GetTranslateText("load_msg"), [] {
+    MessageBoxUtility::ShowMessage_YESNO(GetTranslateText("load_msg"), [this] {
         auto& document = Singleton<GameDocument>::Instance();
         document.ShowLoadingImage();
-        Singleton<SaveLoadController>::Instance().LoadFromCloud([&document](bool success) {
+        Singleton<SaveLoadController>::Instance().LoadFromCloud([this, &document](bool success) {
             document.HideLoadingImage();
-            MessageBoxUtility::ShowMessage_OK(WithCloudReport(success ? "load_success" : "load_fail"), {});
+            const std::string told = WithCloudReport(success ? "load_success" : "load_fail");
+            if (success && reloadPark) return reloadPark(told);
+            MessageBoxUtility::ShowMessage_OK(told, {});
         });
     });
 }
