@@ -27,6 +27,11 @@ const char* FailureTerm(SavedGameStatus status) {
     }
 }
 
+// The translated lead, then the remote's or the system's own words on a line of their own.
+void Tell(const char* term, const std::string& reason) {
+    MessageBoxUtility::ShowMessage_OK(GetTranslateText(term) + "\n(" + reason + ")", {});
+}
+
 }  // namespace
 
 void cloudremoteUI::Init() {
@@ -92,7 +97,7 @@ void cloudremoteUI::Try(std::function<void()> answered) {
     if (_trying) return;
     const platform::CloudRemote remote = Entered();
     if (const auto problem = remote.Problem()) {
-        MessageBoxUtility::ShowMessage_OK(GetTranslateText("cloud_bad_settings") + "<br>(" + *problem + ")", {});
+        Tell("cloud_bad_settings", *problem);
         return;
     }
     _trying = true;
@@ -107,7 +112,7 @@ void cloudremoteUI::Try(std::function<void()> answered) {
         if (!live || !*live) return;
         _trying = false;
         if (answer.ok()) return answered();
-        MessageBoxUtility::ShowMessage_OK(GetTranslateText(FailureTerm(answer.status)) + "<br>(" + answer.reason + ")", {});
+        Tell(FailureTerm(answer.status), answer.reason);
     });
 }
 
@@ -116,7 +121,7 @@ void cloudremoteUI::Try(std::function<void()> answered) {
 void cloudremoteUI::Store() {
     const platform::StorageResult saved = platform::CloudRemote::Save(Folder(), Entered());
     if (!saved) {
-        MessageBoxUtility::ShowMessage_OK(GetTranslateText("cloud_store_fail") + "<br>(" + saved.error + ")", {});
+        Tell("cloud_store_fail", saved.error);
         return;
     }
     platform::Log::Info("The cloud remote is now " + Entered().Describe());

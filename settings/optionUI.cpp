@@ -75,9 +75,9 @@ void optionUI::OpenDocument(const std::string& name) {
 std::string optionUI::WithCloudReport(const std::string& term) {
     const auto& report = Singleton<SaveLoadController>::Instance().LastCloudReport();
     std::string text = GetTranslateText(term);
-    if (!report.reason.empty()) text += "<br>(" + report.reason + ")";
+    if (!report.reason.empty()) text += "\n(" + report.reason + ")";
     if (!report.keptCopy.empty())
-        text += "<br>" + ExtensionMethods::Format(GetTranslateText("cloud_copy_kept"), {report.keptCopy.string()});
+        text += "\n" + ExtensionMethods::Format(GetTranslateText("cloud_copy_kept"), {report.keptCopy.string()});
     return text;
 }
 

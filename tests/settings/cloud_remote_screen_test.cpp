@@ -170,7 +170,7 @@ TEST_F(CloudRemoteScreenTest, ARemoteThatDoesNotAnswerIsToldAndNothingIsStored) 
         WaitForBox();
         EXPECT_FALSE(SpinnerShown()) << c.name;
         EXPECT_EQ(OkText().rfind(c.term, 0), 0u) << c.name << ": " << OkText();
-        EXPECT_NE(OkText().find("<br>("), std::string::npos) << c.name << ": the remote's reason follows";
+        EXPECT_NE(OkText().find("\n("), std::string::npos) << c.name << ": the remote's reason follows on a line of its own";
         CloseOkBox();
         EXPECT_TRUE(Shown()) << c.name;
         EXPECT_FALSE(connected) << c.name;
