@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "app/LoginManager.h"
 #include "platform/cloud/CloudRemote.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Text.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "services/LoginManager.h"
 #include "settings/cloudremoteUI.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/AssetBundleDocument.h"
 #include "app/GameScenes.h"
 #include "app/MainController.h"
 #include "economy/ExtensionMethods.h"
@@ -17,6 +16,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/AssetBundleDocument.h"
 #include "settings/optionUI.h"
 #include "ui/MessageBox_OK.h"
 #include "ui/MessageBox_YESNO.h"

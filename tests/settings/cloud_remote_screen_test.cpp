@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "app/LoginManager.h"
+#include "services/LoginManager.h"
 #include "app/LoginUI.h"
 #include "cloud/RcloneWebDav.h"
 #include "localization/LocalizationScope.h"
