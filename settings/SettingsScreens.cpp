@@ -1,5 +1,6 @@
 #include "settings/SettingsScreens.h"
 
+#include "settings/CloudRemoteLayout.h"
 #include "settings/creditUI.h"
 #include "settings/languageUI.h"
 #include "settings/leaderboardUI.h"
@@ -13,5 +14,6 @@ SettingsScreens SettingsScreens::Create(platform::Engine& engine, platform::Tran
     screens.credit = &creditUI::Create(engine, canvas);
     screens.leaderboard = &leaderboardUI::Create(engine, canvas);
     screens.screenshot = &screenshotUI::Create(engine, canvas);
+    screens.cloudremote = &CloudRemoteLayout::Create(engine, canvas);
     return screens;
 }
