@@ -35,6 +35,7 @@ public:
     // is unknown (callers draw nothing then, never a placeholder box).
     const Picture& Find(const platform::Sprite& sprite);
     const Picture& Find(const std::string& bundleName, const std::string& name);
+    SDL_Renderer* renderer() const { return _renderer; }
     // A texture of a captured picture; the last one is kept until another picture is asked for.
     const Picture& Captured(const std::shared_ptr<const platform::CapturedImage>& image);
 

@@ -51,7 +51,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     if (camera == nullptr) return false;
     camera->pixelWidth = static_cast<float>(width);
     camera->pixelHeight = static_cast<float>(height);
-    DrawWorld(*camera, objects);
+    DrawWorld(*camera, objects, _parkGround);
     DrawRings(*camera, objects, overlay);
     _minimap.Draw(width, height, *camera, objects.pictures());
     return true;
@@ -62,11 +62,11 @@ void SceneView::DrawView(platform::Camera& camera, SDL_Rect area, const FrameObj
     camera.pixelWidth = static_cast<float>(area.w);
     camera.pixelHeight = static_cast<float>(area.h);
     SDL_RenderSetViewport(_renderer, &area);
-    DrawWorld(camera, objects);
+    DrawWorld(camera, objects, _viewGround);
     SDL_RenderSetViewport(_renderer, nullptr);
 }
 
-void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects) {
+void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground) {
     _ground.clear();
     _standing.clear();
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
@@ -82,36 +82,27 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
                      [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
     std::stable_sort(_standing.begin(), _standing.end(),
                      [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
-    DrawGround(camera);
+    DrawGround(camera, ground);
     for (const Standing& standing : _standing) DrawStanding(standing);
     DrawSparkles(camera, objects);
 }
 
-// Ground shapes go to the renderer in runs of one opacity, one call a run. Opaque runs are drawn without
-// blending: the pixels are the same, and the software renderer then fills the triangles directly instead of
-// blending each one through a temporary picture of its size (the grass covers the whole window).
-void SceneView::DrawGround(const platform::Camera& camera) {
+// Ground shapes go to the renderer in runs of one opacity, one call a run, through the ground's texture.
+void SceneView::DrawGround(const platform::Camera& camera, GroundTexture& ground) {
     _vertices.clear();
-    bool opaque = true;
+    _runs.clear();
+    size_t runStart = 0;
     for (const auto* shape : _ground) {
-        const bool shapeOpaque = shape->color.a == 255;
-        if (shapeOpaque != opaque) {
-            FlushGround(opaque);
-            opaque = shapeOpaque;
+        const bool opaque = shape->color.a == 255;
+        if (_runs.empty() || _runs.back().opaque != opaque) {
+            if (!_runs.empty()) _runs.back().vertices = static_cast<int>(_vertices.size() - runStart);
+            runStart = _vertices.size();
+            _runs.push_back({0, opaque});
         }
         AddGroundShape(camera, *shape);
     }
-    FlushGround(opaque);
-}
-
-void SceneView::FlushGround(bool opaque) {
-    if (_vertices.empty()) return;
-    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
-    SDL_GetRenderDrawBlendMode(_renderer, &blending);
-    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
-    SDL_SetRenderDrawBlendMode(_renderer, blending);
-    _vertices.clear();
+    if (!_runs.empty()) _runs.back().vertices = static_cast<int>(_vertices.size() - runStart);
+    ground.Show(_vertices, _runs, static_cast<int>(camera.pixelWidth), static_cast<int>(camera.pixelHeight));
 }
 
 void SceneView::AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape) {

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "frontend/GroundTexture.h"
 #include "frontend/MinimapView.h"
 #include "platform/widgets/Color.h"
 
@@ -26,7 +27,8 @@ class FrameObjects;
 // below the screens.
 class SceneView {
 public:
-    SceneView(SDL_Renderer* renderer, ArtLibrary& art) : _renderer(renderer), _art(art), _minimap(renderer) {}
+    SceneView(SDL_Renderer* renderer, ArtLibrary& art)
+        : _renderer(renderer), _art(art), _parkGround(renderer), _viewGround(renderer), _minimap(renderer) {}
 
     // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
     // start and loading scenes).
@@ -34,6 +36,8 @@ public:
     // Draws the park through `camera` into `area` of the window: a close view of its own, without the lanes'
     // rings and the minimap.
     void DrawView(platform::Camera& camera, SDL_Rect area, const FrameObjects& objects);
+    // How many times the park camera's ground was drawn into its texture (see GroundTexture).
+    int groundBuilds() const { return _parkGround.builds(); }
 
 private:
     // A standing picture placed in the window, ready to draw.
@@ -43,10 +47,9 @@ private:
         platform::Color tint;
         float depth;
     };
-    void DrawWorld(const platform::Camera& camera, const FrameObjects& objects);
+    void DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground);
     std::optional<Standing> Place(const platform::Camera& camera, const platform::SpriteRenderer& picture);
-    void DrawGround(const platform::Camera& camera);
-    void FlushGround(bool opaque);
+    void DrawGround(const platform::Camera& camera, GroundTexture& ground);
     void AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape);
     void DrawStanding(const Standing& standing);
     void DrawSparkles(const platform::Camera& camera, const FrameObjects& objects);
@@ -56,7 +59,10 @@ private:
     ArtLibrary& _art;
     std::vector<const platform::SpriteRenderer*> _ground;
     std::vector<Standing> _standing;
-    std::vector<SDL_Vertex> _vertices;  // the ground run being gathered
+    std::vector<SDL_Vertex> _vertices;  // the ground's triangles, in runs of one opacity
+    std::vector<GroundTexture::Run> _runs;
+    GroundTexture _parkGround;  // the park camera's
+    GroundTexture _viewGround;  // a close view's or a screenshot's
     MinimapView _minimap;
 };
 
