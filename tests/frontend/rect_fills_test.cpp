@@ -69,6 +69,7 @@ protected:
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         context = ImGui::CreateContext();
         ImGui::GetIO().DisplaySize = {kSide, kSide};
+        ImGui::GetIO().IniFilename = nullptr;  // no settings file left behind
         ImGui_ImplSDLRenderer_Init(renderer);
     }
     void TearDown() override {
