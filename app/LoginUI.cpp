@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "app/LoginManager.h"
+#include "services/LoginManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Text.h"

@@ -4,8 +4,6 @@
 #include <chrono>
 #include <string>
 
-#include "app/LocalNotification.h"
-#include "simulation/AnimalModels.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/LocalNotification.h"
+#include "simulation/AnimalModels.h"
 #include "simulation/BillingPointController.h"
 #include "simulation/BoxCollider.h"
 #include "simulation/HumanObjectPool.h"

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "app/BuildSettings.h"
-#include "app/LoginManager.h"
+#include "services/BuildSettings.h"
+#include "services/LoginManager.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/audio/SoundPlayer.h"

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/AssetBundleDocument.h"
 #include "app/GameScenes.h"
 #include "app/MainController.h"
 #include "economy/GameDocument.h"
@@ -12,6 +11,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/AssetBundleDocument.h"
 #include "simulation/ParkStats.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
