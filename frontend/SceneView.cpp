@@ -83,7 +83,7 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
     std::stable_sort(_standing.begin(), _standing.end(),
                      [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
     DrawGround(camera, ground);
-    for (const Standing& standing : _standing) DrawStanding(standing);
+    DrawStandings();
     DrawSparkles(camera, objects);
 }
 
@@ -139,13 +139,37 @@ std::optional<SceneView::Standing> SceneView::Place(const platform::Camera& came
     if (dest.x > camera.pixelWidth || dest.y > camera.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
         return std::nullopt;
     // Depth is the picture's own place, not its hop, so a hopping visitor keeps its place in the crowd.
-    return Standing{image.texture, dest, picture.color, camera.WorldToScreenPoint(position).z};
+    return Standing{&image, dest, picture.color, camera.WorldToScreenPoint(position).z};
 }
 
-void SceneView::DrawStanding(const Standing& standing) {
-    SDL_SetTextureColorMod(standing.texture, standing.tint.r, standing.tint.g, standing.tint.b);
-    SDL_SetTextureAlphaMod(standing.texture, standing.tint.a);
-    SDL_RenderCopyF(_renderer, standing.texture, nullptr, &standing.dest);
+void SceneView::DrawStandings() {
+    for (const Standing& standing : _standing) AddQuad(standing.dest, *standing.image, standing.tint);
+    FlushQuads();
+}
+
+// A picture on another texture than the run's (one that found no room on the atlas) ends the run: the
+// order back to front holds across runs.
+void SceneView::AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint) {
+    if (image.texture != _quadTexture) FlushQuads();
+    _quadTexture = image.texture;
+    const auto first = static_cast<int>(_quadVertices.size());
+    const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
+    const float right = dest.x + dest.w;
+    const float bottom = dest.y + dest.h;
+    _quadVertices.push_back({{dest.x, dest.y}, colour, {image.u0, image.v0}});
+    _quadVertices.push_back({{right, dest.y}, colour, {image.u1, image.v0}});
+    _quadVertices.push_back({{right, bottom}, colour, {image.u1, image.v1}});
+    _quadVertices.push_back({{dest.x, bottom}, colour, {image.u0, image.v1}});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
+}
+
+void SceneView::FlushQuads() {
+    if (!_quadIndices.empty())
+        SDL_RenderGeometry(_renderer, _quadTexture, _quadVertices.data(), static_cast<int>(_quadVertices.size()),
+                           _quadIndices.data(), static_cast<int>(_quadIndices.size()));
+    _quadVertices.clear();
+    _quadIndices.clear();
+    _quadTexture = nullptr;
 }
 
 void SceneView::DrawSparkles(const platform::Camera& camera, const FrameObjects& objects) {
@@ -157,15 +181,15 @@ void SceneView::DrawSparkles(const platform::Camera& camera, const FrameObjects&
         const Vector3 centre = camera.WorldToScreenPoint(burst->transform().position());
         const float size = 8.f * camera.PixelsPerUnit() * (1.f - share * 0.5f);
         const float reach = 20.f * camera.PixelsPerUnit() * share;
+        const auto fade = static_cast<uint8_t>(255.f * (1.f - share));
         for (int i = 0; i < kSparkles; ++i) {
             const float angle = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kSparkles;
             const SDL_FRect dest{centre.x + std::cos(angle) * reach - size / 2.f,
                                  camera.pixelHeight - centre.y + std::sin(angle) * reach - size / 2.f, size, size};
-            SDL_SetTextureAlphaMod(image.texture, static_cast<uint8_t>(255.f * (1.f - share)));
-            SDL_RenderCopyF(_renderer, image.texture, nullptr, &dest);
+            AddQuad(dest, image, {255, 255, 255, fade});
         }
-        SDL_SetTextureAlphaMod(image.texture, 255);
     }
+    FlushQuads();
 }
 
 // A lane's billing progress is a picture of the park (no place on the canvas); it fills as a ring.

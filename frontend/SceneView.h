@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "frontend/ArtLibrary.h"
 #include "frontend/GroundTexture.h"
 #include "frontend/MinimapView.h"
 #include "platform/widgets/Color.h"
@@ -19,12 +20,13 @@ struct ImDrawList;
 
 namespace frontend {
 
-class ArtLibrary;
 class FrameObjects;
 
-// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks), then the standing
-// pictures back to front, then sparkles and the minimap; progress rings go on `overlay`, above the park and
-// below the screens.
+// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, all from the ground's
+// texture), then the standing pictures back to front, then sparkles and the minimap; progress rings go on
+// `overlay`, above the park and below the screens. Pictures off the view are dropped before anything else;
+// the rest go to the renderer as textured quads, one call for each run of pictures on one texture (the
+// pictures' atlas holds them all), each keeping its tint and see-through as its vertices' colour.
 class SceneView {
 public:
     SceneView(SDL_Renderer* renderer, ArtLibrary& art)
@@ -42,7 +44,7 @@ public:
 private:
     // A standing picture placed in the window, ready to draw.
     struct Standing {
-        SDL_Texture* texture;
+        const ArtLibrary::Picture* image;
         SDL_FRect dest;
         platform::Color tint;
         float depth;
@@ -51,7 +53,9 @@ private:
     std::optional<Standing> Place(const platform::Camera& camera, const platform::SpriteRenderer& picture);
     void DrawGround(const platform::Camera& camera, GroundTexture& ground);
     void AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape);
-    void DrawStanding(const Standing& standing);
+    void DrawStandings();
+    void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint);
+    void FlushQuads();
     void DrawSparkles(const platform::Camera& camera, const FrameObjects& objects);
     void DrawRings(const platform::Camera& camera, const FrameObjects& objects, ImDrawList& overlay);
 
@@ -59,6 +63,9 @@ private:
     ArtLibrary& _art;
     std::vector<const platform::SpriteRenderer*> _ground;
     std::vector<Standing> _standing;
+    std::vector<SDL_Vertex> _quadVertices;  // the run of pictures being gathered, all on `_quadTexture`
+    std::vector<int> _quadIndices;
+    SDL_Texture* _quadTexture = nullptr;
     std::vector<SDL_Vertex> _vertices;  // the ground's triangles, in runs of one opacity
     std::vector<GroundTexture::Run> _runs;
     GroundTexture _parkGround;  // the park camera's

@@ -54,7 +54,8 @@ void WidgetPaint::Cover(float windowWidth, float windowHeight, float progress) {
     const auto& elephant = art.Find("animal", "elephant");
     if (elephant.texture != nullptr) {
         const platform::Rect at = Fit(logo, elephant.width, elephant.height);
-        list.AddImage(elephant.texture, TopLeft(at), BottomRight(at));
+        list.AddImage(elephant.texture, TopLeft(at), BottomRight(at), {elephant.u0, elephant.v0},
+                      {elephant.u1, elephant.v1});
     }
     const platform::Rect title = mapping.ToWindow({0.f, 580.f, CanvasMapping::kWidth, 120.f});
     RichTextPainter(font, mapping.scale).Paint(list, {{"Tuskara", 96, std::nullopt}}, title, 96,
@@ -106,11 +107,12 @@ void WidgetPaint::PictureWidget(const platform::RectArea& area, const platform::
     const platform::Rect r = Fit(box, image.width, image.height);
     const ImVec2 centre{r.x + r.width / 2.f, r.y + r.height / 2.f};
     const float right = r.x + r.width * fill;
+    const float u = image.u0 + (image.u1 - image.u0) * fill;  // the filled share of the picture's place
     list.AddImageQuad(image.texture, Turned({r.x, r.y}, centre, area.rotation),
                       Turned({right, r.y}, centre, area.rotation),
                       Turned({right, r.y + r.height}, centre, area.rotation),
-                      Turned({r.x, r.y + r.height}, centre, area.rotation), {0.f, 0.f}, {fill, 0.f}, {fill, 1.f},
-                      {0.f, 1.f}, tint);
+                      Turned({r.x, r.y + r.height}, centre, area.rotation), {image.u0, image.v0}, {u, image.v0},
+                      {u, image.v1}, {image.u0, image.v1}, tint);
 }
 
 void WidgetPaint::Bar(const platform::Rect& rect, const platform::Slider& slider, float alpha) {

@@ -226,7 +226,9 @@ TEST(ArtLibraryTest, RendersAPictureOnceWhenFirstAskedAndNothingForUnknownNames)
         EXPECT_GT(tree.width, 0);
         EXPECT_GT(tree.height, 0);
         EXPECT_EQ(art.Find("item", "tree").texture, tree.texture);
-        EXPECT_NE(art.Find("item", "lock").texture, tree.texture);
+        const auto& lock = art.Find("item", "lock");
+        EXPECT_EQ(lock.texture, tree.texture) << "both on the atlas";
+        EXPECT_NE(lock.source.x * 10000 + lock.source.y, tree.source.x * 10000 + tree.source.y);
         EXPECT_EQ(art.Find("item", "no such picture").texture, nullptr);
         EXPECT_EQ(art.Find("no such bundle", "tree").texture, nullptr);
     }
