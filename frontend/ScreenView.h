@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/ArtLibrary.h"
 #include "frontend/CanvasMapping.h"
+#include "frontend/RectFills.h"
 #include "frontend/ScrollDrag.h"
 
 struct ImDrawList;
@@ -21,14 +23,13 @@ class UIElement;
 
 namespace frontend {
 
-class ArtLibrary;
 class FrameObjects;
 
 // Draws the widgets of every screen on display through Dear ImGui, the screen opened last on top, and hands
 // presses to the widget under the pointer.
 class ScreenView {
 public:
-    ScreenView(ArtLibrary& art, ImFont* font) : _art(art), _font(font) {}
+    ScreenView(ArtLibrary& art, ImFont* font) : _art(art), _font(font), _fills(art.renderer()) {}
 
     void SetWindowSize(int width, int height);
     const CanvasMapping& mapping() const { return _mapping; }
@@ -59,6 +60,8 @@ public:
     // its text until it is committed.
     void SetComposition(std::string text) { _composition = std::move(text); }
     const std::string& composition() const { return _composition; }
+    // No screen takes a press at this window point (y down), so it reaches the park.
+    bool ParkHearsPress(float x, float y) const;
     // The registered screens on display by sorting order, then the one opened last at the end.
     std::vector<platform::UIElement*> InDrawOrder() const;
 
@@ -78,6 +81,7 @@ private:
 
     ArtLibrary& _art;
     ImFont* _font;
+    RectFills _fills;
     CanvasMapping _mapping;
     int _windowWidth = 0;
     int _windowHeight = 0;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/GameScenes.h"
 #include "app/MainController.h"
 #include "economy/ExtensionMethods.h"
@@ -157,7 +160,10 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
     bool signedIn = false;
     platform::SavedGames::Current().SignIn([&signedIn](platform::SavedGameAnswer answer) { signedIn = answer.ok(); });
     ReachMainScene();
-    for (int frame = 0; frame < 600 && !signedIn; ++frame) engine.Step();
+    for (int frame = 0; frame < 20000 && !signedIn; ++frame) {
+        engine.Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     ASSERT_TRUE(signedIn);
     MainController* before = engine.FindObjectOfType<MainController>();
     ASSERT_NE(before, nullptr);
@@ -170,8 +176,13 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
         return main != nullptr && main != before && engine.scenes().ActiveSceneName() == "SceneMain" &&
                Singleton<GameDocument>::Instance().zooList.size() == 8u;
     };
-    for (int frame = 0; frame < 600 && !rebuilt(); ++frame) engine.Step();
-    ASSERT_TRUE(rebuilt());
+    // The cloud answers from its own thread, so the wait is for a time, not a number of frames.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!rebuilt() && std::chrono::steady_clock::now() < giveUp) {
+        engine.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(rebuilt()) << Singleton<SaveLoadController>::Instance().LastCloudReport().reason;
     engine.Step();
     MainController* after = engine.FindObjectOfType<MainController>();
     ASSERT_GE(after->animalParent->childCount(), 1) << "the loaded horse stands in the park";

@@ -25,6 +25,8 @@ const std::map<std::string, int> kCodeTerms{
     {"save_keys_reset_msg", 2},
     {"save_newer_msg", 1},
     {"save_unwritable_msg", 1},
+    {"save_heldback_msg", 2},
+    {"save_nocopy_msg", 2},
     {"maxlevel_msg", 0},
     {"upgrade_success_msg", 0},
     {"attend_msg", 1},
