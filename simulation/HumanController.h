@@ -32,6 +32,7 @@ public:
     platform::NavMeshAgent* nav = nullptr;
     std::function<void()> Complete;
     platform::RoutineHandle readybillingRoutine;
+    platform::RoutineHandle arrivalRoutine;  // watches for the arrival at the current destination
     BillingPointController* minController = nullptr;
     platform::Animator* animator = nullptr;
     platform::GameObject* emoji = nullptr;
