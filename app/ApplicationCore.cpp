@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/BuildSettings.h"
-#include "app/LocalNotification.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/BuildSettings.h"
+#include "services/LocalNotification.h"
 #include "ui/MessageBoxUtility.h"
 
 namespace {

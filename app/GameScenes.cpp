@@ -8,6 +8,7 @@
 #include "app/SceneStart.h"
 #include "app/SceneStartUI.h"
 #include "platform/engine/Engine.h"
+#include "settings/CloudRemoteLayout.h"
 #include "ui/StandardScreens.h"
 
 namespace {
@@ -22,6 +23,7 @@ void BuildStartScene(platform::Scene& scene) {
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene);
     StandardScreens::Create(engine, &canvas.transform());
     LoginUI::Create(engine, &canvas.transform());
+    CloudRemoteLayout::Create(engine, &canvas.transform());
 }
 
 void BuildLoadingScene(platform::Scene& scene) {

@@ -3,11 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "app/LoginManager.h"
+#include "platform/cloud/CloudRemote.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
 #include "platform/widgets/Text.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "services/LoginManager.h"
+#include "settings/cloudremoteUI.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"
 
@@ -29,14 +31,27 @@ void LoginUI::Init() {
         bag.Add(guestBtn->onClick().Subscribe([this](const platform::Unit&) { OnGuest(); }));
     // Without history: the back key must not put the choice away while the start scene waits for it.
     bag.Add(Singleton<LoginManager>::Instance().ChoiceRequested().Subscribe([this](const platform::Unit&) {
+        // Asked again after an account sign-in: the remote refused or was not there, so the next account
+        // choice lets the player mend its settings first.
+        if (_triedAccount) _askRemote = true;
         Translate();
         platform::ScreenRegistry::Current().ShowUiElement(kName, kCategory, false, false);
     }));
 }
 
+// On the desktop an account is the cloud remote answering with the stored credentials. Without a remote set
+// up (or after one did not answer) the player sets it first, over the choice, which stays open should the
+// player close that screen instead.
+void LoginUI::OnGoogle() {
+    const bool configured = platform::CloudRemote::Load(platform::CloudRemote::DefaultFolder()).configured();
+    if ((_askRemote || !configured) && cloudremoteUI::Open([this] { SignIn(); })) return;
+    SignIn();
+}
+
 // The screen goes at once, before the sign-in can answer: should it fail, the choice is asked for again and
 // must find the screen closed so that it can open it.
-void LoginUI::OnGoogle() {
+void LoginUI::SignIn() {
+    _triedAccount = true;
     Close();
     Singleton<LoginManager>::Instance().SocialLogin(ELoginType::Google);
 }

@@ -26,7 +26,11 @@ public:
 
 private:
     void OnGoogle();
+    void SignIn();
     void OnGuest();
     void Translate() const;
     static void Close();
+
+    bool _triedAccount = false;
+    bool _askRemote = false;
 };

@@ -4,8 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/LocalNotification.h"
-#include "simulation/AnimalModels.h"
+#include "app/ParkReload.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
@@ -13,6 +12,8 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/LocalNotification.h"
+#include "simulation/AnimalModels.h"
 #include "simulation/BillingPointController.h"
 #include "simulation/BoxCollider.h"
 #include "simulation/HumanObjectPool.h"
@@ -155,11 +156,13 @@ void ShowInTurn(std::vector<std::string> texts) {
 
 }  // namespace
 
-// Once per run: a file kept aside whole, keys set back to their starting values, or a data folder that cannot
-// be written; and again whenever writing starts to fail later, so no one plays on believing the park is safe.
+// What a cloud load that built the park again has to tell; then, once per run, a file kept aside whole, keys
+// set back to their starting values, or a data folder that cannot be written; and again whenever writing
+// starts to fail later, so no one plays on believing the park is safe.
 void MainController::TellSaveProblems() {
     auto& saves = Singleton<SaveLoadController>::Instance();
     std::vector<std::string> texts;
+    if (auto loaded = Singleton<ParkReload>::Instance().TakeTold()) texts.push_back(std::move(*loaded));
     if (const auto problem = saves.TakeLoadProblem()) texts.push_back(Told("save_unreadable_msg", {*problem}));
     if (const auto reset = saves.TakeResetReport()) texts.push_back(Told("save_keys_reset_msg", {reset->keys, reset->keptAs}));
     if (const auto& unwritable = saves.WriteProblem()) texts.push_back(Told("save_unwritable_msg", {*unwritable}));

@@ -3,6 +3,7 @@
 #include "app/MainCameraBuilder.h"
 #include "app/MainController.h"
 #include "app/ParkArt.h"
+#include "app/ParkReload.h"
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -33,6 +34,7 @@
 #include "app/TouchCamera.h"
 #include "ui/StandardScreens.h"
 #include "settings/SettingsScreens.h"
+#include "settings/optionUI.h"
 #include "ui/TutorialLayout.h"
 
 namespace {
@@ -131,7 +133,9 @@ void BuildMainScene(platform::Scene& scene) {
     StandardScreens::Create(engine, &canvas);
     mainUI& hud = MainHudLayout::Create(engine, &canvas);
     RewardScreens::Create(engine, &canvas, &hud);
-    SettingsScreens::Create(engine, &canvas);
+    SettingsScreens::Create(engine, &canvas).option->reloadPark = [](std::string told) {
+        Singleton<ParkReload>::Instance().Request(std::move(told));
+    };
     zooinfoUI& zooinfo = ZooInfoLayout::Create(engine, &canvas);
     AroundViewLayout::Create(engine, &canvas, scene);
     LanesLayout::Create(engine, &canvas);

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/AssetBundleDocument.h"
 #include "app/EnclosureLook.h"
 #include "app/LaneLook.h"
 #include "platform/engine/Engine.h"
+#include "services/AssetBundleDocument.h"
 #include "simulation/ParkLayout.h"
 
 namespace {

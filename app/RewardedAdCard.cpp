@@ -3,15 +3,15 @@
 #include <cmath>
 #include <utility>
 
-#include "app/AssetBundleDocument.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/RewardedAdLocal.h"
 #include "platform/services/RewardedAdService.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/UIElement.h"
+#include "services/AssetBundleDocument.h"
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
-#include "platform/ui/UIElement.h"
 #include "ui/ScreenParts.h"
 
 namespace {

@@ -12,6 +12,14 @@ void SceneController::SceneLoad(const std::string& previousScene, const std::str
     StartCoroutine(CoLoadingScene());
 }
 
+void SceneController::ReloadScene(const std::string& scene) {
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    document.PrevScene = document.CurrentScene;
+    document.CurrentScene = scene;
+    ++_switchesStarted;
+    StartCoroutine(CoLoadingScene());
+}
+
 // Adds the loading scene held back until it is nearly ready, then lets it activate; the loading scene's own
 // controller then loads the target scene alone.
 platform::Routine SceneController::CoLoadingScene() {

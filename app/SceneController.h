@@ -13,6 +13,9 @@ public:
     // Requests a switch; a request for the switch already made is ignored.
     void SceneLoad(const std::string& previousScene, const std::string& currentScene);
 
+    // Builds `scene` anew through the loading scene, even when it is the scene in play.
+    void ReloadScene(const std::string& scene);
+
     // How many switches this controller has started (a repeated request does not count).
     int switchesStarted() const { return _switchesStarted; }
 

@@ -2,12 +2,7 @@
 
 #include <map>
 
-#include "app/AdsController.h"
-#include "app/AssetBundleDocument.h"
-#include "app/BuildSettings.h"
 #include "app/ApplicationCore.h"
-#include "app/LocalNotification.h"
-#include "app/LoginManager.h"
 #include "app/SceneController.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
@@ -20,6 +15,12 @@
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/AdsController.h"
+#include "services/AssetBundleDocument.h"
+#include "services/BuildSettings.h"
+#include "services/LocalNotification.h"
+#include "services/LoginManager.h"
+#include "services/StoredLanguage.h"
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
 #include "tables/TranslationSource.h"
@@ -144,8 +145,8 @@ void SceneStart::SelectedLanguage(std::function<void()> complete) {
     // that choice again at the next start.
     static const std::map<int, const char*> kLanguages{{23, "Korean"}, {10, "English"}, {40, "Taiwan"}, {30, "Russian"}};
     auto& settings = platform::StoredSettings::Current();
-    if (settings.HasKey(kLanguageSetting)) {
-        auto language = kLanguages.find(settings.GetInt(kLanguageSetting));
+    if (settings.HasKey(StoredLanguage::kSetting)) {
+        auto language = kLanguages.find(settings.GetInt(StoredLanguage::kSetting));
         if (language != kLanguages.end()) platform::Localization::SetCurrentLanguage(language->second);
     }
     complete();

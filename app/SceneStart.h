@@ -18,7 +18,6 @@
 class SceneStart : public platform::Behaviour {
 public:
     static constexpr const char* kMainScene = "SceneMain";
-    static constexpr const char* kLanguageSetting = "language";
 
     int _eCompleted = ToInt(ESceneStart::None);
     std::vector<std::string> _filePath;

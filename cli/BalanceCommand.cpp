@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <random>
 
 #include "cli/BalanceReport.h"
+#include "cli/FlagTable.h"
 #include "cli/ParseNumber.h"
 #include "platform/resources/TextResources.h"
 #include "player/SaveLoadController.h"
@@ -15,8 +15,6 @@
 #include "tables/TableManager.h"
 
 namespace {
-
-using Apply = std::function<std::optional<std::string>(BalanceOptions&, const std::string&)>;
 
 std::optional<std::string> WholeIn(int& target, const std::string& flag, const std::string& value, int lo, int hi) {
     const auto number = ParseNumber<int>(value);
@@ -47,8 +45,8 @@ std::optional<std::string> SetStrategy(BalanceOptions& o, const std::string& val
     return std::nullopt;
 }
 
-const std::map<std::string, std::pair<bool, Apply>>& Flags() {
-    static const std::map<std::string, std::pair<bool, Apply>> flags{
+const FlagTable<BalanceOptions>& Flags() {
+    static const FlagTable<BalanceOptions> flags{
         {"--days", {true, [](BalanceOptions& o, const std::string& v) { return WholeIn(o.settings.days, "--days", v, 1, 365); }}},
         {"--strategy", {true, SetStrategy}},
         {"--sessions-per-day",
@@ -106,14 +104,7 @@ private:
 std::variant<BalanceOptions, std::string> ParseBalanceOptions(const std::vector<std::string>& arguments) {
     BalanceOptions options;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        const auto flag = Flags().find(arguments[i]);
-        if (flag == Flags().end()) return "unknown balance argument '" + arguments[i] + "' (see --help)";
-        std::string value;
-        if (flag->second.first) {
-            if (i + 1 >= arguments.size()) return arguments[i] + " needs a value (see --help)";
-            value = arguments[++i];
-        }
-        if (auto problem = flag->second.second(options, value)) return *problem;
+        if (auto problem = ApplyFlag(Flags(), "balance argument", arguments, i, options)) return *problem;
     }
     if (options.settings.sessionsPerDay * options.settings.sessionMinutes > 24 * 60)
         return "--sessions-per-day x --session-minutes is more than a day";

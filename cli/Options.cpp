@@ -3,19 +3,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
-#include <map>
 
+#include "cli/FlagTable.h"
 #include "cli/ParseNumber.h"
 
 namespace {
-
-using Parse = std::function<std::optional<std::string>(Options&, const std::string&)>;
-
-struct Flag {
-    bool takesValue;
-    Parse apply;
-};
 
 std::optional<std::string> SetSeconds(Options& options, const std::string& value) {
     auto seconds = ParseNumber<double>(value);
@@ -68,8 +60,8 @@ std::optional<std::string> SetPath(std::optional<std::filesystem::path>& target,
     return std::nullopt;
 }
 
-const std::map<std::string, Flag>& Flags() {
-    static const std::map<std::string, Flag> flags{
+const FlagTable<Options>& Flags() {
+    static const FlagTable<Options> flags{
         {"--headless", {false, [](Options& o, const std::string&) {
                             o.mode = Options::Mode::Headless;
                             return std::optional<std::string>();
@@ -151,14 +143,7 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
             if (i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0) options.checkDir = arguments[++i];
             continue;
         }
-        auto flag = Flags().find(argument);
-        if (flag == Flags().end()) return "unknown argument '" + argument + "' (see --help)";
-        std::string value;
-        if (flag->second.takesValue) {
-            if (i + 1 >= arguments.size()) return argument + " needs a value (see --help)";
-            value = arguments[++i];
-        }
-        if (auto problem = flag->second.apply(options, value)) return *problem;
+        if (auto problem = ApplyFlag(Flags(), "argument", arguments, i, options)) return *problem;
     }
     return options;
 }

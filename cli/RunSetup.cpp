@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/LoginManager.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/resources/TextResources.h"
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/StoredSettings.h"
+#include "services/LoginManager.h"
 #include "tables/Singleton.h"
 
 void PrepareServices(const Options& options, const std::filesystem::path& contentDir, std::ostream& err) {

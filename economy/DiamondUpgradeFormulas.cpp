@@ -42,3 +42,9 @@ const DiamondShopTable::Data& DiamondUpgradeFormulas::GetUpgrade(int32_t key) {
     }
     return **found;
 }
+
+int32_t DiamondShopTableData::GetUpgradeCost() const { return DiamondUpgradeFormulas::GetUpgradeCost(*this); }
+
+float DiamondShopTableData::GetStat(bool nextlevel) const { return DiamondUpgradeFormulas::GetStat(*this, nextlevel); }
+
+std::string DiamondShopTableData::GetDesc(bool ismax) const { return DiamondUpgradeFormulas::GetDesc(*this, ismax); }

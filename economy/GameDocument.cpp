@@ -4,16 +4,14 @@
 #include <sstream>
 
 #include "economy/ExtensionMethods.h"
+#include "economy/PlayerNotices.h"
 #include "platform/audio/SoundPlayer.h"
-#include "platform/engine/GameObject.h"
 #include "platform/resources/TextResources.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "tables/TableManager.h"
-#include "ui/MessageBoxUtility.h"
-#include "ui/TutorialScreen.h"
 
 namespace {
 
@@ -70,7 +68,7 @@ void GameDocument::ChangeGoods(EGoodsType type, double count, bool noti, std::fu
                            : type == EGoodsType::Gold  ? user.gold.Value()
                                                        : 0.0;
     if (type != EGoodsType::None && count < 0 && balance - std::abs(count) < 0) {
-        MessageBoxUtility::ShowMessage_OK(ExtensionMethods::GetTranslateText("goods_shortage_msg"), [] {});
+        PlayerNotices::ShowMessage(ExtensionMethods::GetTranslateText("goods_shortage_msg"));
         SaveGroup(ESaveType::Goods);
         return;
     }
@@ -89,13 +87,13 @@ void GameDocument::ChangeDiamond(double count, bool noti) {
     User& user = Singleton<DataManager>::Instance().USER;
     // Truncated toward zero, like the whole diamonds a pack gives: taking 2.7 takes 2.
     user.diamond.SetValue(user.diamond.Value() + static_cast<int32_t>(count));
-    if (noti) MessageBoxUtility::ShowItemGetToastMessage(GetItemRecord(kDiamondItemKey), PlainNumber(count));
+    if (noti) PlayerNotices::ShowItemGet(GetItemRecord(kDiamondItemKey), PlainNumber(count));
 }
 
 void GameDocument::ChangeGold(double count, bool noti) {
     User& user = Singleton<DataManager>::Instance().USER;
     user.gold.SetValue(user.gold.Value() + count);
-    if (noti) MessageBoxUtility::ShowItemGetToastMessage(GetItemRecord(kGoldItemKey), ExtensionMethods::ToCurrencyString(count));
+    if (noti) PlayerNotices::ShowItemGet(GetItemRecord(kGoldItemKey), ExtensionMethods::ToCurrencyString(count));
 }
 
 void GameDocument::PaymentItem(const ItemTable::Data& targetitem) {
@@ -132,10 +130,7 @@ void GameDocument::InitVariable() {
 }
 
 void GameDocument::NextTutorial(const std::string& text) {
-    if (!IsTutorial) return;
-    const auto elements = platform::ScreenRegistry::Current().GetUiElements("tutorial", kCategory);
-    if (elements.empty()) return;
-    if (auto* tutorial = elements.front()->gameObject().GetComponent<TutorialScreen>()) tutorial->Next(text);
+    if (IsTutorial) PlayerNotices::NextTutorialStep(text);
 }
 
 void GameDocument::PlaySound(const std::string& name) { platform::SoundPlayer::Current().Play(name); }

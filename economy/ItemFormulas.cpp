@@ -73,3 +73,7 @@ ItemFormulas::Levels ItemFormulas::AffordableLevels(const ItemTable::Data& item,
     bought.price = bought.count > 0 ? total(static_cast<double>(bought.count)) : 0.0;
     return bought;
 }
+
+double ItemTableData::GetPerGold() const { return ItemFormulas::GetPerGold(*this); }
+
+double ItemTableData::GetUpgradeCost() const { return ItemFormulas::GetUpgradeCost(*this); }

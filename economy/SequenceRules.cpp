@@ -3,9 +3,9 @@
 #include <string>
 
 #include "economy/GameDocument.h"
+#include "economy/PlayerNotices.h"
 #include "player/SaveLoadController.h"
 #include "tables/TableManager.h"
-#include "ui/MessageBoxUtility.h"
 
 std::shared_ptr<SequenceTable::Data> SequenceRules::Current() {
     const auto& milestones = Singleton<TableManager>::Instance().SequenceTable;
@@ -22,8 +22,8 @@ bool SequenceRules::CollectCurrent() {
     GameDocument& document = Singleton<GameDocument>::Instance();
     document.ChangeGoods(EGoodsType::Diamond, current->rewardcount);
     current->isDone = true;
-    MessageBoxUtility::ShowItemGetToastMessage(GameDocument::GetItemRecord(GameDocument::kDiamondItemKey),
-                                               std::to_string(current->rewardcount));
+    PlayerNotices::ShowItemGet(GameDocument::GetItemRecord(GameDocument::kDiamondItemKey),
+                               std::to_string(current->rewardcount));
     Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::Sequence);
     return true;
 }

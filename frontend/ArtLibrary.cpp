@@ -5,10 +5,10 @@
 
 #include <stdexcept>
 
-#include "app/AssetBundleDocument.h"
 #include "frontend/FontFiles.h"
 #include "platform/Log.h"
 #include "platform/bundles/PictureGlyphs.h"
+#include "services/AssetBundleDocument.h"
 #include "tables/Singleton.h"
 
 namespace frontend {

@@ -129,8 +129,8 @@ void WidgetPaint::Field(const platform::Rect& rect, const platform::TextInput& i
     const platform::Rect r = mapping.ToWindow(rect);
     list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(250, 250, 245, 255, alpha), 8.f * mapping.scale);
     if (focused) list.AddRect(TopLeft(r), BottomRight(r), Faded(240, 150, 50, 255, alpha), 8.f * mapping.scale, 0, 3.f);
-    std::vector<platform::TextRun> shown{{input.text(), std::nullopt, std::nullopt}};
-    if (!composing.empty()) shown.push_back({composing, std::nullopt, platform::Color{40, 90, 200, 255}});
+    std::vector<platform::TextRun> shown{{input.Shown(input.text()), std::nullopt, std::nullopt}};
+    if (!composing.empty()) shown.push_back({input.Shown(composing), std::nullopt, platform::Color{40, 90, 200, 255}});
     if (focused) shown.push_back({"|", std::nullopt, std::nullopt});
     RichTextPainter(font, mapping.scale).Paint(list, shown, r, 32, platform::Color{30, 30, 30, 255}, alpha);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AssetBundleDocument.h"
+#include "services/AssetBundleDocument.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"
 

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "app/AssetBundleDocument.h"
 #include "economy/ExtensionMethods.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
+#include "services/AssetBundleDocument.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
 #include "ui/ScreenParts.h"
-#include "ui/TermText.h"
+#include "ui/TranslatedText.h"
 
 namespace RewardScreenParts {
 
@@ -77,7 +77,7 @@ bool IsShown(const std::string& name) {
 std::string Tr(const std::string& term) { return ExtensionMethods::GetTranslateText(term); }
 
 void Translated(platform::Text& text, std::string term) {
-    text.gameObject().AddComponent<TermText>().term = std::move(term);
+    text.gameObject().AddComponent<TranslatedText>(std::move(term));
 }
 
 void TranslatedLabel(platform::Button& button, std::string term) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/AdsController.h"
+#include "services/AdsController.h"
 
 void RewardedOffer::Request(std::function<void()> pay) {
     const uint64_t request = ++_state->issued;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/AssetBundleDocument.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/engine/GameObject.h"
+#include "services/AssetBundleDocument.h"
 
 void attendCell::Init(const AttendTable::Data& table, bool ischeck) {
     if (itemimg != nullptr) {

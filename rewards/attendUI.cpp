@@ -3,7 +3,6 @@
 #include <chrono>
 #include <string>
 
-#include "app/AdsController.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/AdsController.h"
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/TutorialScreen.h"

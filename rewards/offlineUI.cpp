@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 
-#include "app/AdsController.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "screens/shopdetailUI.h"
+#include "services/AdsController.h"
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
 

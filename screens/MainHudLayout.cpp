@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
-#include "app/AssetBundleDocument.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Picture.h"
+#include "services/AssetBundleDocument.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"
-#include "ui/TermText.h"
+#include "ui/TranslatedText.h"
 
 namespace {
 
@@ -55,9 +55,7 @@ platform::Button& AddButton(platform::Engine& engine, platform::Transform& paren
     text.fontSize = kLabelFontSize;
     if (!label.empty()) {
         // The label is a translation term, in the player's language from the start and after every change.
-        auto& translated = text.gameObject().AddComponent<TermText>();
-        translated.term = label;
-        translated.Refresh();
+        text.gameObject().AddComponent<TranslatedText>(label).Apply();
     }
     return object.AddComponent<platform::Button>();
 }

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "app/AssetBundleDocument.h"
 #include "platform/Log.h"
+#include "services/AssetBundleDocument.h"
 
 namespace RowPlaceholder {
 namespace {

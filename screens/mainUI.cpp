@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/LocalNotification.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/UIElement.h"
 #include "player/DataManager.h"
 #include "screens/shopdetailUI.h"
+#include "services/LocalNotification.h"
 #include "simulation/HumanController.h"
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"

@@ -1,5 +1,6 @@
 #include "settings/SettingsScreens.h"
 
+#include "settings/CloudRemoteLayout.h"
 #include "settings/creditUI.h"
 #include "settings/languageUI.h"
 #include "settings/optionUI.h"
@@ -11,5 +12,6 @@ SettingsScreens SettingsScreens::Create(platform::Engine& engine, platform::Tran
     screens.language = &languageUI::Create(engine, canvas);
     screens.credit = &creditUI::Create(engine, canvas);
     screens.screenshot = &screenshotUI::Create(engine, canvas);
+    screens.cloudremote = &CloudRemoteLayout::Create(engine, canvas);
     return screens;
 }

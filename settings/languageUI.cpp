@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "app/SceneStart.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/widgets/Picture.h"
+#include "services/StoredLanguage.h"
 #include "ui/MessageBoxUtility.h"
 #include "settings/ButtonAction.h"
 #include "settings/SettingsLook.h"
@@ -62,7 +62,7 @@ void languageUI::Submit() {
     for (const Choice& choice : kChoices) {
         if (choice.toggleName != name) continue;
         platform::Localization::SetCurrentLanguage(std::string(choice.language));
-        platform::StoredSettings::Current().SetInt(SceneStart::kLanguageSetting, choice.stored);
+        platform::StoredSettings::Current().SetInt(StoredLanguage::kSetting, choice.stored);
     }
     platform::ScreenRegistry::Current().BackButtonEvent();
 }

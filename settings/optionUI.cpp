@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "app/BuildSettings.h"
-#include "app/LoginManager.h"
+#include "services/BuildSettings.h"
+#include "services/LoginManager.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/audio/SoundPlayer.h"
@@ -19,6 +19,7 @@
 #include "ui/MessageBoxUtility.h"
 #include "settings/ButtonAction.h"
 #include "settings/SettingsLook.h"
+#include "settings/cloudremoteUI.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -74,9 +75,9 @@ void optionUI::OpenDocument(const std::string& name) {
 std::string optionUI::WithCloudReport(const std::string& term) {
     const auto& report = Singleton<SaveLoadController>::Instance().LastCloudReport();
     std::string text = GetTranslateText(term);
-    if (!report.reason.empty()) text += "<br>(" + report.reason + ")";
+    if (!report.reason.empty()) text += "\n(" + report.reason + ")";
     if (!report.keptCopy.empty())
-        text += "<br>" + ExtensionMethods::Format(GetTranslateText("cloud_copy_kept"), {report.keptCopy.string()});
+        text += "\n" + ExtensionMethods::Format(GetTranslateText("cloud_copy_kept"), {report.keptCopy.string()});
     return text;
 }
 
@@ -98,19 +99,27 @@ void optionUI::OnSave() {
 
 void optionUI::OnLoad() {
     if (!CloudSignedIn()) return MessageBoxUtility::ShowMessage_OK(GetTranslateText("auth_err"), {});
-    MessageBoxUtility::ShowMessage_YESNO(GetTranslateText("load_msg"), [] {
+    MessageBoxUtility::ShowMessage_YESNO(GetTranslateText("load_msg"), [this] {
         auto& document = Singleton<GameDocument>::Instance();
         document.ShowLoadingImage();
-        Singleton<SaveLoadController>::Instance().LoadFromCloud([&document](bool success) {
+        Singleton<SaveLoadController>::Instance().LoadFromCloud([this, &document](bool success) {
             document.HideLoadingImage();
-            MessageBoxUtility::ShowMessage_OK(WithCloudReport(success ? "load_success" : "load_fail"), {});
+            const std::string told = WithCloudReport(success ? "load_success" : "load_fail");
+            if (success && reloadPark) return reloadPark(told);
+            MessageBoxUtility::ShowMessage_OK(told, {});
         });
     });
 }
 
-// Linking signs in to the cloud remote and saves the park there. A failed or cancelled sign-in takes the
-// spinner away and says so, with where the remote is set up.
+// Linking goes through the cloud remote's settings first, filled with those stored, so a refused password is
+// mended here; a scene without that screen links with what is stored.
 void optionUI::OnFederation() {
+    if (!cloudremoteUI::Open([this] { Link(); })) Link();
+}
+
+// Signs in to the cloud remote and saves the park there. A failed or cancelled sign-in takes the spinner away
+// and says so.
+void optionUI::Link() {
     auto& document = Singleton<GameDocument>::Instance();
     document.ShowLoadingImage();
     auto saved = [&document](bool success) {

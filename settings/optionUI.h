@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -32,6 +33,9 @@ public:
     platform::Button* creditBtn = nullptr;
     platform::Button* closeBtn = nullptr;
     TranslatedTexts texts;
+    // Set by the scene: builds the park again from a record just loaded from the cloud, then tells the player
+    // `told`. Without it the result is told at once.
+    std::function<void(std::string told)> reloadPark;
 
     void Init() override;
     void AfterShow() override;
@@ -42,6 +46,7 @@ private:
     void OnSave();
     void OnLoad();
     void OnFederation();
+    void Link();
     static void OpenDocument(const std::string& name);
     static bool CloudSignedIn();
     // The result box: the translated text, then what the cloud operation reported (why it failed, where a

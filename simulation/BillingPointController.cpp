@@ -1,9 +1,8 @@
 #include "simulation/BillingPointController.h"
 
+#include <cstddef>
 #include <utility>
-#include "simulation/ParkStats.h"
-
-#include <algorithm>
+#include <vector>
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
@@ -13,10 +12,8 @@
 #include "platform/widgets/Picture.h"
 #include "simulation/Easing.h"
 #include "simulation/HumanController.h"
+#include "simulation/ParkStats.h"
 #include "simulation/TriggerVolume.h"
-
-namespace {
-}
 
 void BillingPointController::Start() {
     auto* counter = gameObject().GetComponent<TriggerVolume>();
@@ -88,10 +85,10 @@ platform::Routine BillingPointController::CoBilling() {
 void BillingPointController::FinishBilling() {
     HumanController* served = target;
     // Taken first: a visitor with nowhere to walk goes straight back to the pool, which forgets its lane.
-    BillingPointController* home = served->minController;
+    VisitorQueue* home = served->minController;
     served->SetEHumanState(EHumanState::Around);
     Leave(*served);
-    if (home != nullptr && home != this && home->Leave(*served)) home->RefreshHumanList();
+    if (home != nullptr && home != this && home->Leave(*served)) home->WalkUp();
     Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, GameDocument::GetTicketCost());
     ++ParkStats::Current().visitorsServed;
 }
@@ -121,10 +118,6 @@ void BillingPointController::RefreshHumanList() {
     }
 }
 
-platform::Vector3 BillingPointController::QueuePlace(std::size_t place) const {
-    return transform().position() + platform::Vector3{0.f, 0.f, kPlaceSpacing * static_cast<float>(place)};
-}
-
 void BillingPointController::RequeueWaitingVisitors() {
     // A copy: nobody leaves the park here, but the register is not ours to walk while states change.
     const std::vector<HumanController*> visitors(Singleton<GameDocument>::Instance().activeHumanList.begin(),
@@ -134,15 +127,4 @@ void BillingPointController::RequeueWaitingVisitors() {
             human->SetEHumanState(EHumanState::Init);
         }
     }
-}
-
-bool BillingPointController::Holds(const HumanController& human) const {
-    return std::find(billingHumanList.begin(), billingHumanList.end(), &human) != billingHumanList.end();
-}
-
-bool BillingPointController::Leave(HumanController& human) {
-    const auto found = std::find(billingHumanList.begin(), billingHumanList.end(), &human);
-    if (found == billingHumanList.end()) return false;
-    billingHumanList.erase(found);
-    return true;
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <vector>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/RoutineScheduler.h"
-#include "platform/engine/Vector3.h"
+#include "simulation/VisitorQueue.h"
 
 namespace platform {
 class GameObject;
@@ -17,15 +14,15 @@ class HumanController;
 
 // A cashier lane: a queue of visitors and a counter. An open lane bills the visitor who steps onto its
 // counter, one per billing time, and moves its queue up; a closed one stands behind its barrier.
-class BillingPointController : public platform::Behaviour {
+class BillingPointController : public VisitorQueue {
 public:
+    BillingPointController() : VisitorQueue([this] { RefreshHumanList(); }) {}
+
     static constexpr int kOpenLayer = 10;
     static constexpr int kClosedLayer = 13;
-    static constexpr float kPlaceSpacing = 10.f;  // queue places lie this far apart along +z
     static constexpr double kPauseSeconds = 0.5;  // after each billing, before the queue moves up
 
     int32_t idx = 0;
-    std::vector<HumanController*> billingHumanList;
     bool isProcess = false;
     HumanController* target = nullptr;
     platform::Picture* progressImg = nullptr;
@@ -37,12 +34,6 @@ public:
     platform::Routine CoBilling();
     // Sends every queued visitor to its place, first in line to the counter.
     void RefreshHumanList();
-
-    // Place `place` (0 = the counter) of the queue.
-    platform::Vector3 QueuePlace(std::size_t place) const;
-    bool Holds(const HumanController& human) const;
-    // Takes the visitor out of the queue; false when it was not in it.
-    bool Leave(HumanController& human);
     bool IsOpen() const { return static_cast<bool>(_billing); }
 
     // After a lane opens or is raised: every waiting visitor who joined at place 5 or further back chooses

@@ -5,7 +5,7 @@
 #include "economy/GameDocument.h"
 #include "simulation/BillingPointController.h"
 
-BillingPointController* GetMinBillingPoint() {
+VisitorQueue* GetMinBillingPoint() {
     const auto& lanes = Singleton<GameDocument>::Instance().billingPointList;
     std::vector<std::size_t> queueLengths;
     queueLengths.reserve(lanes.Count());

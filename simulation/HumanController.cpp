@@ -15,7 +15,6 @@
 #include "platform/engine/Random.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "player/DataManager.h"
-#include "simulation/BillingPointController.h"
 #include "simulation/GetMinBillingPoint.h"
 #include "simulation/ObjectPoolManager.h"
 #include "simulation/RespawnController.h"
@@ -118,11 +117,10 @@ void HumanController::SetEHumanState(EHumanState state) {
 void HumanController::EnterInit() {
     StopPatience();
     if (minController != nullptr) minController->Leave(*this);
-    BillingPointController* lane = GetMinBillingPoint();
+    VisitorQueue* lane = GetMinBillingPoint();
     minController = lane;
     ShowEmoji(false);
-    lane->billingHumanList.push_back(this);
-    linenumber = static_cast<int32_t>(lane->billingHumanList.size());
+    linenumber = lane->Join(*this);
     // The counter's trigger is met before its spot is reached, so the first in line may already be billed
     // when it arrives; it then must not start waiting again.
     SetDestination(lane->QueuePlace(static_cast<size_t>(linenumber - 1)), [this] {
@@ -160,14 +158,14 @@ void HumanController::EnterReturn() {
     ShowEmoji(true);
     StopPatience();
     if (minController == nullptr) return;
-    BillingPointController* lane = minController;
+    VisitorQueue* lane = minController;
     lane->Leave(*this);
     if (returnPoint != nullptr) {
         SetDestination(returnPoint->position(), [this] { GiveBack(); });
     } else {
         GiveBack();  // no exit in the park; already logged at set-up
     }
-    lane->RefreshHumanList();
+    lane->WalkUp();
 }
 
 void HumanController::StopPatience() {

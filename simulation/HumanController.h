@@ -8,6 +8,7 @@
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Vector3.h"
 #include "simulation/EHumanState.h"
+#include "simulation/VisitorQueue.h"
 
 namespace platform {
 class Animator;
@@ -15,8 +16,6 @@ class GameObject;
 class NavMeshAgent;
 class Transform;
 }  // namespace platform
-
-class BillingPointController;
 
 // One visitor's round: from the bus stop into the shortest queue, through the lane, to a sightseeing point
 // and back into the pool; or, out of patience at the back of a queue, out through the exit.
@@ -33,7 +32,7 @@ public:
     std::function<void()> Complete;
     platform::RoutineHandle readybillingRoutine;
     platform::RoutineHandle arrivalRoutine;  // watches for the arrival at the current destination
-    BillingPointController* minController = nullptr;
+    VisitorQueue* minController = nullptr;  // the lane (a BillingPointController) it queues at
     platform::Animator* animator = nullptr;
     platform::GameObject* emoji = nullptr;
     int32_t waitSec = 0;

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "economy/DiamondUpgradeFormulas.h"
-
 std::span<const TableColumn<DiamondShopTableData>> DiamondShopTableData::Columns() {
     using Column = TableColumn<DiamondShopTableData>;
     static constexpr std::array columns{
@@ -25,9 +23,3 @@ std::shared_ptr<DiamondShopTableData> DiamondShopTableData::Clone() const {
     copy->SetData(*this);
     return copy;
 }
-
-int32_t DiamondShopTableData::GetUpgradeCost() const { return DiamondUpgradeFormulas::GetUpgradeCost(*this); }
-
-float DiamondShopTableData::GetStat(bool nextlevel) const { return DiamondUpgradeFormulas::GetStat(*this, nextlevel); }
-
-std::string DiamondShopTableData::GetDesc(bool ismax) const { return DiamondUpgradeFormulas::GetDesc(*this, ismax); }

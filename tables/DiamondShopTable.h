@@ -30,7 +30,7 @@ public:
     std::shared_ptr<DiamondShopTableData> Clone() const;
 
     // The diamonds the next level costs, the upgrade's value (at the next level when asked), and the line
-    // that describes it.
+    // that describes it: rules of the economy, defined with its formulas (economy/DiamondUpgradeFormulas.cpp).
     int32_t GetUpgradeCost() const;
     float GetStat(bool nextlevel = false) const;
     std::string GetDesc(bool ismax) const;

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "economy/ItemFormulas.h"
-#include "economy/TimeZoneUtility.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
 #include "tables/Singleton.h"
 #include "tables/TableManager.h"
@@ -43,7 +42,7 @@ ItemTableData::ItemTableData(const ItemTableData& previousData, ColumnsOnly)
 ItemTableData::ItemTableData(const ItemTableData& previousData) : ItemTableData(previousData, ColumnsOnly{}) {
     key_id = key;
     instanceid = platform::Random::NewGuid();
-    fieldshopgettime = TimeZoneUtility::GetNowMilliTime();
+    fieldshopgettime = platform::Clock::NowMilliseconds();
     if (type != EItemType::Zoo) return;
     // Every loaded template found its animal at Init; a template made by hand falls back on its own copy.
     auto source = FindZooRecord(tablekey);
@@ -75,7 +74,3 @@ std::shared_ptr<ItemTableData> ItemTableData::Clone() const {
     copy->key_id = key_id;
     return copy;
 }
-
-double ItemTableData::GetPerGold() const { return ItemFormulas::GetPerGold(*this); }
-
-double ItemTableData::GetUpgradeCost() const { return ItemFormulas::GetUpgradeCost(*this); }

@@ -46,7 +46,8 @@ public:
     // Every field as it is, sharing the same animal record; no new identity.
     std::shared_ptr<ItemTableData> Clone() const;
 
-    // Income per minute of an owned animal, and the gold its next level costs.
+    // Income per minute of an owned animal, and the gold its next level costs: rules of the economy, so they
+    // are defined with its formulas (economy/ItemFormulas.cpp), above the tables.
     double GetPerGold() const;
     double GetUpgradeCost() const;
 

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "economy/PlayerNotices.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/RectArea.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
 #include "ui/ScreenParts.h"
+#include "ui/TutorialScreen.h"
 
 namespace {
 
@@ -87,9 +91,24 @@ LoadingUI* MakeLoading(platform::Engine& engine, platform::Transform* parent) {
     return &loading;
 }
 
+// The rules below the screens tell the player things through these boxes and toasts, and move the tutorial
+// on through the scene's "tutorial" screen when it has one.
+void SpeakForTheRules() {
+    PlayerNotices& notices = PlayerNotices::Current();
+    notices.message = [](const std::string& text) { MessageBoxUtility::ShowMessage_OK(text, [] {}); };
+    notices.itemGet = MessageBoxUtility::ShowItemGetToastMessage;
+    notices.tutorialStep = [](const std::string& step) {
+        const auto elements =
+            platform::ScreenRegistry::Current().GetUiElements("tutorial", MessageBoxUtility::kCategory);
+        if (elements.empty()) return;
+        if (auto* tutorial = elements.front()->gameObject().GetComponent<TutorialScreen>()) tutorial->Next(step);
+    };
+}
+
 }  // namespace
 
 StandardScreens StandardScreens::Create(platform::Engine& engine, platform::Transform* parent) {
+    SpeakForTheRules();
     StandardScreens screens;
     screens.messageBoxOk = MakeOkBox(engine, parent);
     screens.messageBoxYesNo = MakeYesNoBox(engine, parent);

@@ -16,9 +16,11 @@ SavedGameAnswer Judge(const Reply& reply) {
             return SavedGameAnswer::Failure(Status::TimeoutError, "the cloud remote did not answer in time");
         case Reply::Failure::TooLarge:
             return SavedGameAnswer::Failure(Status::BadInputError, "the cloud remote sent far more than a save file");
+        // A server that is not there is, for the player, the same as one that never answers: the network.
         case Reply::Failure::NoAnswer:
+            return SavedGameAnswer::Failure(Status::TimeoutError, "the cloud remote cannot be reached (" + reply.error + ")");
         case Reply::Failure::Cancelled:
-            return SavedGameAnswer::Failure(Status::InternalError, "the cloud remote cannot be reached (" + reply.error + ")");
+            return SavedGameAnswer::Failure(Status::InternalError, "the cloud request was cancelled");
         case Reply::Failure::None:
             break;
     }

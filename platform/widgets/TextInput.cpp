@@ -20,6 +20,14 @@ void TextInput::SetText(std::string text) {
     _text = std::move(text);
 }
 
+std::string TextInput::Shown(const std::string& typed) const {
+    if (!masked) return typed;
+    std::string dots;
+    for (const char byte : typed)
+        if (StartsCharacter(byte)) dots += "\u2022";
+    return dots;
+}
+
 void TextInput::EndEdit() { _onEndEdit.OnNext(_text); }
 
 void TextInput::Submit() { _onSubmit.OnNext(_text); }

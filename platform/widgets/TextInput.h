@@ -13,6 +13,7 @@ class TextInput : public CopyableBehaviour<TextInput> {
 public:
     int characterLimit = 0;  // most characters kept; 0 for no limit
     bool focusOnShow = false;  // takes the keyboard as soon as its screen comes on display
+    bool masked = false;       // a password: drawn as one dot a character, never as typed
 
     TextInput() = default;
     // A copy takes the field's settings and text, not its listeners.
@@ -20,9 +21,12 @@ public:
         : CopyableBehaviour<TextInput>(other),
           characterLimit(other.characterLimit),
           focusOnShow(other.focusOnShow),
+          masked(other.masked),
           _text(other._text) {}
 
     const std::string& text() const { return _text; }
+    // What the field draws: the text, or for a masked field one dot a character of `typed`.
+    std::string Shown(const std::string& typed) const;
     // Cut to the character limit. Characters are counted as UTF-8 code points and never split, so a
     // Korean name is cut between syllables.
     void SetText(std::string text);

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "app/ApplicationCore.h"
-#include "app/LocalNotification.h"
-#include "app/LocalNotificationScope.h"
 #include "economy/GameDocument.h"
 #include "localization/LocalizationScope.h"
 #include "net/LocalHttpServer.h"
 #include "platform/engine/Application.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/LocalNotification.h"
+#include "services/LocalNotificationScope.h"
 #include "support/TempDir.h"
 #include "ui/ScreenFixture.h"
 

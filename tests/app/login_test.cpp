@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LoginManager.h"
+#include "services/LoginManager.h"
 #include "app/LoginUI.h"
 #include "platform/engine/MainThread.h"
 #include "platform/services/AccountLocal.h"

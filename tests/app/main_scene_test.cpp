@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/AssetBundleDocument.h"
 #include "app/GameScenes.h"
 #include "app/MainController.h"
+#include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "platform/cloud/CloudRemote.h"
+#include "platform/cloud/DesktopSavedGames.h"
+#include "platform/cloud/SlotFile.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/Engine.h"
 #include "platform/resources/TextResources.h"
 #include "platform/savefile/SaveFile.h"
@@ -12,6 +16,10 @@
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/AssetBundleDocument.h"
+#include "settings/optionUI.h"
+#include "ui/MessageBox_OK.h"
+#include "ui/MessageBox_YESNO.h"
 #include "simulation/ParkStats.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
@@ -119,6 +127,69 @@ TEST_F(MainSceneFixture, TheStartUpLoadsTheThreeArtBundlesInTheirOrder) {
     EXPECT_TRUE(document.HasAsset(EAssetBundle::item, "female_4"));
     EXPECT_TRUE(document.HasAsset(EAssetBundle::particle, "showanimal"));
     EXPECT_FALSE(document.HasAsset(EAssetBundle::animal, "unicorn"));
+}
+
+// A park saved elsewhere, with a horse this one lacks and far more gold, waits in a cloud folder. Loading it
+// builds the main scene again: the horse stands in its enclosure, the player reads that the load worked, and
+// the loaded gold is what the record and the file hold afterwards.
+TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
+    testsupport::TempDir cloud;
+    testsupport::TempDir elsewhere;
+    {
+        platform::SaveFile other(elsewhere.path() / "myfile.es3");
+        other.Save<std::string>("name", "Cloudy");
+        other.Save<double>("gold", 98765.0);
+        platform::SaveRecord horse;
+        horse.Set<int32_t>("key_id", 1);
+        horse.Set<std::string>("instanceid", "horse-1");
+        horse.Set<int32_t>("level", 1);
+        horse.Set<int32_t>("count", 1);
+        horse.Set<int32_t>("happypoint", 0);
+        horse.Set<int64_t>("fieldshopgettime", 0);
+        platform::RecordsByString items;
+        items.insert("horse-1", horse);
+        other.Save("items", std::move(items));
+        platform::SavedGameMetadata meta{"SaveData", true, "v1", "another-park", 1797931000000, 60000, "Saved game", false, false};
+        cloud.Write("SaveData.slot", platform::SlotFile::Write(meta, other.GetBytes()));
+    }
+    ASSERT_TRUE(platform::CloudRemote::Save(data.path(), {platform::CloudRemote::Kind::Folder, cloud.path().string(), "", ""}).ok);
+    platform::SavedGames::Install(std::make_unique<platform::DesktopSavedGames>(data.path(), data.path()));
+    bool signedIn = false;
+    platform::SavedGames::Current().SignIn([&signedIn](platform::SavedGameAnswer answer) { signedIn = answer.ok(); });
+    ReachMainScene();
+    for (int frame = 0; frame < 600 && !signedIn; ++frame) engine.Step();
+    ASSERT_TRUE(signedIn);
+    MainController* before = engine.FindObjectOfType<MainController>();
+    ASSERT_NE(before, nullptr);
+    ASSERT_EQ(before->animalParent->childCount(), 0);
+
+    engine.FindObjectOfType<optionUI>()->loadBtn->Click();
+    engine.FindObjectOfType<MessageBox_YESNO>()->_yesBtn->Click();
+    auto rebuilt = [&] {
+        auto* main = engine.FindObjectOfType<MainController>();
+        return main != nullptr && main != before && engine.scenes().ActiveSceneName() == "SceneMain" &&
+               Singleton<GameDocument>::Instance().zooList.size() == 8u;
+    };
+    for (int frame = 0; frame < 600 && !rebuilt(); ++frame) engine.Step();
+    ASSERT_TRUE(rebuilt());
+    engine.Step();
+    MainController* after = engine.FindObjectOfType<MainController>();
+    ASSERT_GE(after->animalParent->childCount(), 1) << "the loaded horse stands in the park";
+    const User& user = Singleton<DataManager>::Instance().USER;
+    EXPECT_EQ(user.name.Value(), "Cloudy");
+    EXPECT_GE(user.gold.Value(), 98765.0);
+    auto* told = engine.FindObjectOfType<MessageBox_OK>();
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->_uiElement->isVisible());
+    EXPECT_EQ(told->_mainText->text.rfind(ExtensionMethods::GetTranslateText("load_success"), 0), 0u) << told->_mainText->text;
+
+    Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::CloseType);
+    ASSERT_TRUE(Singleton<SaveLoadController>::Instance().SyncNow().ok);
+    platform::SaveFile stored(data.path() / "myfile.es3");
+    EXPECT_GE(stored.Load<double>("gold").value_or(0.0), 98765.0) << "nothing of the old scene wrote over it";
+    ASSERT_TRUE(stored.Load<platform::RecordsByString>("items").has_value());
+    EXPECT_NE(stored.Load<platform::RecordsByString>("items")->find("horse-1"), nullptr);
+    platform::SavedGames::Install(nullptr);
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/AdsController.h"
 #include "app/RewardedAdCard.h"
 #include "economy/GameWorld.h"
 #include "platform/engine/MainThread.h"
 #include "platform/services/RewardedAdLocal.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "services/AdsController.h"
 
 namespace {
 

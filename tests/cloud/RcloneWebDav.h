@@ -25,7 +25,9 @@ public:
 
     static bool Installed() { return ::access("/usr/bin/rclone", X_OK) == 0 || OnPath(); }
 
-    explicit RcloneWebDav(const std::filesystem::path& folder) {
+    explicit RcloneWebDav(const std::filesystem::path& folder, std::string user = kUser,
+                          std::string password = kPassword)
+        : _user(std::move(user)), _password(std::move(password)) {
         std::string port;
         {
             nettest::BoundSocket probe;  // a free port, let go just before rclone takes it
@@ -40,7 +42,7 @@ public:
             ::dup2(quiet, 1);
             ::dup2(quiet, 2);
             ::execlp("rclone", "rclone", "serve", "webdav", folder.c_str(), "--addr", listen.c_str(), "--user",
-                     kUser, "--pass", kPassword, "--config", "/dev/null", static_cast<char*>(nullptr));
+                     _user.c_str(), "--pass", _password.c_str(), "--config", "/dev/null", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         _ready = _pid > 0 && WaitUntilAnswering();
@@ -63,7 +65,7 @@ private:
         for (int attempt = 0; attempt < 200; ++attempt) {
             platform::WebDavClient::Limits limits;
             limits.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-            const auto reply = platform::WebDavClient(_address, kUser, kPassword, limits).List("", true);
+            const auto reply = platform::WebDavClient(_address, _user, _password, limits).List("", true);
             if (reply.success()) return true;
             int status = 0;
             if (::waitpid(_pid, &status, WNOHANG) == _pid) return false;  // rclone gave up
@@ -72,6 +74,8 @@ private:
         return false;
     }
 
+    std::string _user;
+    std::string _password;
     std::string _address;
     pid_t _pid = -1;
     bool _ready = false;

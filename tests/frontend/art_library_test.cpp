@@ -15,7 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/AssetBundleDocument.h"
 #include "app/GameScenes.h"
 #include "economy/GameDocument.h"
 #include "frontend/ArtLibrary.h"
@@ -34,6 +33,7 @@
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "screens/MainHudLayout.h"
+#include "services/AssetBundleDocument.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 

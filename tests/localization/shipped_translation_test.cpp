@@ -109,6 +109,10 @@ const std::map<std::string, int> kCodeTerms{
     {"option_terms", 0}, {"option_privacy", 0}, {"option_rate", 0}, {"option_close", 0},
     {"language_title", 0}, {"language_Korean", 0}, {"language_English", 0}, {"language_submit", 0},
     {"credit_title", 0}, {"document_missing", 0}, {"cloud_copy_kept", 1}, {"fedoration_fail", 0},
+    {"cloud_title", 0}, {"cloud_kind_webdav", 0}, {"cloud_kind_folder", 0}, {"cloud_address", 0},
+    {"cloud_user", 0}, {"cloud_password", 0}, {"cloud_test", 0}, {"cloud_connect", 0}, {"cloud_test_ok", 0},
+    {"cloud_test_denied", 0}, {"cloud_test_unreachable", 0}, {"cloud_test_missing", 0}, {"cloud_test_fail", 0},
+    {"cloud_bad_settings", 0}, {"cloud_store_fail", 0},
     {"screenshot_share", 0}, {"screenshot_save", 0}, {"screenshot_saved", 1}, {"screenshot_fail", 0},
     {"screenshot_share_text", 1},
     // the HUD's buttons

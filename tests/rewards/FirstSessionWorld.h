@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/AdsController.h"
 #include "economy/GameWorld.h"
 #include "localization/LocalizationScope.h"
 #include "platform/engine/Clock.h"
@@ -17,6 +16,7 @@
 #include "rewards/AttendLayout.h"
 #include "rewards/OfflineLayout.h"
 #include "screens/shopdetailUI.h"
+#include "services/AdsController.h"
 #include "settings/InputNameLayout.h"
 #include "ui/TutorialLayout.h"
 

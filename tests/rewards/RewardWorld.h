@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/AdsController.h"
 #include "economy/EconomyWorld.h"
 #include "economy/GameWorld.h"
 #include "platform/audio/SoundPlayer.h"
@@ -18,6 +17,7 @@
 #include "rewards/RewardScreens.h"
 #include "screens/MainHudLayout.h"
 #include "screens/shopdetailUI.h"
+#include "services/AdsController.h"
 
 namespace rewardtest {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetBundleDocument.h"
 #include "localization/LocalizationScope.h"
 #include "localization/LoggedWarnings.h"
-#include "screens/ShopCell.h"
 #include "rewards/OfflineLayout.h"
 #include "rewards/RewardScreens.h"
+#include "screens/ShopCell.h"
 #include "screens/ShopWorld.h"
+#include "services/AssetBundleDocument.h"
 
 namespace {
 

@@ -160,6 +160,7 @@ TEST_F(SettingsScreensTest, AFailedCloudOperationHidesTheSpinnerAndSaysWhy) {
         EXPECT_FALSE(SpinnerShown());
         EXPECT_NE(OkText().find(term), std::string::npos);
         EXPECT_NE(OkText().find("does not exist"), std::string::npos) << OkText();
+        EXPECT_NE(OkText().find("\n("), std::string::npos) << "the reason on a line of its own, not a raw <br>";
         screens.messageBoxOk->_okBtn->Click();
         EXPECT_FALSE(platform::Application::IsQuitRequested());
     }

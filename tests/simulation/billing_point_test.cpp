@@ -34,7 +34,9 @@ TEST_F(BillingPointTest, VisitorsOfOneGroupTakeTheShortestOpenQueueInTurn) {
     std::vector<int32_t> places;
     for (int i = 0; i < 4; ++i) {
         HumanController& human = world.Arrive();
-        lanes.push_back(human.minController->idx);
+        int32_t lane = 1;
+        while (lane <= 4 && human.minController != &world.lane(lane)) ++lane;
+        lanes.push_back(lane);
         places.push_back(human.linenumber);
     }
     EXPECT_EQ(lanes, (std::vector<int32_t>{1, 2, 1, 2}));

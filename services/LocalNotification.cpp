@@ -1,4 +1,4 @@
-#include "app/LocalNotification.h"
+#include "services/LocalNotification.h"
 
 #include "platform/notifications/Notifications.h"
 

@@ -1,4 +1,4 @@
-#include "app/AdsController.h"
+#include "services/AdsController.h"
 
 #include "economy/GameDocument.h"
 #include "platform/services/RewardedAdService.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/LocalNotification.h"
-#include "app/LocalNotificationScope.h"
+#include "services/LocalNotification.h"
+#include "services/LocalNotificationScope.h"
 
 namespace {
 

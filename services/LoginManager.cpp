@@ -1,4 +1,4 @@
-#include "app/LoginManager.h"
+#include "services/LoginManager.h"
 
 #include "platform/Log.h"
 #include "platform/storage/StoredSettings.h"

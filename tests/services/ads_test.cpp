@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AdsController.h"
 #include "economy/GameWorld.h"
 #include "platform/engine/MainThread.h"
 #include "platform/services/RewardedAdLocal.h"
+#include "services/AdsController.h"
 
 namespace {
 
