@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "app/GameScenes.h"
 #include "app/MainController.h"
 #include "economy/ExtensionMethods.h"
@@ -56,6 +59,14 @@ struct MainSceneFixture : ::testing::Test {
         engine.scenes().LoadScene("SceneStart");
         for (int frame = 0; frame < 600 && engine.scenes().ActiveSceneName() != "SceneMain"; ++frame) engine.Step();
         ASSERT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
+    }
+
+    // Steps until `done`, for at most ten seconds of the wall clock: the cloud's answers come from a service
+    // thread, which a count of frames says nothing about (a quick frame runs through hundreds meanwhile).
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) engine.Step();
+        return done();
     }
 };
 
@@ -157,21 +168,20 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
     bool signedIn = false;
     platform::SavedGames::Current().SignIn([&signedIn](platform::SavedGameAnswer answer) { signedIn = answer.ok(); });
     ReachMainScene();
-    for (int frame = 0; frame < 600 && !signedIn; ++frame) engine.Step();
-    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(StepUntil([&] { return signedIn; }));
     MainController* before = engine.FindObjectOfType<MainController>();
     ASSERT_NE(before, nullptr);
     ASSERT_EQ(before->animalParent->childCount(), 0);
 
+    // The new controller may be made where the old one was freed, so the old one is told apart by its life.
+    const auto beforeAlive = before->gameObject().LifeToken();
     engine.FindObjectOfType<optionUI>()->loadBtn->Click();
     engine.FindObjectOfType<MessageBox_YESNO>()->_yesBtn->Click();
-    auto rebuilt = [&] {
-        auto* main = engine.FindObjectOfType<MainController>();
-        return main != nullptr && main != before && engine.scenes().ActiveSceneName() == "SceneMain" &&
+    ASSERT_TRUE(StepUntil([&] {
+        return engine.FindObjectOfType<MainController>() != nullptr && beforeAlive.expired() &&
+               engine.scenes().ActiveSceneName() == "SceneMain" &&
                Singleton<GameDocument>::Instance().zooList.size() == 8u;
-    };
-    for (int frame = 0; frame < 600 && !rebuilt(); ++frame) engine.Step();
-    ASSERT_TRUE(rebuilt());
+    }));
     engine.Step();
     MainController* after = engine.FindObjectOfType<MainController>();
     ASSERT_GE(after->animalParent->childCount(), 1) << "the loaded horse stands in the park";
