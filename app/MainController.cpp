@@ -154,6 +154,17 @@ void ShowInTurn(std::vector<std::string> texts) {
     MessageBoxUtility::ShowMessage_OK(first, [rest = std::move(texts)] { ShowInTurn(rest); });
 }
 
+// A write that failed. When the game itself holds writes back to keep the file in storage whole, the player
+// is told so and what to do about it, rather than that the folder cannot be written.
+std::string UnsavedText(const std::string& reason) {
+    const auto& file = Singleton<SaveLoadController>::Instance().file();
+    const auto& held = file.WritesHeldBack();
+    if (!held) return Told("save_unwritable_msg", {reason});
+    const char* term =
+        held->why == platform::SaveFile::HeldBack::Why::Unmovable ? "save_heldback_msg" : "save_nocopy_msg";
+    return Told(term, {file.Path().string(), file.Path().parent_path().string()});
+}
+
 }  // namespace
 
 // What a cloud load that built the park again has to tell; then, once per run, a file kept aside whole, keys
@@ -165,8 +176,7 @@ void MainController::TellSaveProblems() {
     if (auto loaded = Singleton<ParkReload>::Instance().TakeTold()) texts.push_back(std::move(*loaded));
     if (const auto problem = saves.TakeLoadProblem()) texts.push_back(Told("save_unreadable_msg", {*problem}));
     if (const auto reset = saves.TakeResetReport()) texts.push_back(Told("save_keys_reset_msg", {reset->keys, reset->keptAs}));
-    if (const auto& unwritable = saves.WriteProblem()) texts.push_back(Told("save_unwritable_msg", {*unwritable}));
+    if (const auto& unwritable = saves.WriteProblem()) texts.push_back(UnsavedText(*unwritable));
     ShowInTurn(std::move(texts));
-    _syncFailures = saves.SyncFailed().Subscribe(
-        [](const std::string& reason) { ShowInTurn({Told("save_unwritable_msg", {reason})}); });
+    _syncFailures = saves.SyncFailed().Subscribe([](const std::string& reason) { ShowInTurn({UnsavedText(reason)}); });
 }

@@ -168,6 +168,19 @@ void TouchCamera::Pan(const platform::Gesture& gesture) {
     KeepGroundInView();
 }
 
+void TouchCamera::ScrollTo(const platform::Vector3& place) {
+    if (InTutorial() || mainCamera == nullptr) return;
+    const float middle = mainCamera->pixelHeight * (coveredBottom + 1.f - coveredTop) / 2.f;
+    const platform::Vector3 centre = mainCamera->ScreenToGround(mainCamera->pixelWidth / 2.f, middle);
+    // The ground point drawn where `place` is drawn, so a raised tap box ends up in the middle too.
+    const platform::Vector3 seen = mainCamera->WorldToScreenPoint(place);
+    const platform::Vector3 wanted = mainCamera->ScreenToGround(seen.x, seen.y);
+    platform::Vector3& position = transform().localPosition;
+    position.x += wanted.x - centre.x;
+    position.z += wanted.z - centre.z;
+    KeepGroundInView();
+}
+
 namespace {
 
 // Within [low, high]; the middle of the two when the range is empty.

@@ -53,6 +53,10 @@ public:
     void OnPinchOut(const platform::Gesture& gesture);
     void OnSimpleTap(const platform::Gesture& gesture);
 
+    // Pans, as a player scrolling to it would, until `place` stands in the middle of the free view or the
+    // ground's edge stops the camera. The tutorial keeps the camera where it put it.
+    void ScrollTo(const platform::Vector3& place);
+
 private:
     void Listen(platform::GestureKind kind, void (TouchCamera::*handler)(const platform::Gesture&));
     void Pan(const platform::Gesture& gesture);

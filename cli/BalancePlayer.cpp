@@ -148,7 +148,7 @@ private:
     }
 
     double CollectOffline() {
-        const double reward = std::max(0.0, GameDocument::GetOfflineRewardCount()) * (_settings.ads ? 2 : 1);
+        const double reward = GameDocument::GetOfflineRewardCount() * (_settings.ads ? 2 : 1);
         Give(reward);
         return reward;
     }

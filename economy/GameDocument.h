@@ -105,7 +105,7 @@ public:
     // Visitors a bus of size `level` brings: 4 x level - 3.
     static int32_t MakeHumanNumber(int32_t level);
     // A tenth of the income for the minutes since the player left, at most 120 (600 with the offline
-    // package). Not clamped: a clock set back before the leaving time gives a negative amount.
+    // package). Never negative: a clock set back before the leaving time gives 0.
     static double GetOfflineRewardCount();
     // A field shop's takings after `sec` seconds (at most two hours' worth), raised by its diamond upgrade
     // of `level`.

@@ -52,7 +52,8 @@ double GameDocument::GetTicketCost() {
 
 double GameDocument::GetOfflineRewardCount() {
     const auto left = TimeZoneUtility::GetMilliTimeToUtc(Player().offlinetime.Value());
-    const double minutes = static_cast<double>((Now() - left).count()) / 60'000.0;
+    // A leaving moment ahead of the clock (the clock was set back) means no time away, not a debt.
+    const double minutes = std::max(0.0, static_cast<double>((Now() - left).count()) / 60'000.0);
     const double cap = Player().paymentstate.ContainsKey(EPaymentType::offline) ? 600 : 120;
     return GetGoldPerMinute() / 10 * std::min(minutes, cap);
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "frontend/EmojiGlyphs.h"
 #include "frontend/FontFiles.h"
 #include "platform/Log.h"
 #include "tables/TranslationSource.h"
@@ -42,6 +43,14 @@ unsigned int NextCharacter(const char*& at) {
     return c;
 }
 
+// The UTF-8 bytes of a 16-bit character.
+std::string Utf8(ImWchar c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
 bool InFamily(const ImFont* font) {
     return font != nullptr && font->ConfigData != nullptr &&
            std::strncmp(font->ConfigData->Name, kFamily, std::strlen(kFamily)) == 0;
@@ -59,6 +68,7 @@ ImFont* BuildGameFont(const std::vector<std::string>& texts) {
     ranges.clear();
     Glyphs().asked.clear();  // a new atlas: nothing was asked of it yet
     Glyphs().pending.clear();
+    EmojiGlyphs::Instance().Forget();
     builder.BuildRanges(&ranges);
     // FreeType without hinting: at the exact sizes the strokes hold, and its light hinting (crisper still)
     // made the atlas build, at the first frame, five times as long with the Korean glyphs.
@@ -93,20 +103,30 @@ ImFont* SizedFont(ImFont* font, float pixels) {
     return best != nullptr ? best : smallest;
 }
 
-void NoteDrawnText(ImFont* font, const char* text) {
-    if (!InFamily(font)) return;
+std::string NoteDrawnText(ImFont* font, const std::string& text) {
+    if (!InFamily(font)) return text;
     GlyphSet& glyphs = Glyphs();
-    for (const char* at = text; *at != '\0';) {
+    std::string drawn;
+    for (const char* at = text.c_str(); *at != '\0';) {
+        const char* start = at;
         const unsigned int c = NextCharacter(at);
-        // Characters beyond the 16-bit range (emoji) are past what this atlas can hold.
-        if (c < 0x80 || c > 0xFFFF || font->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr) continue;
+        if (c > 0xFFFF) {
+            // Beyond what the atlas can hold: its stand-in, when the emoji font has it.
+            const auto standIn = EmojiGlyphs::Instance().StandIn(c);
+            drawn += standIn ? Utf8(*standIn) : std::string(start, at);
+            continue;
+        }
+        drawn.append(start, at);
+        if (c < 0x80 || font->FindGlyphNoFallback(static_cast<ImWchar>(c)) != nullptr) continue;
         if (glyphs.asked.insert(static_cast<ImWchar>(c)).second) glyphs.pending.push_back(static_cast<ImWchar>(c));
     }
+    return drawn;
 }
 
 bool TopUpGlyphs() {
     GlyphSet& glyphs = Glyphs();
-    if (glyphs.pending.empty()) return false;
+    EmojiGlyphs& emoji = EmojiGlyphs::Instance();
+    if (glyphs.pending.empty() && !emoji.HasNew()) return false;
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(glyphs.ranges.Data);
@@ -117,8 +137,14 @@ bool TopUpGlyphs() {
     glyphs.ranges.swap(ranges);
     for (ImFontConfig& config : atlas.ConfigData)
         if (std::strncmp(config.Name, kFamily, std::strlen(kFamily)) == 0) config.GlyphRanges = glyphs.ranges.Data;
+    std::vector<ImFont*> family;
+    for (ImFont* font : atlas.Fonts)
+        if (InFamily(font)) family.push_back(font);
+    emoji.Reserve(atlas, family);
     atlas.ClearTexData();
-    return atlas.Build();
+    if (!atlas.Build()) return false;
+    emoji.Paint(atlas);
+    return true;
 }
 
 std::vector<std::string> TranslationTexts() {

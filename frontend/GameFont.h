@@ -18,9 +18,11 @@ ImFont* BuildGameFont(const std::vector<std::string>& texts);
 // else the smallest. A font of no family is its own best size.
 ImFont* SizedFont(ImFont* font, float pixels);
 
-// Texts about to be drawn with `font`'s family: characters it lacks (a typed name's Korean syllable) are
-// noted, each once, for the next top-up.
-void NoteDrawnText(ImFont* font, const char* text);
+// A text about to be drawn with `font`'s family: characters it lacks (a typed name's Korean syllable) are
+// noted, each once, for the next top-up. Returns the text to draw: an emoji beyond the 16-bit range (in a
+// name) is replaced by the private-use character standing for it in the atlas (see EmojiGlyphs), or kept
+// (and drawn as "?") when the emoji font lacks it.
+std::string NoteDrawnText(ImFont* font, const std::string& text);
 // Adds the characters noted since the last top-up to every size of the family and rebuilds the atlas; call
 // between frames (never between ImGui's NewFrame and Render), then make the renderer's font texture again.
 // Returns whether the atlas changed. The fonts stay the same objects.

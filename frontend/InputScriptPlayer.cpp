@@ -118,9 +118,9 @@ void InputScriptPlayer::ClickTarget(const InputScript::Step& step, const ScreenV
             const size_t index = step.words.size() > 2 ? std::stoul(step.words[2]) : 0;
             point = ButtonPoint(screens, step.words[0], step.words[1], index);
         } else {
-            const platform::Camera* camera = platform::Camera::main();
+            platform::Camera* camera = platform::Camera::main();
             if (camera == nullptr) throw std::runtime_error("no park camera is on");
-            point = ParkObjectPoint(*camera, step.words[0], screens.windowWidth(), screens.windowHeight());
+            point = ParkObjectPoint(*camera, screens, step.words[0]);
         }
         Click(point.x, point.y);
     } catch (const std::runtime_error& why) {

@@ -56,6 +56,12 @@ std::vector<Word> Words(const std::vector<platform::TextRun>& runs, float scale,
     return words;
 }
 
+// The runs as the font's atlas draws them, their characters noted for it (see NoteDrawnText).
+std::vector<platform::TextRun> Drawn(ImFont* font, std::vector<platform::TextRun> runs) {
+    for (auto& run : runs) run.text = NoteDrawnText(font, run.text);
+    return runs;
+}
+
 // The bytes of the UTF-8 character that starts at `at`.
 std::size_t CharacterLength(const std::string& text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -120,11 +126,11 @@ std::vector<std::string> RichTextPainter::Lines(const std::vector<platform::Text
     return texts;
 }
 
-void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform::TextRun>& runs,
+void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform::TextRun>& given,
                                    const platform::Rect& rect, int defaultSize, platform::Color defaultColor,
                                    float alpha) const {
     static constexpr const char* kDots = "...";
-    for (const auto& run : runs) NoteDrawnText(_font, run.text.c_str());
+    const auto runs = Drawn(_font, given);
     auto size = [&](std::size_t run) { return static_cast<float>(runs[run].size.value_or(defaultSize)) * _scale; };
     auto width = [&](float fontSize, const std::string& text) {
         return SizedFont(_font, fontSize)->CalcTextSizeA(fontSize, FLT_MAX, 0.f, text.c_str()).x;
@@ -164,8 +170,7 @@ void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform:
 void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRun>& runs,
                             const platform::Rect& rect, int defaultSize, platform::Color defaultColor,
                             float alpha) const {
-    for (const auto& run : runs) NoteDrawnText(_font, run.text.c_str());
-    const auto lines = Flow(_font, Words(runs, _scale, defaultSize, defaultColor, alpha), rect.width);
+    const auto lines = Flow(_font, Words(Drawn(_font, runs), _scale, defaultSize, defaultColor, alpha), rect.width);
     float total = 0.f;
     for (const Line& line : lines) total += line.height;
     float y = rect.y + (rect.height - total) / 2.f;

@@ -257,6 +257,11 @@ ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
     return {};
 }
 
+bool ScreenView::ParkHearsPress(float x, float y) const {
+    const Hit hit = WidgetAt(x, y);
+    return hit.widget == nullptr && !hit.covered;
+}
+
 bool ScreenView::PointerDown(float x, float y) {
     const Hit hit = WidgetAt(x, y);
     _pressed = hit.widget;

@@ -59,6 +59,8 @@ public:
     // its text until it is committed.
     void SetComposition(std::string text) { _composition = std::move(text); }
     const std::string& composition() const { return _composition; }
+    // No screen takes a press at this window point (y down), so it reaches the park.
+    bool ParkHearsPress(float x, float y) const;
     // The registered screens on display by sorting order, then the one opened last at the end.
     std::vector<platform::UIElement*> InDrawOrder() const;
 

@@ -1,8 +1,10 @@
 #include "frontend/ScriptTargets.h"
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "app/TouchCamera.h"
 #include "frontend/ScreenView.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -85,20 +87,56 @@ ScriptPoint ButtonPoint(const ScreenView& screens, const std::string& screen, co
     return point;
 }
 
-ScriptPoint ParkObjectPoint(const platform::Camera& camera, const std::string& name, int windowWidth,
-                            int windowHeight) {
+ParkTarget ParkObjectTarget(const std::string& name) {
     platform::GameObject* object = FindParkObject(name);
     if (object == nullptr) throw std::runtime_error("the park has no object '" + name + "'");
-    platform::Vector3 place = object->transform().position();
     if (const auto* box = object->GetComponentInChildren<BoxCollider>()) {
         const BoxCollider::Bounds bounds = box->bounds();
-        place = (bounds.min + bounds.max) * 0.5f;
+        return {bounds.min, bounds.max};
     }
-    const platform::Vector3 seen = camera.WorldToScreenPoint(place);
-    const ScriptPoint point{seen.x, static_cast<float>(windowHeight) - seen.y};
-    if (!InWindow(point.x, point.y, windowWidth, windowHeight))
-        throw std::runtime_error("the park object '" + name + "' is out of view");
-    return point;
+    const platform::Vector3 place = object->transform().position();
+    return {place, place};
+}
+
+namespace {
+
+// Where in the window `place` is drawn.
+ScriptPoint Seen(const platform::Camera& camera, const ScreenView& screens, const platform::Vector3& place) {
+    const platform::Vector3 at = camera.WorldToScreenPoint(place);
+    return {at.x, static_cast<float>(screens.windowHeight()) - at.y};
+}
+
+// The first point of the target's tap box, the middle before the others (a grid over it at half height),
+// that is drawn in the window where no screen takes the press: where a player would tap the part not hidden.
+std::optional<ScriptPoint> TapPoint(const platform::Camera& camera, const ScreenView& screens, const ParkTarget& target) {
+    constexpr float kShares[] = {0.5f, 0.1f, 0.3f, 0.7f, 0.9f};
+    for (float u : kShares) {
+        for (float v : kShares) {
+            const platform::Vector3 place{target.min.x + (target.max.x - target.min.x) * u,
+                                          (target.min.y + target.max.y) / 2.f,
+                                          target.min.z + (target.max.z - target.min.z) * v};
+            const ScriptPoint point = Seen(camera, screens, place);
+            if (InWindow(point.x, point.y, screens.windowWidth(), screens.windowHeight()) &&
+                screens.ParkHearsPress(point.x, point.y))
+                return point;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ScriptPoint ParkObjectPoint(platform::Camera& camera, const ScreenView& screens, const std::string& name) {
+    const ParkTarget target = ParkObjectTarget(name);
+    if (const auto point = TapPoint(camera, screens, target)) return *point;
+    // Out of view or hidden under the screens: a player scrolls the park first.
+    if (auto* touch = camera.gameObject().GetComponent<TouchCamera>()) touch->ScrollTo((target.min + target.max) * 0.5f);
+    if (const auto point = TapPoint(camera, screens, target)) return *point;
+    const ScriptPoint middle = Seen(camera, screens, (target.min + target.max) * 0.5f);
+    if (!InWindow(middle.x, middle.y, screens.windowWidth(), screens.windowHeight()))
+        throw std::runtime_error("the park object '" + name + "' is out of view, and the camera cannot be scrolled to it");
+    throw std::runtime_error("the park object '" + name +
+                             "' is hidden under the screens, and the camera cannot be scrolled to free it");
 }
 
 }  // namespace frontend

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/engine/Vector3.h"
+
 namespace platform {
 class Camera;
 class GameObject;
@@ -23,9 +25,17 @@ struct ScriptPoint {
 ScriptPoint ButtonPoint(const ScreenView& screens, const std::string& screen, const std::string& field,
                         size_t index);
 
-// Where the park object named `name` is seen through the camera: the middle of its tap box (its own or its
-// children's), else its place.
-ScriptPoint ParkObjectPoint(const platform::Camera& camera, const std::string& name, int windowWidth,
-                            int windowHeight);
+// The park object named `name` (an object with that name owning a tap box or above one, else any object
+// outside the screens): the corners of its tap box (its own or its children's), else its place twice.
+struct ParkTarget {
+    platform::Vector3 min;
+    platform::Vector3 max;
+};
+ParkTarget ParkObjectTarget(const std::string& name);
+
+// Where a tap reaches the park object named `name` through the camera: the middle of its tap box, else the
+// first part of it no screen hides. One outside the window, or hidden under the screens, is scrolled to first (the camera pans as a player's drag would,
+// within the ground and not while the tutorial holds it); throws when it still cannot be tapped.
+ScriptPoint ParkObjectPoint(platform::Camera& camera, const ScreenView& screens, const std::string& name);
 
 }  // namespace frontend

@@ -79,8 +79,10 @@ void SaveLoadController::CommitOpened(const SavedGameMetadata& slot) {
         if (result.answer.ok() && result.losing) {
             _cloudReport.keptCopy = KeepBeside("cloud", result.losing->meta.savedAt, result.losing->bytes);
         }
-        if (result.answer.ok() && !result.keptTheirs) platform::Log::Info("Save Success");
+        const bool written = result.answer.ok() && !result.keptTheirs;
+        if (written) platform::Log::Info("Save Success");
         FinishCloud(result.answer);
+        if (written) _cloudSaved.OnNext(platform::Unit{});
     });
 }
 

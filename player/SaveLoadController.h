@@ -11,6 +11,7 @@
 
 #include "platform/cloud/SavedGames.h"
 #include "platform/reactive/Subject.h"
+#include "platform/reactive/Unit.h"
 #include "platform/savefile/SaveFile.h"
 #include "platform/storage/BackgroundWriter.h"
 #include "player/ESaveType.h"
@@ -97,6 +98,8 @@ public:
     // loaded park is what plays and what the next save writes. Bytes that are not a save of this game change
     // nothing. Nothing happens when the cloud is not signed in.
     void LoadFromCloud(std::function<void(bool)> complete);
+    // Told after each cloud save that wrote the park to the slot (the leaderboard writes the park's score then).
+    const platform::Subject<platform::Unit>& CloudSaved() const { return _cloudSaved; }
 
 protected:
     SaveLoadController() = default;
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<platform::SaveFile> _file;
     std::optional<std::string> _problemToTell;
     CloudReport _cloudReport;
+    platform::Subject<platform::Unit> _cloudSaved;
 
     bool BeginCloud(std::function<void(bool)> complete);
     void FinishCloud(const platform::SavedGameAnswer& answer);

@@ -51,7 +51,7 @@ bool offlineUI::IsClockBehind() { return TimeZoneUtility::GetNowMilliTime() < Pl
 
 double offlineUI::Reward() {
     if (IsClockBehind()) return 0.0;
-    return std::max(0.0, GameDocument::GetOfflineRewardCount());
+    return GameDocument::GetOfflineRewardCount();
 }
 
 void offlineUI::Init() {

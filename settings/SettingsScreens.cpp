@@ -3,6 +3,7 @@
 #include "settings/CloudRemoteLayout.h"
 #include "settings/creditUI.h"
 #include "settings/languageUI.h"
+#include "settings/leaderboardUI.h"
 #include "settings/optionUI.h"
 #include "settings/screenshotUI.h"
 
@@ -11,6 +12,7 @@ SettingsScreens SettingsScreens::Create(platform::Engine& engine, platform::Tran
     screens.option = &optionUI::Create(engine, canvas);
     screens.language = &languageUI::Create(engine, canvas);
     screens.credit = &creditUI::Create(engine, canvas);
+    screens.leaderboard = &leaderboardUI::Create(engine, canvas);
     screens.screenshot = &screenshotUI::Create(engine, canvas);
     screens.cloudremote = &CloudRemoteLayout::Create(engine, canvas);
     return screens;

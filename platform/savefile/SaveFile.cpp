@@ -14,7 +14,6 @@ void SaveFile::Open() {
     if (!read.ok()) return KeepUnusableFileAside(read.error);
     auto decoded = SaveFileCodec::Decode(read.bytes);
     if (decoded.newerFormat) {
-        _mayWrite = false;
         _newerFormat = "save file " + _path.string() + " cannot be used: " + decoded.error;
         return;
     }
@@ -31,7 +30,7 @@ void SaveFile::KeepUnusableFileAside(const std::string& reason) {
         _loadProblem = "save file " + _path.string() + " could not be used (" + reason +
                        "); it was kept as " + aside.path.string() + " and the game starts from an empty save";
     } else {
-        _mayWrite = false;
+        _heldBack = HeldBack{HeldBack::Why::Unmovable, aside.error};
         _loadProblem = "save file " + _path.string() + " could not be used (" + reason +
                        ") nor moved aside (" + aside.error + "); nothing will be saved over it";
     }
@@ -43,9 +42,10 @@ AtomicFile::SetAsideResult SaveFile::KeepOriginalAside() {
     _keptAside = AtomicFile::KeepCopyAside(_path, *_originalBytes);
     if (_keptAside.ok) {
         _originalBytes.reset();
+        _heldBack.reset();
     } else {
         // Writing over the only whole copy of what could not be read would lose it for good.
-        _mayWrite = false;
+        _heldBack = HeldBack{HeldBack::Why::CopyNotKept, _keptAside.error};
     }
     return _keptAside;
 }
@@ -64,12 +64,26 @@ StorageResult SaveFile::MergeBytes(std::string_view bytes) {
     return StorageResult::Success();
 }
 
+std::string SaveFile::RefusalText(const HeldBack& held) const {
+    const std::string file = _path.string();
+    const std::string folder = _path.parent_path().string();
+    if (held.why == HeldBack::Why::Unmovable)
+        return "save file not written: " + file + " could be neither read nor moved aside (" + held.error +
+               "), so the game leaves it as it is; move it out of " + folder +
+               " (or make it readable) and start the game again to save your park";
+    return "save file not written: some values in " + file + " could not be read and no copy of it could be kept (" +
+           held.error + "), so the game does not write over it; make room in " + folder +
+           " (or let the game write there) and start the game again to save your park";
+}
+
 SaveFile::Snapshot SaveFile::TakeSnapshot() const {
     Snapshot snapshot{_path, {}, _writtenBy, std::nullopt};
-    if (!_mayWrite) {
-        snapshot.refusal = _newerFormat ? "save file not written: " + *_newerFormat
-                                        : "save file not written: the unusable file " + _path.string() +
-                                              " is still in the way";
+    if (_newerFormat) {
+        snapshot.refusal = "save file not written: " + *_newerFormat;
+        return snapshot;
+    }
+    if (_heldBack) {
+        snapshot.refusal = RefusalText(*_heldBack);
         return snapshot;
     }
     snapshot.contents = _contents;

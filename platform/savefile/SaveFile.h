@@ -43,6 +43,17 @@ public:
     // was not read, or the copy cannot be written.
     AtomicFile::SetAsideResult KeepOriginalAside();
 
+    // Why the file in storage is not written over this session, so that nothing of it is lost for good.
+    struct HeldBack {
+        enum class Why {
+            Unmovable,      // it could be neither read nor moved aside
+            CopyNotKept,    // some of its values could not be read, and no copy of it could be kept
+        } why;
+        std::string error;  // the reason the move or the copy failed
+    };
+    // Nothing while Sync may write (a newer format is told by NewerFormat instead).
+    const std::optional<HeldBack>& WritesHeldBack() const { return _heldBack; }
+
     bool KeyExists(const std::string& key) const { return _contents.contains(key); }
     // In the order the keys were first saved.
     std::vector<std::string> Keys() const { return _contents.keys(); }
@@ -90,6 +101,7 @@ public:
 private:
     void Open();
     void KeepUnusableFileAside(const std::string& reason);
+    std::string RefusalText(const HeldBack& held) const;
 
     std::filesystem::path _path;
     std::string _writtenBy;
@@ -99,7 +111,7 @@ private:
     std::vector<SaveFileCodec::UnreadableKey> _unreadable;
     std::optional<std::string> _originalBytes;  // until kept aside
     AtomicFile::SetAsideResult _keptAside;
-    bool _mayWrite = true;
+    std::optional<HeldBack> _heldBack;
 };
 
 }  // namespace platform

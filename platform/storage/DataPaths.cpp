@@ -51,19 +51,27 @@ fs::path Home() {
     return error ? fs::path(".") : current;
 }
 
+fs::path EnvironmentFolder(const char* variable, const fs::path& fallbackUnderHome) {
+    if (auto base = AbsoluteFromEnvironment(variable)) return *base / kGameFolder;
+    return Home() / fallbackUnderHome / kGameFolder;
+}
+
 fs::path GameFolder(const char* variable, const fs::path& fallbackUnderHome) {
     {
         std::lock_guard lock(OverrideMutex());
         if (Override()) return *Override();
     }
-    if (auto base = AbsoluteFromEnvironment(variable)) return *base / kGameFolder;
-    return Home() / fallbackUnderHome / kGameFolder;
+    return EnvironmentFolder(variable, fallbackUnderHome);
 }
 
 }  // namespace
 
 fs::path DataPaths::DataFolder() {
     return GameFolder("XDG_DATA_HOME", fs::path(".local") / "share");
+}
+
+fs::path DataPaths::UserDataFolder() {
+    return EnvironmentFolder("XDG_DATA_HOME", fs::path(".local") / "share");
 }
 
 fs::path DataPaths::SettingsFolder() {

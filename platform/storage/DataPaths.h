@@ -14,6 +14,9 @@ public:
     static std::filesystem::path SettingsFolder();
     // What the game can build again but keeps to start faster: $XDG_CACHE_HOME/tuskara (~/.cache/tuskara).
     static std::filesystem::path CacheFolder();
+    // The data folder the environment names, whatever --data-dir says: the one place every park this user
+    // plays on this machine can find (the leaderboard of this machine's parks lives there).
+    static std::filesystem::path UserDataFolder();
 
     // --data-dir: both folders become `folder`, made absolute now so a later change of the working folder
     // does not move them. An empty path is refused (false) and changes nothing.

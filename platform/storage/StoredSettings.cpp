@@ -111,8 +111,10 @@ StorageResult StoredSettings::Save() {
 
 StorageResult StoredSettings::SaveLocked() const {
     if (!_mayWrite) {
-        return StorageResult::Failure("settings not saved: the unusable file " +
-                                      (_folder / FileName).string() + " is still in the way");
+        return StorageResult::Failure("settings not saved: " + (_folder / FileName).string() +
+                                      " could be neither read nor moved aside, so the game leaves it as it is; "
+                                      "move it out of " + _folder.string() +
+                                      " (or make it readable) and start the game again to save your settings");
     }
     return AtomicFile::WriteAtomically(_folder / FileName, SettingsText::Write(_values));
 }

@@ -172,8 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
                         return Doc::GetOfflineRewardCount();
                     },
                     600},
-        FormulaCase{"OfflineClockSetBack", [](World& w) { return OfflineAfter(w, -World::kHour, false); },
-                    -300},
+        FormulaCase{"OfflineClockSetBack", [](World& w) { return OfflineAfter(w, -World::kHour, false); }, 0},
+        FormulaCase{"OfflineClockSetBackPackage",
+                    [](World& w) { return OfflineAfter(w, -World::kHour, true); }, 0},
+        FormulaCase{"OfflineLeftThisMoment", [](World& w) { return OfflineAfter(w, 0, false); }, 0},
         // Field shops: takings stop growing after two hours.
         FormulaCase{"ShopHour", [](World&) { return Doc::GetShopGold(0, 3'600); }, 180},
         FormulaCase{"ShopTwoHours", [](World&) { return Doc::GetShopGold(0, 7'200); }, 360},

@@ -66,4 +66,45 @@ TEST_F(GameFontTest, ACharacterTheTextsLackedJoinsEverySizeAtTheNextTopUp) {
     EXPECT_FALSE(frontend::TopUpGlyphs()) << "known characters, and one the font lacks, ask for no second build";
 }
 
+// The stand-in of the one character of `drawn` at `at` (three UTF-8 bytes in the private-use area).
+ImWchar StandInAt(const std::string& drawn, size_t at) {
+    const auto lead = static_cast<unsigned char>(drawn[at]);
+    if (drawn.size() != at + 3 || (lead != 0xEE && lead != 0xEF)) return 0;
+    return static_cast<ImWchar>(((drawn[at] & 0x0F) << 12) | ((drawn[at + 1] & 0x3F) << 6) | (drawn[at + 2] & 0x3F));
+}
+
+// An emoji beyond the 16-bit range (a name's giraffe) is drawn from a coloured stand-in that joins every size
+// at the next top-up, once; a character the emoji font lacks stays as it is (drawn as "?").
+TEST_F(GameFontTest, ANamesEmojiIsDrawnFromAColouredStandInAtEverySize) {
+    const std::string drawn = frontend::NoteDrawnText(largest, "Mina 미나 🦒");
+    ASSERT_EQ(drawn.substr(0, 12), "Mina 미나 ");
+    const ImWchar standIn = StandInAt(drawn, 12);
+    ASSERT_GE(standIn, 0xE000) << drawn;
+    ASSERT_TRUE(frontend::TopUpGlyphs());
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    atlas.GetTexDataAsRGBA32(&pixels, &width, &height);
+    for (float size : frontend::kFontBakeSizes) {
+        SCOPED_TRACE(size);
+        const ImFont* font = frontend::SizedFont(largest, size);
+        const ImFontGlyph* glyph = font->FindGlyphNoFallback(standIn);
+        ASSERT_NE(glyph, nullptr);
+        EXPECT_TRUE(glyph->Colored) << "the text colour must not tint it";
+        EXPECT_GT(glyph->X1 - glyph->X0, size * 0.5f);
+        // The giraffe's picture is in the atlas: coloured pixels (yellow and brown), not the white of letters.
+        int coloured = 0;
+        for (int y = static_cast<int>(glyph->V0 * height); y < static_cast<int>(glyph->V1 * height); ++y)
+            for (int x = static_cast<int>(glyph->U0 * width); x < static_cast<int>(glyph->U1 * width); ++x) {
+                const unsigned char* p = pixels + (static_cast<size_t>(y) * width + x) * 4;
+                if (p[3] > 128 && p[0] > p[2] + 60) ++coloured;
+            }
+        EXPECT_GT(coloured, 0);
+    }
+    EXPECT_EQ(frontend::NoteDrawnText(largest, "🦒"), drawn.substr(12)) << "the same stand-in";
+    EXPECT_FALSE(frontend::TopUpGlyphs()) << "no second build for it";
+    EXPECT_EQ(frontend::NoteDrawnText(largest, "𝄞"), "𝄞") << "the emoji font has no musical symbols";
+}
+
 }  // namespace

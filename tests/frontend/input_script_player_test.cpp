@@ -17,6 +17,8 @@
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectArea.h"
+#include "app/TouchCamera.h"
+#include "economy/GameDocument.h"
 #include "simulation/BoxCollider.h"
 #include "support/TempDir.h"
 
@@ -48,12 +50,16 @@ protected:
         view.orthographicSize = kHeight / 2.f;  // one world unit a pixel
         view.pixelWidth = kWidth;
         view.pixelHeight = kHeight;
+        camera.AddComponent<TouchCamera>();  // no ground: it pans within its fixed limits
         auto& bus = engine.CreateGameObject("Bus");
         bus.transform().localPosition = {-300.f, 0.f, 100.f};
         auto& box = engine.CreateGameObject("stop", &bus.transform());
         box.transform().localPosition = {20.f, 0.f, 0.f};
         box.AddComponent<BoxCollider>().size = {40.f, 4.f, 40.f};
-        engine.CreateGameObject("Gate").transform().localPosition = {2000.f, 0.f, 0.f};  // far out of view
+        engine.CreateGameObject("Gate").transform().localPosition = {2000.f, 0.f, 0.f};  // beyond the limits
+        auto& kiosk = engine.CreateGameObject("Kiosk");  // out of view, but the camera can pan to it
+        kiosk.transform().localPosition = {-900.f, 0.f, 0.f};
+        kiosk.AddComponent<BoxCollider>().size = {40.f, 4.f, 40.f};
 
         auto& lanes = Screen("lanes", true);
         for (int row = 0; row < 3; ++row) {
@@ -139,6 +145,21 @@ TEST_F(InputScriptPlayerTest, ClickObjectTapsTheParkObjectWhereTheCameraShowsIt)
     ASSERT_EQ(tapped.size(), 1u);
     EXPECT_EQ(tapped[0], engine.Find("stop")) << "the tap landed on the bus's tap box";
     EXPECT_TRUE(clicked.empty());
+    EXPECT_EQ(engine.Find("Main Camera")->transform().localPosition.x, 0.f) << "in view: the camera stays";
+}
+
+// A test writer names the object and expects the tap a player would make, who scrolls to it first.
+TEST_F(InputScriptPlayerTest, ClickObjectScrollsTheCameraToAnObjectOutOfViewUnlessTheTutorialHoldsIt) {
+    Singleton<GameDocument>::Instance().IsTutorial = true;
+    EXPECT_NE(FailureOf("click-object Kiosk\n").find("'Kiosk' is out of view"), std::string::npos);
+    EXPECT_EQ(engine.Find("Main Camera")->transform().localPosition.x, 0.f);
+    Singleton<GameDocument>::Instance().IsTutorial = false;
+
+    Play("click-object Kiosk\n");
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], engine.Find("Kiosk"));
+    // As far as the camera may go (its left limit), which brings the kiosk 400 pixels left of the middle.
+    EXPECT_EQ(engine.Find("Main Camera")->transform().localPosition.x, -500.f);
 }
 
 TEST_F(InputScriptPlayerTest, TypeSendsTheRestOfTheLineOneCharacterAnEvent) {
@@ -158,7 +179,9 @@ TEST_F(InputScriptPlayerTest, AStepWhoseTargetIsNotThereFailsWithItsLineAndWhy) 
          "input script line 1: 'click-button lanes upgradeBtn 2': the screen 'lanes' shows 2 'upgradeBtn', so there is no index 2"},
         {"click-button lanes title\n", "input script line 1: 'click-button lanes title': 'title' of the screen 'lanes' is not drawn"},
         {"click-object Boat\n", "input script line 1: 'click-object Boat': the park has no object 'Boat'"},
-        {"click-object Gate\n", "input script line 1: 'click-object Gate': the park object 'Gate' is out of view"},
+        {"click-object Gate\n",
+         "input script line 1: 'click-object Gate': the park object 'Gate' is out of view, and the camera cannot be "
+         "scrolled to it"},
         {"click-object lanes\n", "input script line 1: 'click-object lanes': the park has no object 'lanes'"},
     };
     for (const auto& c : cases) {

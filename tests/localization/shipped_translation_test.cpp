@@ -25,6 +25,8 @@ const std::map<std::string, int> kCodeTerms{
     {"save_keys_reset_msg", 2},
     {"save_newer_msg", 1},
     {"save_unwritable_msg", 1},
+    {"save_heldback_msg", 2},
+    {"save_nocopy_msg", 2},
     {"maxlevel_msg", 0},
     {"upgrade_success_msg", 0},
     {"attend_msg", 1},
@@ -115,6 +117,10 @@ const std::map<std::string, int> kCodeTerms{
     {"cloud_bad_settings", 0}, {"cloud_store_fail", 0},
     {"screenshot_share", 0}, {"screenshot_save", 0}, {"screenshot_saved", 1}, {"screenshot_fail", 0},
     {"screenshot_share_text", 1},
+    // the leaderboard
+    {"leaderboard_title", 0}, {"leaderboard_loading", 0}, {"leaderboard_fail", 0}, {"leaderboard_empty", 0},
+    {"leaderboard_cloud", 0}, {"leaderboard_local", 0}, {"leaderboard_unnamed", 0}, {"leaderboard_score", 1},
+    {"leaderboard_own", 0},
     // the HUD's buttons
     {"hud_adarrived", 0},
     {"hud_adbilling", 0},

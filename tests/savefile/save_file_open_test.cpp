@@ -158,7 +158,12 @@ TEST(SaveFileOpen, AFileThatCanNeitherBeReadNorMovedIsNeverWrittenOver) {
     EXPECT_EQ(file.Load<double>("gold"), 1.0) << "the session still keeps what it saves in memory";
     const auto synced = file.Sync();
     EXPECT_FALSE(synced.ok);
-    EXPECT_NE(synced.error.find("still in the way"), std::string::npos) << synced.error;
+    ASSERT_TRUE(file.WritesHeldBack());
+    EXPECT_EQ(file.WritesHeldBack()->why, SaveFile::HeldBack::Why::Unmovable);
+    // The refusal says what happened and what the player can do about it.
+    EXPECT_NE(synced.error.find("/proc/self/mem could be neither read nor moved aside"), std::string::npos)
+        << synced.error;
+    EXPECT_NE(synced.error.find("move it out of /proc/self"), std::string::npos) << synced.error;
 }
 
 TEST(SaveFileSync, ReportsAFailedWriteAndKeepsTheContentsForALaterTry) {

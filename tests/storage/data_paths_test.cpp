@@ -84,6 +84,7 @@ TEST_F(FolderEnvironment, DataDirPutsBothFoldersInOneAndCanBeUndone) {
     ASSERT_TRUE(DataPaths::UseDataDir("/tmp/tuskara-run"));
     EXPECT_EQ(DataPaths::DataFolder(), "/tmp/tuskara-run");
     EXPECT_EQ(DataPaths::SettingsFolder(), "/tmp/tuskara-run");
+    EXPECT_EQ(DataPaths::UserDataFolder(), "/xdg/data/tuskara") << "the user's own folder stays where it was";
 
     EXPECT_FALSE(DataPaths::UseDataDir(""));
     EXPECT_EQ(DataPaths::DataFolder(), "/tmp/tuskara-run");

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -23,6 +24,16 @@ struct WindowRunResult {
     std::string err;
 };
 
+// The shell command of a run of the real program (see RunWindowProgram).
+inline std::string WindowCommand(const std::filesystem::path& scratch, const std::string& environment,
+                                 const std::string& arguments) {
+    const auto runtime = scratch / "runtime";
+    std::filesystem::create_directories(runtime);
+    return "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR='" +
+           runtime.string() + "' " + environment + " '" TUSKARA_PROGRAM "' " + arguments + " >'" +
+           (scratch / "out.txt").string() + "' 2>'" + (scratch / "err.txt").string() + "' </dev/null";
+}
+
 // Runs the real program in an offscreen window with a silent sound device, its runtime folder, output and
 // error files in SCRATCH. ENVIRONMENT comes before the program ("TUSKARA_ADS=instant ..."), ARGUMENTS after it,
 // each quoted by the caller where it needs it. In the sanitizer build the program's leaks are not checked:
@@ -30,15 +41,21 @@ struct WindowRunResult {
 // (the in-process tests cover our code).
 inline WindowRunResult RunWindowProgram(const std::filesystem::path& scratch, const std::string& environment,
                                         const std::string& arguments) {
-    const auto runtime = scratch / "runtime";
-    const auto out = scratch / "out.txt";
-    const auto err = scratch / "err.txt";
-    std::filesystem::create_directories(runtime);
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-                                "XDG_RUNTIME_DIR='" + runtime.string() + "' " + environment + " '" TUSKARA_PROGRAM
-                                "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    const int status = std::system(WindowCommand(scratch, environment, arguments).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(scratch / "out.txt"), ReadFile(scratch / "err.txt")};
+}
+
+// The same run started without waiting for it: the shell execs the program, so the process id returned is the
+// program's own (to kill it mid-run). -1 when it could not be started.
+inline pid_t StartWindowProgram(const std::filesystem::path& scratch, const std::string& environment,
+                                const std::string& arguments) {
+    const std::string command = "exec env " + WindowCommand(scratch, environment, arguments);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid;
 }
 
 // The flags every scripted run shares: fast frames, a pinned moment, a data folder and the input script.
