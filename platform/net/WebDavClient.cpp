@@ -1,10 +1,10 @@
 #include "platform/net/WebDavClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <mutex>
 #include <vector>
+
+#include "platform/net/CurlBody.h"
+#include "platform/net/CurlEasy.h"
 
 namespace platform {
 
@@ -20,28 +20,11 @@ namespace {
 
 struct Transfer {
     const WebDavClient::Limits& limits;
-    const std::atomic<bool>* cancelled;
     std::string_view upload;
     size_t uploaded = 0;
     WebDavClient::Reply reply;
-    bool tooLarge = false;
+    CurlBody body{reply.body, limits.maxBodyBytes};
 };
-
-void InitialiseCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t KeepBody(char* data, size_t size, size_t count, void* user) {
-    auto& transfer = *static_cast<Transfer*>(user);
-    const size_t bytes = size * count;
-    if (transfer.reply.body.size() + bytes > transfer.limits.maxBodyBytes) {
-        transfer.tooLarge = true;
-        return 0;  // less than offered: libcurl stops the transfer
-    }
-    transfer.reply.body.append(data, bytes);
-    return bytes;
-}
 
 size_t GiveUpload(char* buffer, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
@@ -50,23 +33,6 @@ size_t GiveUpload(char* buffer, size_t size, size_t count, void* user) {
     transfer.uploaded += bytes;
     return bytes;
 }
-
-int StopWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    const auto* cancelled = static_cast<Transfer*>(user)->cancelled;
-    return cancelled != nullptr && cancelled->load() ? 1 : 0;
-}
-
-struct CurlHandle {
-    CURL* curl = curl_easy_init();
-    curl_slist* headers = nullptr;
-    CurlHandle() = default;
-    CurlHandle(const CurlHandle&) = delete;
-    CurlHandle& operator=(const CurlHandle&) = delete;
-    ~CurlHandle() {
-        curl_slist_free_all(headers);
-        if (curl != nullptr) curl_easy_cleanup(curl);
-    }
-};
 
 long RemainingMilliseconds(const WebDavClient::Limits& limits) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limits.deadline -
@@ -78,7 +44,7 @@ void Judge(CURL* curl, CURLcode code, Transfer& transfer) {
     using Failure = WebDavClient::Reply::Failure;
     auto& reply = transfer.reply;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
-    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+    if (transfer.body.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         reply.failure = Failure::TooLarge;
         reply.error = "the server sent more than " + std::to_string(transfer.limits.maxBodyBytes) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
@@ -135,15 +101,14 @@ WebDavClient::Reply WebDavClient::List(std::string_view name, bool depthZero) co
 }
 
 WebDavClient::Reply WebDavClient::Perform(const Request& request) const {
-    InitialiseCurlOnce();
-    Transfer transfer{_limits, _cancelled, request.upload, 0, {}, false};
-    CurlHandle handle;
-    if (handle.curl == nullptr) {
+    Transfer transfer{_limits, request.upload, 0, {}};
+    CurlEasy handle;
+    if (!handle) {
         transfer.reply.failure = Reply::Failure::NoAnswer;
         transfer.reply.error = "the request could not be created";
         return transfer.reply;
     }
-    CURL* curl = handle.curl;
+    CURL* curl = handle.get();
     const std::string address = Address(request.name);
     curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -160,19 +125,15 @@ WebDavClient::Reply WebDavClient::Perform(const Request& request) const {
         curl_easy_setopt(curl, CURLOPT_READDATA, &transfer);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(request.upload.size()));
     }
-    for (const std::string& header : request.headers) handle.headers = curl_slist_append(handle.headers, header.c_str());
+    for (const std::string& header : request.headers) handle.AddHeader(header.c_str());
     // No "Expect: 100-continue" pause before each upload.
-    handle.headers = curl_slist_append(handle.headers, "Expect:");
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, handle.headers);
+    handle.AddHeader("Expect:");
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_limits.connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, RemainingMilliseconds(_limits));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limits.maxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, KeepBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenCancelled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    transfer.body.Attach(curl);
+    handle.StopWhen(_cancelled);
     Judge(curl, curl_easy_perform(curl), transfer);
     return transfer.reply;
 }

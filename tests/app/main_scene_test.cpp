@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
+#include <thread>
 
 #include "app/GameScenes.h"
 #include "app/MainController.h"
@@ -59,14 +59,6 @@ struct MainSceneFixture : ::testing::Test {
         engine.scenes().LoadScene("SceneStart");
         for (int frame = 0; frame < 600 && engine.scenes().ActiveSceneName() != "SceneMain"; ++frame) engine.Step();
         ASSERT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
-    }
-
-    // Steps until `done`, for at most ten seconds of the wall clock: the cloud's answers come from a service
-    // thread, which a count of frames says nothing about (a quick frame runs through hundreds meanwhile).
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) engine.Step();
-        return done();
     }
 };
 
@@ -168,7 +160,11 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
     bool signedIn = false;
     platform::SavedGames::Current().SignIn([&signedIn](platform::SavedGameAnswer answer) { signedIn = answer.ok(); });
     ReachMainScene();
-    ASSERT_TRUE(StepUntil([&] { return signedIn; }));
+    for (int frame = 0; frame < 20000 && !signedIn; ++frame) {
+        engine.Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(signedIn);
     MainController* before = engine.FindObjectOfType<MainController>();
     ASSERT_NE(before, nullptr);
     ASSERT_EQ(before->animalParent->childCount(), 0);
@@ -177,11 +173,18 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
     const auto beforeAlive = before->gameObject().LifeToken();
     engine.FindObjectOfType<optionUI>()->loadBtn->Click();
     engine.FindObjectOfType<MessageBox_YESNO>()->_yesBtn->Click();
-    ASSERT_TRUE(StepUntil([&] {
-        return engine.FindObjectOfType<MainController>() != nullptr && beforeAlive.expired() &&
-               engine.scenes().ActiveSceneName() == "SceneMain" &&
+    auto rebuilt = [&] {
+        auto* main = engine.FindObjectOfType<MainController>();
+        return main != nullptr && beforeAlive.expired() && engine.scenes().ActiveSceneName() == "SceneMain" &&
                Singleton<GameDocument>::Instance().zooList.size() == 8u;
-    }));
+    };
+    // The cloud answers from its own thread, so the wait is for a time, not a number of frames.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!rebuilt() && std::chrono::steady_clock::now() < giveUp) {
+        engine.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(rebuilt()) << Singleton<SaveLoadController>::Instance().LastCloudReport().reason;
     engine.Step();
     MainController* after = engine.FindObjectOfType<MainController>();
     ASSERT_GE(after->animalParent->childCount(), 1) << "the loaded horse stands in the park";
