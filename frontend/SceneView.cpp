@@ -51,7 +51,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     if (camera == nullptr) return false;
     camera->pixelWidth = static_cast<float>(width);
     camera->pixelHeight = static_cast<float>(height);
-    DrawWorld(*camera, objects);
+    DrawWorld(*camera, objects, _parkGround);
     DrawRings(*camera, objects, overlay);
     _minimap.Draw(width, height, *camera, objects.pictures());
     return true;
@@ -62,11 +62,11 @@ void SceneView::DrawView(platform::Camera& camera, SDL_Rect area, const FrameObj
     camera.pixelWidth = static_cast<float>(area.w);
     camera.pixelHeight = static_cast<float>(area.h);
     SDL_RenderSetViewport(_renderer, &area);
-    DrawWorld(camera, objects);
+    DrawWorld(camera, objects, _viewGround);
     SDL_RenderSetViewport(_renderer, nullptr);
 }
 
-void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects) {
+void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground) {
     _ground.clear();
     _standing.clear();
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
@@ -82,36 +82,27 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
                      [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
     std::stable_sort(_standing.begin(), _standing.end(),
                      [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
-    DrawGround(camera);
-    for (const Standing& standing : _standing) DrawStanding(standing);
+    DrawGround(camera, ground);
+    DrawStandings();
     DrawSparkles(camera, objects);
 }
 
-// Ground shapes go to the renderer in runs of one opacity, one call a run. Opaque runs are drawn without
-// blending: the pixels are the same, and the software renderer then fills the triangles directly instead of
-// blending each one through a temporary picture of its size (the grass covers the whole window).
-void SceneView::DrawGround(const platform::Camera& camera) {
+// Ground shapes go to the renderer in runs of one opacity, one call a run, through the ground's texture.
+void SceneView::DrawGround(const platform::Camera& camera, GroundTexture& ground) {
     _vertices.clear();
-    bool opaque = true;
+    _runs.clear();
+    size_t runStart = 0;
     for (const auto* shape : _ground) {
-        const bool shapeOpaque = shape->color.a == 255;
-        if (shapeOpaque != opaque) {
-            FlushGround(opaque);
-            opaque = shapeOpaque;
+        const bool opaque = shape->color.a == 255;
+        if (_runs.empty() || _runs.back().opaque != opaque) {
+            if (!_runs.empty()) _runs.back().vertices = static_cast<int>(_vertices.size() - runStart);
+            runStart = _vertices.size();
+            _runs.push_back({0, opaque});
         }
         AddGroundShape(camera, *shape);
     }
-    FlushGround(opaque);
-}
-
-void SceneView::FlushGround(bool opaque) {
-    if (_vertices.empty()) return;
-    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
-    SDL_GetRenderDrawBlendMode(_renderer, &blending);
-    if (opaque) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
-    SDL_SetRenderDrawBlendMode(_renderer, blending);
-    _vertices.clear();
+    if (!_runs.empty()) _runs.back().vertices = static_cast<int>(_vertices.size() - runStart);
+    ground.Show(_vertices, _runs, static_cast<int>(camera.pixelWidth), static_cast<int>(camera.pixelHeight));
 }
 
 void SceneView::AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape) {
@@ -148,13 +139,37 @@ std::optional<SceneView::Standing> SceneView::Place(const platform::Camera& came
     if (dest.x > camera.pixelWidth || dest.y > camera.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
         return std::nullopt;
     // Depth is the picture's own place, not its hop, so a hopping visitor keeps its place in the crowd.
-    return Standing{image.texture, dest, picture.color, camera.WorldToScreenPoint(position).z};
+    return Standing{&image, dest, picture.color, camera.WorldToScreenPoint(position).z};
 }
 
-void SceneView::DrawStanding(const Standing& standing) {
-    SDL_SetTextureColorMod(standing.texture, standing.tint.r, standing.tint.g, standing.tint.b);
-    SDL_SetTextureAlphaMod(standing.texture, standing.tint.a);
-    SDL_RenderCopyF(_renderer, standing.texture, nullptr, &standing.dest);
+void SceneView::DrawStandings() {
+    for (const Standing& standing : _standing) AddQuad(standing.dest, *standing.image, standing.tint);
+    FlushQuads();
+}
+
+// A picture on another texture than the run's (one that found no room on the atlas) ends the run: the
+// order back to front holds across runs.
+void SceneView::AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint) {
+    if (image.texture != _quadTexture) FlushQuads();
+    _quadTexture = image.texture;
+    const auto first = static_cast<int>(_quadVertices.size());
+    const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
+    const float right = dest.x + dest.w;
+    const float bottom = dest.y + dest.h;
+    _quadVertices.push_back({{dest.x, dest.y}, colour, {image.u0, image.v0}});
+    _quadVertices.push_back({{right, dest.y}, colour, {image.u1, image.v0}});
+    _quadVertices.push_back({{right, bottom}, colour, {image.u1, image.v1}});
+    _quadVertices.push_back({{dest.x, bottom}, colour, {image.u0, image.v1}});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
+}
+
+void SceneView::FlushQuads() {
+    if (!_quadIndices.empty())
+        SDL_RenderGeometry(_renderer, _quadTexture, _quadVertices.data(), static_cast<int>(_quadVertices.size()),
+                           _quadIndices.data(), static_cast<int>(_quadIndices.size()));
+    _quadVertices.clear();
+    _quadIndices.clear();
+    _quadTexture = nullptr;
 }
 
 void SceneView::DrawSparkles(const platform::Camera& camera, const FrameObjects& objects) {
@@ -166,15 +181,15 @@ void SceneView::DrawSparkles(const platform::Camera& camera, const FrameObjects&
         const Vector3 centre = camera.WorldToScreenPoint(burst->transform().position());
         const float size = 8.f * camera.PixelsPerUnit() * (1.f - share * 0.5f);
         const float reach = 20.f * camera.PixelsPerUnit() * share;
+        const auto fade = static_cast<uint8_t>(255.f * (1.f - share));
         for (int i = 0; i < kSparkles; ++i) {
             const float angle = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kSparkles;
             const SDL_FRect dest{centre.x + std::cos(angle) * reach - size / 2.f,
                                  camera.pixelHeight - centre.y + std::sin(angle) * reach - size / 2.f, size, size};
-            SDL_SetTextureAlphaMod(image.texture, static_cast<uint8_t>(255.f * (1.f - share)));
-            SDL_RenderCopyF(_renderer, image.texture, nullptr, &dest);
+            AddQuad(dest, image, {255, 255, 255, fade});
         }
-        SDL_SetTextureAlphaMod(image.texture, 255);
     }
+    FlushQuads();
 }
 
 // A lane's billing progress is a picture of the park (no place on the canvas); it fills as a ring.

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "frontend/ArtLibrary.h"
+#include "frontend/GroundTexture.h"
 #include "frontend/MinimapView.h"
 #include "platform/widgets/Color.h"
 
@@ -18,15 +20,17 @@ struct ImDrawList;
 
 namespace frontend {
 
-class ArtLibrary;
 class FrameObjects;
 
-// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks), then the standing
-// pictures back to front, then sparkles and the minimap; progress rings go on `overlay`, above the park and
-// below the screens.
+// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, all from the ground's
+// texture), then the standing pictures back to front, then sparkles and the minimap; progress rings go on
+// `overlay`, above the park and below the screens. Pictures off the view are dropped before anything else;
+// the rest go to the renderer as textured quads, one call for each run of pictures on one texture (the
+// pictures' atlas holds them all), each keeping its tint and see-through as its vertices' colour.
 class SceneView {
 public:
-    SceneView(SDL_Renderer* renderer, ArtLibrary& art) : _renderer(renderer), _art(art), _minimap(renderer) {}
+    SceneView(SDL_Renderer* renderer, ArtLibrary& art)
+        : _renderer(renderer), _art(art), _parkGround(renderer), _viewGround(renderer), _minimap(renderer) {}
 
     // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
     // start and loading scenes).
@@ -34,21 +38,24 @@ public:
     // Draws the park through `camera` into `area` of the window: a close view of its own, without the lanes'
     // rings and the minimap.
     void DrawView(platform::Camera& camera, SDL_Rect area, const FrameObjects& objects);
+    // How many times the park camera's ground was drawn into its texture (see GroundTexture).
+    int groundBuilds() const { return _parkGround.builds(); }
 
 private:
     // A standing picture placed in the window, ready to draw.
     struct Standing {
-        SDL_Texture* texture;
+        const ArtLibrary::Picture* image;
         SDL_FRect dest;
         platform::Color tint;
         float depth;
     };
-    void DrawWorld(const platform::Camera& camera, const FrameObjects& objects);
+    void DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground);
     std::optional<Standing> Place(const platform::Camera& camera, const platform::SpriteRenderer& picture);
-    void DrawGround(const platform::Camera& camera);
-    void FlushGround(bool opaque);
+    void DrawGround(const platform::Camera& camera, GroundTexture& ground);
     void AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape);
-    void DrawStanding(const Standing& standing);
+    void DrawStandings();
+    void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint);
+    void FlushQuads();
     void DrawSparkles(const platform::Camera& camera, const FrameObjects& objects);
     void DrawRings(const platform::Camera& camera, const FrameObjects& objects, ImDrawList& overlay);
 
@@ -56,7 +63,13 @@ private:
     ArtLibrary& _art;
     std::vector<const platform::SpriteRenderer*> _ground;
     std::vector<Standing> _standing;
-    std::vector<SDL_Vertex> _vertices;  // the ground run being gathered
+    std::vector<SDL_Vertex> _quadVertices;  // the run of pictures being gathered, all on `_quadTexture`
+    std::vector<int> _quadIndices;
+    SDL_Texture* _quadTexture = nullptr;
+    std::vector<SDL_Vertex> _vertices;  // the ground's triangles, in runs of one opacity
+    std::vector<GroundTexture::Run> _runs;
+    GroundTexture _parkGround;  // the park camera's
+    GroundTexture _viewGround;  // a close view's or a screenshot's
     MinimapView _minimap;
 };
 

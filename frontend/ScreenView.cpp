@@ -155,6 +155,7 @@ std::vector<platform::UIElement*> ScreenView::InDrawOrder() const {
 }
 
 void ScreenView::Draw(ImDrawList& list, const FrameObjects& objects) {
+    _fills.Clear();
     DrawCover(list, objects);
     for (platform::UIElement* screen : InDrawOrder()) DrawScreen(list, *screen);
 }
@@ -164,7 +165,7 @@ void ScreenView::DrawCover(ImDrawList& list, const FrameObjects& objects) {
     if (auto* start = objects.startScreen()) bar = &start->slider;
     if (auto* loading = objects.loading()) bar = &loading->_progress;
     if (bar == nullptr) return;
-    WidgetPaint paint{list, _art, _font, _mapping};
+    WidgetPaint paint{list, _art, _font, _mapping, _fills};
     paint.Cover(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), bar->normalizedValue());
 }
 
@@ -172,7 +173,7 @@ void ScreenView::DrawScreen(ImDrawList& list, platform::UIElement& screen) {
     platform::GameObject& object = screen.gameObject();
     if (!object.activeInHierarchy()) return;
     const float alpha = std::clamp(screen.visibility(), 0.f, 1.f);
-    WidgetPaint paint{list, _art, _font, _mapping};
+    WidgetPaint paint{list, _art, _font, _mapping, _fills};
     for (platform::Transform* child : object.transform().children())
         if (child->gameObject().activeInHierarchy() && IsBackdrop(child->gameObject()))
             paint.Backdrop(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), alpha);
@@ -185,7 +186,7 @@ void ScreenView::DrawScreen(ImDrawList& list, platform::UIElement& screen) {
 void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, float alpha) {
     if (!object.activeInHierarchy()) return;
     if (const auto* area = object.GetComponent<platform::RectArea>()) {
-        WidgetPaint paint{list, _art, _font, _mapping};
+        WidgetPaint paint{list, _art, _font, _mapping, _fills};
         if (auto* button = object.GetComponent<platform::Button>()) paint.ButtonFace(*area, *button, alpha);
         if (auto* picture = object.GetComponent<platform::Picture>()) paint.PictureWidget(*area, *picture, alpha);
         if (auto* captured = object.GetComponent<platform::CapturedPicture>()) {
@@ -217,7 +218,7 @@ void ScreenView::DrawScrolled(ImDrawList& list, platform::GameObject& object, co
     list.PushClipRect({port.x, port.y}, {port.x + port.width, port.y + port.height}, true);
     for (platform::Transform* child : object.transform().children()) DrawObject(list, child->gameObject(), alpha);
     list.PopClipRect();
-    WidgetPaint paint{list, _art, _font, _mapping};
+    WidgetPaint paint{list, _art, _font, _mapping, _fills};
     const ScrollbarPlaces bar = ScrollbarPlaces::Of(view);
     if (bar.shown) paint.Scrollbar(bar.track, bar.thumb, alpha);
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "frontend/ArtLibrary.h"
 #include "frontend/CanvasMapping.h"
+#include "frontend/RectFills.h"
 #include "frontend/ScrollDrag.h"
 
 struct ImDrawList;
@@ -21,14 +23,13 @@ class UIElement;
 
 namespace frontend {
 
-class ArtLibrary;
 class FrameObjects;
 
 // Draws the widgets of every screen on display through Dear ImGui, the screen opened last on top, and hands
 // presses to the widget under the pointer.
 class ScreenView {
 public:
-    ScreenView(ArtLibrary& art, ImFont* font) : _art(art), _font(font) {}
+    ScreenView(ArtLibrary& art, ImFont* font) : _art(art), _font(font), _fills(art.renderer()) {}
 
     void SetWindowSize(int width, int height);
     const CanvasMapping& mapping() const { return _mapping; }
@@ -80,6 +81,7 @@ private:
 
     ArtLibrary& _art;
     ImFont* _font;
+    RectFills _fills;
     CanvasMapping _mapping;
     int _windowWidth = 0;
     int _windowHeight = 0;

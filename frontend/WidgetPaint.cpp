@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "frontend/ArtLibrary.h"
+#include "frontend/RectFills.h"
 #include "frontend/RichTextPainter.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CutOutMask.h"
@@ -48,39 +49,39 @@ ImVec2 Turned(ImVec2 p, ImVec2 centre, float degrees) {
 }  // namespace
 
 void WidgetPaint::Cover(float windowWidth, float windowHeight, float progress) {
-    list.AddRectFilled({0.f, 0.f}, {windowWidth, windowHeight}, IM_COL32(54, 120, 70, 255));
+    fills.Fill(list, {0.f, 0.f}, {windowWidth, windowHeight}, IM_COL32(54, 120, 70, 255));
     const platform::Rect logo = mapping.ToWindow({210.f, 260.f, 300.f, 300.f});
     const auto& elephant = art.Find("animal", "elephant");
     if (elephant.texture != nullptr) {
         const platform::Rect at = Fit(logo, elephant.width, elephant.height);
-        list.AddImage(elephant.texture, TopLeft(at), BottomRight(at));
+        list.AddImage(elephant.texture, TopLeft(at), BottomRight(at), {elephant.u0, elephant.v0},
+                      {elephant.u1, elephant.v1});
     }
     const platform::Rect title = mapping.ToWindow({0.f, 580.f, CanvasMapping::kWidth, 120.f});
     RichTextPainter(font, mapping.scale).Paint(list, {{"Tuskara", 96, std::nullopt}}, title, 96,
                                                platform::Color::White(), 1.f);
     const platform::Rect bar = mapping.ToWindow({110.f, 1120.f, 500.f, 36.f});
-    list.AddRectFilled(TopLeft(bar), BottomRight(bar), IM_COL32(20, 50, 30, 255), bar.height / 2.f);
+    fills.RoundedFill(list, TopLeft(bar), BottomRight(bar), bar.height / 2.f, IM_COL32(20, 50, 30, 255));
     const float filled = bar.width * std::clamp(progress, 0.f, 1.f);
     if (filled > 0.f)
-        list.AddRectFilled(TopLeft(bar), {bar.x + filled, bar.y + bar.height}, IM_COL32(250, 210, 80, 255),
-                           bar.height / 2.f);
+        fills.RoundedFill(list, TopLeft(bar), {bar.x + filled, bar.y + bar.height}, bar.height / 2.f,
+                          IM_COL32(250, 210, 80, 255));
 }
 
 void WidgetPaint::Backdrop(float windowWidth, float windowHeight, float alpha) {
-    list.AddRectFilled({0.f, 0.f}, {windowWidth, windowHeight}, Faded(0, 0, 0, 140, alpha));
+    fills.Fill(list, {0.f, 0.f}, {windowWidth, windowHeight}, Faded(0, 0, 0, 140, alpha));
 }
 
 void WidgetPaint::Panel(const platform::Rect& rect, float alpha) {
     const platform::Rect r = mapping.ToWindow(rect);
-    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(32, 44, 66, 255, alpha), 18.f * mapping.scale);
-    list.AddRect(TopLeft(r), BottomRight(r), Faded(250, 210, 80, 255, alpha), 18.f * mapping.scale, 0,
-                 3.f * mapping.scale);
+    fills.RoundedFill(list, TopLeft(r), BottomRight(r), 18.f * mapping.scale, Faded(32, 44, 66, 255, alpha));
+    Border(r, 18.f * mapping.scale, 3.f * mapping.scale, Faded(250, 210, 80, 255, alpha));
 }
 
 void WidgetPaint::ButtonFace(const platform::RectArea& area, const platform::Button& button, float alpha) {
     const platform::Rect r = mapping.ToWindow(area.rect);
     const ImU32 face = button.interactable ? Faded(240, 150, 50, 255, alpha) : Faded(130, 130, 130, 255, alpha);
-    list.AddRectFilled(TopLeft(r), BottomRight(r), face, 14.f * mapping.scale);
+    fills.RoundedFill(list, TopLeft(r), BottomRight(r), 14.f * mapping.scale, face);
 }
 
 void WidgetPaint::PictureWidget(const platform::RectArea& area, const platform::Picture& picture, float alpha) {
@@ -92,6 +93,10 @@ void WidgetPaint::PictureWidget(const platform::RectArea& area, const platform::
         // A plain picture is a coloured plate (gauges, the spinner); its fill runs from the left.
         const ImVec2 centre{box.x + box.width / 2.f, box.y + box.height / 2.f};
         const float right = box.x + box.width * fill;
+        if (area.rotation == 0.f) {
+            fills.Fill(list, {box.x, box.y}, {right, box.y + box.height}, tint);
+            return;
+        }
         list.AddQuadFilled(Turned({box.x, box.y}, centre, area.rotation), Turned({right, box.y}, centre, area.rotation),
                            Turned({right, box.y + box.height}, centre, area.rotation),
                            Turned({box.x, box.y + box.height}, centre, area.rotation), tint);
@@ -102,33 +107,35 @@ void WidgetPaint::PictureWidget(const platform::RectArea& area, const platform::
     const platform::Rect r = Fit(box, image.width, image.height);
     const ImVec2 centre{r.x + r.width / 2.f, r.y + r.height / 2.f};
     const float right = r.x + r.width * fill;
+    const float u = image.u0 + (image.u1 - image.u0) * fill;  // the filled share of the picture's place
     list.AddImageQuad(image.texture, Turned({r.x, r.y}, centre, area.rotation),
                       Turned({right, r.y}, centre, area.rotation),
                       Turned({right, r.y + r.height}, centre, area.rotation),
-                      Turned({r.x, r.y + r.height}, centre, area.rotation), {0.f, 0.f}, {fill, 0.f}, {fill, 1.f},
-                      {0.f, 1.f}, tint);
+                      Turned({r.x, r.y + r.height}, centre, area.rotation), {image.u0, image.v0}, {u, image.v0},
+                      {u, image.v1}, {image.u0, image.v1}, tint);
 }
 
 void WidgetPaint::Bar(const platform::Rect& rect, const platform::Slider& slider, float alpha) {
     const platform::Rect r = mapping.ToWindow(rect);
-    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(20, 30, 40, 220, alpha), r.height / 2.f);
+    fills.RoundedFill(list, TopLeft(r), BottomRight(r), r.height / 2.f, Faded(20, 30, 40, 220, alpha));
     const float filled = r.width * std::clamp(slider.normalizedValue(), 0.f, 1.f);
     if (filled > 0.f)
-        list.AddRectFilled(TopLeft(r), {r.x + filled, r.y + r.height}, Faded(250, 210, 80, 255, alpha), r.height / 2.f);
+        fills.RoundedFill(list, TopLeft(r), {r.x + filled, r.y + r.height}, r.height / 2.f,
+                          Faded(250, 210, 80, 255, alpha));
 }
 
 void WidgetPaint::Check(const platform::Rect& rect, const platform::Toggle& toggle, float alpha) {
     const platform::Rect r = mapping.ToWindow(rect);
     const bool on = toggle.isOn().Value();
-    list.AddRectFilled(TopLeft(r), BottomRight(r),
-                       on ? Faded(250, 210, 80, 255, alpha) : Faded(70, 80, 100, 230, alpha), 10.f * mapping.scale);
+    fills.RoundedFill(list, TopLeft(r), BottomRight(r), 10.f * mapping.scale,
+                      on ? Faded(250, 210, 80, 255, alpha) : Faded(70, 80, 100, 230, alpha));
 }
 
 void WidgetPaint::Field(const platform::Rect& rect, const platform::TextInput& input, bool focused,
                         const std::string& composing, float alpha) {
     const platform::Rect r = mapping.ToWindow(rect);
-    list.AddRectFilled(TopLeft(r), BottomRight(r), Faded(250, 250, 245, 255, alpha), 8.f * mapping.scale);
-    if (focused) list.AddRect(TopLeft(r), BottomRight(r), Faded(240, 150, 50, 255, alpha), 8.f * mapping.scale, 0, 3.f);
+    fills.RoundedFill(list, TopLeft(r), BottomRight(r), 8.f * mapping.scale, Faded(250, 250, 245, 255, alpha));
+    if (focused) Border(r, 8.f * mapping.scale, 3.f, Faded(240, 150, 50, 255, alpha));
     std::vector<platform::TextRun> shown{{input.Shown(input.text()), std::nullopt, std::nullopt}};
     if (!composing.empty()) shown.push_back({input.Shown(composing), std::nullopt, platform::Color{40, 90, 200, 255}});
     if (focused) shown.push_back({"|", std::nullopt, std::nullopt});
@@ -148,25 +155,31 @@ void WidgetPaint::Mask(const platform::CutOutMask& mask, float windowWidth, floa
     const auto& c = mask.color;
     const ImU32 cover = Faded(c.r, c.g, c.b, c.a, alpha);
     if (!mask.hole()) {
-        list.AddRectFilled({0.f, 0.f}, {windowWidth, windowHeight}, cover);
+        fills.Fill(list, {0.f, 0.f}, {windowWidth, windowHeight}, cover);
         return;
     }
     const platform::Rect h = mapping.ToWindow(*mask.hole());
     const float right = h.x + h.width;
     const float bottom = h.y + h.height;
-    list.AddRectFilled({0.f, 0.f}, {windowWidth, h.y}, cover);
-    list.AddRectFilled({0.f, bottom}, {windowWidth, windowHeight}, cover);
-    list.AddRectFilled({0.f, h.y}, {h.x, bottom}, cover);
-    list.AddRectFilled({right, h.y}, {windowWidth, bottom}, cover);
-    list.AddRect(TopLeft(h), BottomRight(h), Faded(250, 210, 80, 255, alpha), 10.f * mapping.scale, 0,
-                 4.f * mapping.scale);
+    fills.Fill(list, {0.f, 0.f}, {windowWidth, h.y}, cover);
+    fills.Fill(list, {0.f, bottom}, {windowWidth, windowHeight}, cover);
+    fills.Fill(list, {0.f, h.y}, {h.x, bottom}, cover);
+    fills.Fill(list, {right, h.y}, {windowWidth, bottom}, cover);
+    Border(h, 10.f * mapping.scale, 4.f * mapping.scale, Faded(250, 210, 80, 255, alpha));
+}
+
+// A frame drawn along the edge of `r`, half inside and half outside it.
+void WidgetPaint::Border(const platform::Rect& r, float radius, float thickness, ImU32 colour) {
+    const float half = thickness / 2.f;
+    fills.RoundedBorder(list, {r.x - half, r.y - half}, {r.x + r.width + half, r.y + r.height + half}, radius + half,
+                        thickness, colour);
 }
 
 void WidgetPaint::Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha) {
     const platform::Rect t = mapping.ToWindow(track);
     const platform::Rect h = mapping.ToWindow(thumb);
-    list.AddRectFilled(TopLeft(t), BottomRight(t), Faded(20, 30, 40, 160, alpha), t.width / 2.f);
-    list.AddRectFilled(TopLeft(h), BottomRight(h), Faded(250, 210, 80, 230, alpha), h.width / 2.f);
+    fills.RoundedFill(list, TopLeft(t), BottomRight(t), t.width / 2.f, Faded(20, 30, 40, 160, alpha));
+    fills.RoundedFill(list, TopLeft(h), BottomRight(h), h.width / 2.f, Faded(250, 210, 80, 230, alpha));
 }
 
 }  // namespace frontend

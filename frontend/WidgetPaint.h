@@ -21,6 +21,7 @@ class Toggle;
 namespace frontend {
 
 class ArtLibrary;
+class RectFills;
 
 // How each kind of widget looks, painted on an ImGui draw list at canvas places mapped to the window.
 struct WidgetPaint {
@@ -28,6 +29,7 @@ struct WidgetPaint {
     ArtLibrary& art;
     ImFont* font;
     const CanvasMapping& mapping;
+    RectFills& fills;
 
     void Cover(float windowWidth, float windowHeight, float progress);
     void Backdrop(float windowWidth, float windowHeight, float alpha);
@@ -43,6 +45,9 @@ struct WidgetPaint {
     // The cover over the whole window but its hole, and a bright frame around the hole.
     void Mask(const platform::CutOutMask& mask, float windowWidth, float windowHeight, float alpha);
     void Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha);
+
+private:
+    void Border(const platform::Rect& r, float radius, float thickness, unsigned colour);
 };
 
 }  // namespace frontend

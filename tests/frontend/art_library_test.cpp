@@ -269,7 +269,7 @@ protected:
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, picture.texture, nullptr, nullptr);
+        SDL_RenderCopy(renderer, picture.texture, &picture.source, nullptr);
         std::vector<uint32_t> pixels(static_cast<size_t>(picture.width) *
                                      static_cast<size_t>(picture.height));
         const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
@@ -302,9 +302,15 @@ std::vector<uint32_t> CodePoints(const std::string& text) {
     return points;
 }
 
-// A glyph the font lacks would draw as a box, which is a missing picture too.
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A glyph the font lacks would draw as a box, which is a missing picture too. Every picture finds its own
+// place on the atlas, inside it and on no other.
 TEST_F(ArtRendering, EveryPictureOfEveryBundleDrawsFromTheEmojiFont) {
     ArtLibrary art(renderer, kShipped);
+    std::vector<std::pair<std::string, SDL_Rect>> onAtlas;
     TTF_Font* font = TTF_OpenFont(frontend::kEmojiFontFile, frontend::kEmojiStrikeSize);
     ASSERT_NE(font, nullptr) << TTF_GetError();
     for (const std::string& bundle : kBundles) {
@@ -319,10 +325,41 @@ TEST_F(ArtRendering, EveryPictureOfEveryBundleDrawsFromTheEmojiFont) {
             EXPECT_GT(picture.width, 0);
             EXPECT_GT(picture.height, 0);
             EXPECT_TRUE(LeavesAMark(picture)) << "draws fully transparent";
+            EXPECT_EQ(picture.texture, art.atlas()) << "every shipped picture has its place on the atlas";
+            for (const auto& [other, place] : onAtlas) EXPECT_FALSE(Overlap(place, picture.source)) << other;
+            onAtlas.emplace_back(bundle + "/" + name, picture.source);
         }
     }
     TTF_CloseFont(font);
     EXPECT_EQ(art.Find("item", "no-such-picture").texture, nullptr) << "an unknown name draws nothing";
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(art.atlas(), nullptr, nullptr, &width, &height);
+    for (const auto& [picture, place] : onAtlas)
+        EXPECT_TRUE(place.x >= 0 && place.y >= 0 && place.x + place.w <= width && place.y + place.h <= height)
+            << picture;
+}
+
+// A sheet with room for one picture: the first takes it, the next keeps a texture of its own, and both are
+// drawn whole; a sheet smaller than any picture leaves each its own texture.
+TEST_F(ArtRendering, APictureWithNoRoomOnTheAtlasGetsATextureOfItsOwn) {
+    ArtLibrary one(renderer, kShipped, 256, 256);
+    const ArtLibrary::Picture& tree = one.Find("item", "tree");
+    const ArtLibrary::Picture& lock = one.Find("item", "lock");
+    EXPECT_EQ(tree.texture, one.atlas());
+    ASSERT_NE(lock.texture, nullptr);
+    EXPECT_NE(lock.texture, one.atlas());
+    EXPECT_EQ(lock.source.x, 0);
+    EXPECT_EQ(lock.source.w, lock.width);
+    EXPECT_EQ(lock.u1, 1.f);
+    EXPECT_TRUE(LeavesAMark(tree));
+    EXPECT_TRUE(LeavesAMark(lock));
+
+    ArtLibrary tiny(renderer, kShipped, 16, 16);
+    const ArtLibrary::Picture& elephant = tiny.Find("animal", "elephant");
+    ASSERT_NE(elephant.texture, nullptr);
+    EXPECT_NE(elephant.texture, tiny.atlas());
+    EXPECT_TRUE(LeavesAMark(elephant));
 }
 
 struct BadGlyphList {

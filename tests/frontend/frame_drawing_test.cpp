@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/EnclosureLook.h"
 #include "app/SceneLoading.h"
 #include "app/SceneStartUI.h"
 #include "frontend/ArtLibrary.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Picture.h"
+#include "player/DataManager.h"
 
 namespace {
 
@@ -78,32 +81,38 @@ protected:
         ASSERT_NE(_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         auto& eye = engine.CreateGameObject("Main Camera");
+        camera = &eye;
         eye.tag = platform::Camera::kMainCameraTag;
         eye.transform().localPosition = {0.f, 100.f, 0.f};
         eye.transform().localEulerAngles = {90.f, 0.f, 0.f};
         eye.AddComponent<platform::Camera>().orthographicSize = kSize / 2.f;
         _art = std::make_unique<frontend::ArtLibrary>(_renderer, TUSKARA_SOURCE_CONTENT_DIR);
+        view = std::make_unique<frontend::SceneView>(_renderer, *_art);
     }
     void TearDown() override {
+        view.reset();
         _art.reset();
         if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
         if (_surface != nullptr) SDL_FreeSurface(_surface);
     }
 
-    void AddFlat(float side, Color color, int order) {
+    SpriteRenderer& AddFlat(float side, Color color, int order) {
         auto& shape = engine.CreateGameObject("shape").AddComponent<SpriteRenderer>();
         shape.shape = SpriteRenderer::Shape::Ground;
         shape.size = {side, 0.f, side};
         shape.color = color;
         shape.sortingOrder = order;
+        return shape;
     }
 
+    // One frame drawn by the fixture's one scene view, which keeps its ground texture between frames.
     std::vector<uint8_t> Draw() {
         frontend::FrameObjects objects;
         objects.Gather(engine);
-        frontend::SceneView view(_renderer, *_art);
         ImDrawList overlay(nullptr);
-        EXPECT_TRUE(view.Draw(kSize, kSize, objects, overlay));
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        EXPECT_TRUE(view->Draw(kSize, kSize, objects, overlay));
         std::vector<uint8_t> pixels(kSize * kSize * 4);
         SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSize * 4);
         return pixels;
@@ -121,6 +130,8 @@ protected:
     }
 
     platform::Engine engine;
+    std::unique_ptr<frontend::SceneView> view;
+    platform::GameObject* camera = nullptr;
 
 private:
     SDL_Surface* _surface = nullptr;
@@ -145,6 +156,65 @@ TEST_F(GroundDrawingTest, RunsOfOpaqueAndSeeThroughShapesKeepTheirOrderAndBlendi
     EXPECT_EQ(BlendMode(), SDL_BLENDMODE_BLEND);
 }
 
+// The ground is drawn into a texture once and shown from it while nothing on it changes; every change that
+// alters the drawn ground, a purchase recolouring an enclosure's floor first, must show in the very next frame.
+TEST_F(GroundDrawingTest, GroundTextureIsRedrawnExactlyWhenTheDrawnGroundChanges) {
+    using Rgb = std::array<int, 3>;
+    constexpr Rgb kGrass{0, 200, 0};
+    constexpr Rgb kOwned{150, 205, 110};  // an owned enclosure's floor
+    constexpr Rgb kOutside{40, 70, 45};
+    constexpr int centre = kSize / 2;
+    AddFlat(kSize, {0, 200, 0, 255}, 0);
+    SpriteRenderer& floor = AddFlat(20.f, {150, 150, 140, 255}, 1);
+    auto& look = floor.gameObject().AddComponent<EnclosureLook>();
+    look.enclosureNumber = 7;
+    look.floor = &floor;
+    auto bought = std::make_shared<ItemTable::Data>();
+    bought->type = EItemType::Zoo;
+    bought->tablekey = 7;
+    bought->instanceid = "ground-texture-test";
+    auto& owned = Singleton<DataManager>::Instance().USER.useritems;
+
+    EXPECT_EQ(At(Draw(), centre, centre), (Rgb{150, 150, 140}));
+    EXPECT_EQ(view->groundBuilds(), 1);
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        int x, y;
+        Rgb expected;
+        bool redrawn;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, centre, centre, {150, 150, 140}, false},
+        {"the enclosure is bought",
+         [&] {
+             owned.insert_or_assign(bought->instanceid, bought);
+             look.Update();
+         },
+         centre, centre, kOwned, true},
+        {"the floor is hidden", [&] { floor.SetEnabled(false); }, centre, centre, kGrass, true},
+        {"the floor is shown and moved",
+         [&] {
+             floor.SetEnabled(true);
+             floor.transform().localPosition.x = 16.f;
+         },
+         centre + 16, centre, kOwned, true},
+        {"a shape is added", [&] { AddFlat(4.f, {0, 0, 255, 255}, 2); }, centre, centre, (Rgb{0, 0, 255}), true},
+        {"the camera moves", [&] { camera->transform().localPosition.x = 8.f; }, centre, centre, kOwned, true},
+        {"the camera zooms out", [&] { camera->GetComponent<platform::Camera>()->orthographicSize = kSize; }, 1, 1,
+         kOutside, true},
+        {"nothing again", [] {}, 1, 1, kOutside, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        const int before = view->groundBuilds();
+        step.apply();
+        EXPECT_EQ(At(Draw(), step.x, step.y), step.expected);
+        EXPECT_EQ(view->groundBuilds(), before + (step.redrawn ? 1 : 0));
+    }
+    owned.erase(bought->instanceid);
+}
+
 TEST(ArtLibraryTest, RendersAPictureOnceWhenFirstAskedAndNothingForUnknownNames) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -156,7 +226,9 @@ TEST(ArtLibraryTest, RendersAPictureOnceWhenFirstAskedAndNothingForUnknownNames)
         EXPECT_GT(tree.width, 0);
         EXPECT_GT(tree.height, 0);
         EXPECT_EQ(art.Find("item", "tree").texture, tree.texture);
-        EXPECT_NE(art.Find("item", "lock").texture, tree.texture);
+        const auto& lock = art.Find("item", "lock");
+        EXPECT_EQ(lock.texture, tree.texture) << "both on the atlas";
+        EXPECT_NE(lock.source.x * 10000 + lock.source.y, tree.source.x * 10000 + tree.source.y);
         EXPECT_EQ(art.Find("item", "no such picture").texture, nullptr);
         EXPECT_EQ(art.Find("no such bundle", "tree").texture, nullptr);
     }
