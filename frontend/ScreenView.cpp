@@ -110,6 +110,36 @@ bool CoversPoint(platform::GameObject& object, float cx, float cy) {
     return false;
 }
 
+// Whether the painter draws something of `object` itself: a picture, a label with words, a captured image.
+// A gauge's bar is left to the park, like the ground it is drawn over.
+bool IsDrawn(const platform::GameObject& object) {
+    if (const auto* picture = object.GetComponent<platform::Picture>(); picture != nullptr && picture->color.a > 0)
+        return true;
+    if (const auto* text = object.GetComponent<platform::Text>(); text != nullptr && !text->text.empty()) return true;
+    return object.GetComponent<platform::CapturedPicture>() != nullptr;
+}
+
+// Whether a drawn part under `object` lies at this canvas point (rows of a list only where they are in view).
+bool DrawsAt(const platform::GameObject& object, float cx, float cy, std::optional<platform::Rect> clip) {
+    if (!object.activeInHierarchy()) return false;
+    if (const auto* area = object.GetComponent<platform::RectArea>();
+        area != nullptr && IsDrawn(object) && area->rect.Contains(cx, cy) && (!clip || clip->Contains(cx, cy)))
+        return true;
+    if (const auto* view = object.GetComponent<platform::RecyclingScrollView>()) clip = Intersect(clip, view->viewport());
+    for (const platform::Transform* child : object.transform().children())
+        if (DrawsAt(child->gameObject(), cx, cy, clip)) return true;
+    return false;
+}
+
+// Whether the screen draws anything at this canvas point: its plate or one of its parts. A press there is
+// the screen's, even where no widget takes it, and never falls through to what lies beneath.
+bool ScreenDrawsAt(const platform::GameObject& screen, float cx, float cy) {
+    if (const auto* area = screen.GetComponent<platform::RectArea>();
+        area != nullptr && !IsFullCanvas(area->rect) && area->rect.Contains(cx, cy))
+        return true;
+    return DrawsAt(screen, cx, cy, std::nullopt);
+}
+
 }  // namespace
 
 void ScreenView::SetWindowSize(int width, int height) {
@@ -254,6 +284,7 @@ ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
             if (IsBackdrop(*each.object)) return {each.object, *screen};
         // A cover lets through only what lies under its hole.
         if (CoversPoint((*screen)->gameObject(), cx, cy)) return {nullptr, *screen, true};
+        if (ScreenDrawsAt((*screen)->gameObject(), cx, cy)) return {nullptr, *screen, true};
     }
     return {};
 }
@@ -266,9 +297,8 @@ bool ScreenView::ParkHearsPress(float x, float y) const {
 bool ScreenView::PointerDown(float x, float y) {
     const Hit hit = WidgetAt(x, y);
     _pressed = hit.widget;
-    if (hit.covered) return true;
-    _pressed = WidgetAt(x, y).widget;
     _drag.reset();
+    if (hit.covered) return true;
     if (_pressed == nullptr) return false;
     if (auto* view = EnclosingScrollView(_pressed))
         _drag.emplace(*view, _mapping.ToCanvasX(x), _mapping.ToCanvasY(y), Milliseconds());

@@ -69,7 +69,7 @@ private:
     struct Hit {
         platform::GameObject* widget = nullptr;
         platform::UIElement* screen = nullptr;
-        bool covered = false;  // a cover took the press: nothing beneath hears it
+        bool covered = false;  // a cover or a drawn part of the screen took the press: nothing beneath hears it
     };
     Hit WidgetAt(float x, float y) const;
     void DragSlider(float x);

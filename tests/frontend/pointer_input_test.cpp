@@ -376,3 +376,59 @@ TEST_F(PointerInputTest, APressedSliderFollowsTheDragAlongItsLengthAndAGaugeDoes
 }
 
 }  // namespace
+
+#include "platform/widgets/Picture.h"
+#include "platform/widgets/Text.h"
+
+namespace {
+
+// What a screen draws is its own even where no widget is: a press on its plate, a picture or a label never
+// falls through to the park or to a screen beneath.
+TEST_F(PointerInputTest, APressOnADrawnPartOfAScreenStaysWithThatScreen) {
+    auto& caption = engine.CreateGameObject("caption", &hud->transform());
+    caption.AddComponent<platform::RectArea>().rect = {300.f, 300.f, 300.f, 60.f};
+    caption.AddComponent<platform::Text>().text = "Zoo";
+    auto& clear = engine.CreateGameObject("clear", &hud->transform());
+    clear.AddComponent<platform::RectArea>().rect = {300.f, 400.f, 300.f, 60.f};
+    clear.AddComponent<platform::Picture>().color = {0, 0, 0, 0};  // paints nothing
+    // A panel opened over the HUD's button, a row's label on it.
+    auto& options = engine.CreateGameObject("options");
+    options.AddComponent<platform::RectArea>().rect = {50.f, 1000.f, 620.f, 260.f};
+    auto& element = options.AddComponent<platform::UIElement>();
+    element.elementName = "options";
+    element.startHidden = false;
+    element.Init();
+    auto& row = engine.CreateGameObject("soundTxt", &options.transform());
+    row.AddComponent<platform::RectArea>().rect = {70.f, 1020.f, 300.f, 60.f};
+    row.AddComponent<platform::Text>().text = "Sound";
+    engine.Step();
+    frontend::FrameObjects objects;
+    objects.Gather(engine);
+    screens.TrackScreens(objects);
+
+    for (const auto& [x, y] : {std::pair{100, 1230}, {200, 1050}, {450, 330}}) {  // plate over the button, label
+        EXPECT_FALSE(screens.ParkHearsPress(x, y)) << x << "," << y;
+        Send(SDL_MOUSEBUTTONDOWN, x, y);
+        Send(SDL_MOUSEBUTTONUP, x, y);
+    }
+    EXPECT_TRUE(heard.empty()) << "no press on a drawn part reaches the park";
+    EXPECT_EQ(clicked, 0) << "the HUD's button lies under the panel";
+
+    for (const auto& [x, y] : {std::pair{360, 640}, {450, 430}}) {  // bare park, an invisible picture
+        EXPECT_TRUE(screens.ParkHearsPress(x, y)) << x << "," << y;
+        Send(SDL_MOUSEBUTTONDOWN, x, y);
+        Send(SDL_MOUSEBUTTONUP, x, y);
+    }
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[1].gesture.pickedObject, &enclosure);
+
+    element.Hide(true);
+    engine.Step();
+    objects.Gather(engine);
+    screens.TrackScreens(objects);
+    Send(SDL_MOUSEBUTTONDOWN, 100, 1230);
+    Send(SDL_MOUSEBUTTONUP, 100, 1230);
+    EXPECT_EQ(clicked, 1) << "with the panel gone the button is pressed again";
+}
+
+}  // namespace
