@@ -379,6 +379,7 @@ TEST_F(PointerInputTest, APressedSliderFollowsTheDragAlongItsLengthAndAGaugeDoes
 
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/Text.h"
+#include "ui/ToastUI.h"
 
 namespace {
 
@@ -401,6 +402,15 @@ TEST_F(PointerInputTest, APressOnADrawnPartOfAScreenStaysWithThatScreen) {
     auto& row = engine.CreateGameObject("soundTxt", &options.transform());
     row.AddComponent<platform::RectArea>().rect = {70.f, 1020.f, 300.f, 60.f};
     row.AddComponent<platform::Text>().text = "Sound";
+    // A toast passing over the enclosure is a notice: the park is tapped through it.
+    auto& toast = engine.CreateGameObject("Toast");
+    toast.AddComponent<platform::RectArea>().rect = {300.f, 600.f, 200.f, 100.f};
+    toast.AddComponent<platform::Text>().text = "Saved";
+    auto& notice = toast.AddComponent<platform::UIElement>();
+    notice.elementName = "Toast";
+    notice.startHidden = false;
+    notice.Init();
+    toast.AddComponent<ToastUI>();
     engine.Step();
     frontend::FrameObjects objects;
     objects.Gather(engine);
@@ -414,7 +424,7 @@ TEST_F(PointerInputTest, APressOnADrawnPartOfAScreenStaysWithThatScreen) {
     EXPECT_TRUE(heard.empty()) << "no press on a drawn part reaches the park";
     EXPECT_EQ(clicked, 0) << "the HUD's button lies under the panel";
 
-    for (const auto& [x, y] : {std::pair{360, 640}, {450, 430}}) {  // bare park, an invisible picture
+    for (const auto& [x, y] : {std::pair{360, 640}, {450, 430}}) {  // under the toast, an invisible picture
         EXPECT_TRUE(screens.ParkHearsPress(x, y)) << x << "," << y;
         Send(SDL_MOUSEBUTTONDOWN, x, y);
         Send(SDL_MOUSEBUTTONUP, x, y);
