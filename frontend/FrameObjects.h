@@ -1,7 +1,5 @@
 #pragma once
 
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 class SceneLoading;
@@ -10,7 +8,6 @@ class mainUI;
 }
 
 namespace platform {
-class Behaviour;
 class Engine;
 class ParticleSystem;
 class Picture;
@@ -20,9 +17,9 @@ class UIElement;
 
 namespace frontend {
 
-// The behaviours one drawn frame reads, gathered in a single walk over the active objects, each list in the
-// engine's order. A park of thousands of visitors holds tens of thousands of behaviours but a few dozen
-// classes, so what a class is (a picture, a screen, ...) is worked out once per class and then looked up.
+// The behaviours one drawn frame reads, each list in the engine's order. The engine keeps the behaviours of
+// each class asked for in an index as they are attached and removed, so gathering them costs what the frame
+// draws (a park of thousands of visitors holds tens of thousands of behaviours, most of them no picture).
 class FrameObjects {
 public:
     void Gather(const platform::Engine& engine);
@@ -36,18 +33,11 @@ public:
     SceneLoading* loading() const { return _loading; }
 
 private:
-    enum Kind : unsigned {
-        kPicture = 1u << 0,
-        kBurst = 1u << 1,
-        kFill = 1u << 2,
-        kScreen = 1u << 3,
-        kStartScreen = 1u << 4,
-        kLoading = 1u << 5,
-    };
-    unsigned KindsOf(platform::Behaviour& behaviour);
-    void Sort(platform::Behaviour& behaviour);
+    template <typename T>
+    static void Fill(std::vector<const T*>& list, const std::vector<T*>& found) {
+        list.assign(found.begin(), found.end());
+    }
 
-    std::unordered_map<const std::type_info*, unsigned> _kindsByClass;
     std::vector<const platform::SpriteRenderer*> _pictures;
     std::vector<const platform::ParticleSystem*> _bursts;
     std::vector<const platform::Picture*> _fills;

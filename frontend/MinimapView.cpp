@@ -53,16 +53,18 @@ void MinimapView::Draw(int windowWidth, int windowHeight, const platform::Camera
         for (size_t i : {0u, 1u, 2u, 0u, 2u, 3u}) _vertices.push_back({corners[i], colour, {0.f, 0.f}});
     }
     SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
-    SDL_SetRenderDrawColor(_renderer, 255, 255, 255, 255);
+    _dots.clear();
     for (const auto* picture : pictures) {
         // Visitors and animals carry an animator; signs and trees do not.
         if (picture->shape != platform::SpriteRenderer::Shape::Standing ||
             picture->gameObject().GetComponent<platform::Animator>() == nullptr)
             continue;
         const SDL_FPoint at = OnMap(*map, inset, picture->transform().position());
-        const SDL_FRect dot{at.x - kDot / 2.f, at.y - kDot / 2.f, kDot, kDot};
-        SDL_RenderFillRectF(_renderer, &dot);
+        _dots.push_back({at.x - kDot / 2.f, at.y - kDot / 2.f, kDot, kDot});
     }
+    // One call for the whole crowd: a call a dot cost more than the dots.
+    SDL_SetRenderDrawColor(_renderer, 255, 255, 255, 255);
+    SDL_RenderFillRectsF(_renderer, _dots.data(), static_cast<int>(_dots.size()));
     // What the main camera sees, as the ground under its four corners.
     const float w = main.pixelWidth;
     const float h = main.pixelHeight;

@@ -23,6 +23,7 @@ public:
 private:
     SDL_Renderer* _renderer;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<SDL_FRect> _dots;
 };
 
 }  // namespace frontend

@@ -84,16 +84,16 @@ platform::CloudRemote cloudremoteUI::Entered() const {
 }
 
 void cloudremoteUI::Test() {
-    Try([] { MessageBoxUtility::ShowMessage_OK(GetTranslateText("cloud_test_ok"), {}); });
+    Try([](const platform::CloudRemote&) { MessageBoxUtility::ShowMessage_OK(GetTranslateText("cloud_test_ok"), {}); });
 }
 
 void cloudremoteUI::Connect() {
-    Try([this] { Store(); });
+    Try([this](const platform::CloudRemote& answered) { Store(answered); });
 }
 
-// Asks the remote under the spinner; `answered` runs when it answers with the typed settings, and any other
-// outcome is told with the remote's reason. One question at a time.
-void cloudremoteUI::Try(std::function<void()> answered) {
+// Asks the remote under the spinner; `answered` runs with the settings it answered to, and any other outcome
+// is told with the remote's reason. One question at a time.
+void cloudremoteUI::Try(std::function<void(const platform::CloudRemote&)> answered) {
     if (_trying) return;
     const platform::CloudRemote remote = Entered();
     if (const auto problem = remote.Problem()) {
@@ -105,26 +105,26 @@ void cloudremoteUI::Try(std::function<void()> answered) {
     document.ShowLoadingImage();
     if (!_check) _check = std::make_unique<platform::RemoteCheck>();
     _check->timeout = checkTimeout;
-    _check->Run(remote, [this, alive = gameObject().LifeToken(), answered = std::move(answered)](
+    _check->Run(remote, [this, remote, alive = gameObject().LifeToken(), answered = std::move(answered)](
                           const platform::SavedGameAnswer& answer) {
         Singleton<GameDocument>::Instance().HideLoadingImage();
         const auto live = alive.lock();
         if (!live || !*live) return;
         _trying = false;
-        if (answer.ok()) return answered();
+        if (answer.ok()) return answered(remote);
         Tell(FailureTerm(answer.status), answer.reason);
     });
 }
 
-// The remote answered: the settings are kept, the cloud is asked again with them at its next use, and the
-// screen goes on with what opened it.
-void cloudremoteUI::Store() {
-    const platform::StorageResult saved = platform::CloudRemote::Save(Folder(), Entered());
+// The remote answered: exactly the settings it answered to are kept, the cloud is asked again with them at its
+// next use, and the screen goes on with what opened it.
+void cloudremoteUI::Store(const platform::CloudRemote& remote) {
+    const platform::StorageResult saved = platform::CloudRemote::Save(Folder(), remote);
     if (!saved) {
         Tell("cloud_store_fail", saved.error);
         return;
     }
-    platform::Log::Info("The cloud remote is now " + Entered().Describe());
+    platform::Log::Info("The cloud remote is now " + remote.Describe());
     platform::SavedGames::Current().SignOut();
     auto connected = std::exchange(_connected, nullptr);
     auto& registry = platform::ScreenRegistry::Current();

@@ -53,8 +53,8 @@ public:
     void Connect();
 
 private:
-    void Try(std::function<void()> answered);
-    void Store();
+    void Try(std::function<void(const platform::CloudRemote&)> answered);
+    void Store(const platform::CloudRemote& remote);
     void ShowKind(bool folder) const;
     std::filesystem::path Folder() const;
 

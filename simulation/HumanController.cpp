@@ -45,6 +45,7 @@ void HumanController::Init() {
     if (nav == nullptr) nav = &gameObject().AddComponent<platform::NavMeshAgent>();
     baseSpeed = nav->speed;
     platform::Transform* ownEmoji = transform().Find("emoji");
+    arrivalRoutine = {};  // a copy of a template carries the template's handle, not a routine of its own
     emoji = ownEmoji != nullptr ? &ownEmoji->gameObject() : &engine.CreateGameObject("emoji", &transform());
     emoji->SetActive(false);
     TakeModel();
@@ -194,7 +195,10 @@ void HumanController::SetDestination(platform::Vector3 pos, std::function<void()
     nav->CalculatePath(pos, path);
     nav->SetPath(path);
     Complete = std::move(complete);
-    StartCoroutine(CoReachedDestination());
+    // The watch over the old destination ends: a queue that moves up re-sends everyone in it, and each
+    // watch left behind would poll every frame until the visitor arrived and then call the arrival again.
+    if (arrivalRoutine) StopCoroutine(arrivalRoutine);
+    arrivalRoutine = StartCoroutine(CoReachedDestination());
 }
 
 platform::Routine HumanController::CoReachedDestination() {

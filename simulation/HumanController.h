@@ -31,6 +31,7 @@ public:
     platform::NavMeshAgent* nav = nullptr;
     std::function<void()> Complete;
     platform::RoutineHandle readybillingRoutine;
+    platform::RoutineHandle arrivalRoutine;  // watches for the arrival at the current destination
     VisitorQueue* minController = nullptr;  // the lane (a BillingPointController) it queues at
     platform::Animator* animator = nullptr;
     platform::GameObject* emoji = nullptr;

@@ -21,10 +21,6 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return _enabled && _gameObject != nullptr && _gameObject->activeInHierarchy() && !_gameObject->IsDestroyed();
-}
-
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     return _gameObject->engine().routines().Start(this, std::move(routine));
 }

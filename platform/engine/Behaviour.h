@@ -26,7 +26,9 @@ public:
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    // Switched on, on an active object that is not being destroyed. The frame loop asks it of every behaviour
+    // several times a frame, so the object's part is kept here as it changes instead of read from the object.
+    bool isActiveAndEnabled() const { return _enabled && _objectLive; }
 
     // Routines of a behaviour end with it, and stop when its object is deactivated.
     RoutineHandle StartCoroutine(Routine routine);
@@ -49,12 +51,14 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class KindIndex;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+    bool _objectLive = false;     // attached to an object active in the hierarchy and not destroyed
     size_t _registryIndex = 0;    // place in the engine's list of behaviours
 };
 

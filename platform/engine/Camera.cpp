@@ -60,11 +60,13 @@ Vector3 Camera::ScreenToGround(float x, float y, float height) const {
 }
 
 Camera* Camera::main() {
-    // Several objects may carry the tag (a close-up camera switched off between uses); the first one with a
-    // working camera is the main one.
-    for (GameObject* object : Engine::Current().FindGameObjectsWithTag(kMainCameraTag)) {
-        Camera* camera = object->GetComponent<Camera>();
-        if (camera != nullptr && camera->isActiveAndEnabled()) return camera;
+    // Several objects may carry the tag (a close-up camera switched off between uses); the first one whose
+    // camera works is the main one. An object counts by its first camera, as asking it for its camera gives.
+    // The engine keeps its cameras in an index, so this looks at a handful of cameras, not at every object.
+    for (Camera* camera : Engine::Current().FindObjectsOfType<Camera>()) {
+        const GameObject& object = camera->gameObject();
+        if (object.tag != kMainCameraTag || object.GetComponent<Camera>() != camera) continue;
+        if (camera->isActiveAndEnabled()) return camera;
     }
     return nullptr;
 }

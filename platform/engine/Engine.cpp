@@ -76,6 +76,7 @@ GameObject& Engine::CreateGameObject(std::string name, Transform* parent, Scene*
     }
     target->_objects.push_back(std::make_unique<GameObject>(*this, *target, std::move(name)));
     GameObject& created = *target->_objects.back();
+    created._order = _nextOrder++;
     if (parent != nullptr) created.transform().SetParent(parent);
     return created;
 }
@@ -139,7 +140,9 @@ void Engine::MoveTree(GameObject& root, Scene& target) {
         target._objects.push_back(std::move(*it));
         source._objects.erase(it);
         object->_scene = &target;
+        object->_order = _nextOrder++;  // last in the target scene, as it now stands there
     }
+    _kinds.Reorder();
 }
 
 Scene& Engine::KeepAliveScene() {
@@ -151,6 +154,7 @@ Scene& Engine::KeepAliveScene() {
 
 Scene& Engine::AddScene(const std::string& name) {
     _sceneList.push_back(std::make_unique<Scene>(name));
+    _sceneList.back()->_order = _nextOrder++;
     return *_sceneList.back();
 }
 
@@ -189,7 +193,8 @@ void Engine::ForEachActiveObject(const std::function<void(GameObject&)>& visit) 
     }
 }
 
-void Engine::ForEachBehaviour(const std::function<void(Behaviour&)>& visit) {
+template <typename Visit>
+void Engine::ForEachBehaviour(const Visit& visit) {
     // Behaviours added while visiting wait for the next pass.
     const size_t count = _behaviours.size();
     for (size_t i = 0; i < count; ++i) {
@@ -227,12 +232,14 @@ void Engine::SendApplicationQuit() {
 void Engine::Register(Behaviour& behaviour) {
     behaviour._registryIndex = _behaviours.size();
     _behaviours.push_back(&behaviour);
+    _kinds.Add(behaviour);
 }
 
 void Engine::Unregister(Behaviour& behaviour) {
     if (behaviour._registryIndex < _behaviours.size() && _behaviours[behaviour._registryIndex] == &behaviour) {
         _behaviours[behaviour._registryIndex] = nullptr;
         _behaviourGaps = true;
+        _kinds.Remove(behaviour);
     }
 }
 
@@ -257,6 +264,7 @@ void Engine::RemoveDestroyed() {
         for (GameObject* object : batch) RemoveObject(*object);
     }
     // The removed objects stay alive until here, so every pointer the callbacks above saw was valid.
+    _kinds.Sweep();
     for (const auto& scene : _sceneList) {
         std::erase_if(scene->_objects, [](const auto& object) { return object->_removed; });
     }

@@ -8,6 +8,7 @@
 #include "platform/engine/FrameTimers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
+#include "platform/engine/KindIndex.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
@@ -59,21 +60,24 @@ public:
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
 
+    // The behaviours of class T on active objects, in the order of a walk over the scenes (scene by scene,
+    // object by object, each object's behaviours as attached). The engine keeps each class asked for in an
+    // index from then on, so asking every frame costs what the class has, not what the world holds.
     template <typename T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        ForEachActiveObject([&](GameObject& object) {
-            for (const auto& behaviour : object.behaviours()) {
-                if (auto* match = dynamic_cast<T*>(behaviour.get())) found.push_back(match);
-            }
-        });
+        for (const KindIndex::Member& member : MembersOf<T>()) {
+            if (member.behaviour->_objectLive) found.push_back(static_cast<T*>(member.asKind));
+        }
         return found;
     }
 
     template <typename T>
     T* FindObjectOfType() const {
-        auto all = FindObjectsOfType<T>();
-        return all.empty() ? nullptr : all.front();
+        for (const KindIndex::Member& member : MembersOf<T>()) {
+            if (member.behaviour->_objectLive) return static_cast<T*>(member.asKind);
+        }
+        return nullptr;
     }
 
     void SendApplicationFocus(bool focus);
@@ -85,8 +89,13 @@ private:
     friend class GameObject;
     friend class SceneManager;
 
+    template <typename T>
+    const std::vector<KindIndex::Member>& MembersOf() const {
+        return _kinds.Members(typeid(T), [](Behaviour& b) -> void* { return dynamic_cast<T*>(&b); }, _behaviours);
+    }
     void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
-    void ForEachBehaviour(const std::function<void(Behaviour&)>& visit);
+    template <typename Visit>
+    void ForEachBehaviour(const Visit& visit);
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
     void CompactBehaviours();
@@ -108,6 +117,8 @@ private:
     std::vector<std::unique_ptr<Scene>> _sceneList;
     std::vector<Behaviour*> _behaviours;  // every attached behaviour; null once destroyed
     bool _behaviourGaps = false;          // some entries of _behaviours are null
+    mutable KindIndex _kinds;             // the behaviours of the classes looked for, by class
+    uint64_t _nextOrder = 1;              // for the next object made or moved, and the next scene
     std::vector<GameObject*> _pendingDestroy;
     std::function<void()> _inputHook;
     std::function<void()> _drawHook;

@@ -7,7 +7,10 @@ namespace platform {
 GameObject::GameObject(Engine& engine, Scene& scene, std::string objectName)
     : name(std::move(objectName)), _engine(engine), _scene(&scene), _transform(*this) {}
 
-GameObject::~GameObject() { *_alive = false; }
+GameObject::~GameObject() {
+    _destroyed = true;
+    *_alive = false;
+}
 
 bool GameObject::ComputeActiveInHierarchy() const {
     for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
@@ -25,6 +28,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *behaviour;
     attached._gameObject = this;
+    attached._objectLive = activeInHierarchy() && !IsDestroyed();
     _behaviours.push_back(std::move(behaviour));
     _engine.Register(attached);
     if (activeInHierarchy() && !IsDestroyed()) Activate(attached);
@@ -43,6 +47,8 @@ void GameObject::RefreshActivation() {
     const bool active = ComputeActiveInHierarchy();
     if (active != _activeInHierarchy) {
         _activeInHierarchy = active;
+        // Every behaviour of the object reads the new state before the first of them hears of it.
+        MarkBehavioursLive();
         for (const auto& behaviour : _behaviours) {
             if (active) {
                 Activate(*behaviour);
@@ -52,6 +58,11 @@ void GameObject::RefreshActivation() {
         }
     }
     for (Transform* child : _transform.children()) child->gameObject().RefreshActivation();
+}
+
+void GameObject::MarkBehavioursLive() {
+    const bool live = _activeInHierarchy && !IsDestroyed();
+    for (const auto& behaviour : _behaviours) behaviour->_objectLive = live;
 }
 
 void GameObject::Activate(Behaviour& behaviour) {
@@ -75,7 +86,9 @@ void GameObject::Deactivate(Behaviour& behaviour) {
 
 void GameObject::MarkDestroyed() {
     if (IsDestroyed()) return;
+    _destroyed = true;
     *_alive = false;
+    MarkBehavioursLive();
     // A doomed object's routines stop at once rather than running on until the end of the frame.
     for (const auto& behaviour : _behaviours) _engine.routines().StopAll(behaviour.get());
     for (Transform* child : _transform.children()) child->gameObject().MarkDestroyed();

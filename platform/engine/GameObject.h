@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -40,7 +41,7 @@ public:
     void SetActive(bool active);
 
     // Destroyed, or marked for destruction at the end of this frame.
-    bool IsDestroyed() const { return !*_alive; }
+    bool IsDestroyed() const { return _destroyed; }
     // Lets holders notice destruction without keeping the object alive.
     std::weak_ptr<const bool> LifeToken() const { return _alive; }
 
@@ -91,21 +92,25 @@ private:
     friend class Engine;
     friend class Transform;
     friend class Behaviour;
+    friend class KindIndex;
 
     void Attach(std::unique_ptr<Behaviour> behaviour);
     void OnParentChanged();
     void RefreshActivation();
     bool ComputeActiveInHierarchy() const;
+    void MarkBehavioursLive();
     void Activate(Behaviour& behaviour);
     void Deactivate(Behaviour& behaviour);
     void MarkDestroyed();
 
     Engine& _engine;
     Scene* _scene;
+    uint64_t _order = 0;  // place among its scene's objects: they hold them in rising order
     Transform _transform;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _removed = false;   // told of its end; freed once the frame's removals are done
+    bool _destroyed = false;  // destroyed or marked for it; the life token says the same to outside holders
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
     DisposeBag _disposables;

@@ -30,9 +30,11 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     entry->id = _nextId++;
     entry->owner = owner;
     entry->stack.push_back(routine.Release());
+    entry->index = _entries.size();
     Entry& started = *entry;
     _byOwner[owner].push_back(&started);
     _entries.push_back(std::move(entry));
+    _waits.emplace_back();
     ++_depth;
     Run(started);
     --_depth;
@@ -64,6 +66,23 @@ void RoutineScheduler::Run(Entry& entry) {
     entry.running = false;
     if (entry.stopped) Destroy(entry);
     if (entry.stack.empty()) MarkEnded(entry);
+    NoteWait(entry);
+}
+
+void RoutineScheduler::NoteWait(const Entry& entry) {
+    Waiting& noted = _waits[entry.index];
+    if (entry.stopped || entry.stack.empty()) {
+        noted = {};
+        return;
+    }
+    const auto& promise = entry.stack.back().promise();
+    noted = {promise.wait, promise.waitFrame, promise.resumeAt};
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(RoutineHandle handle) const {
+    auto found = std::lower_bound(_entries.begin(), _entries.end(), handle.id,
+                                  [](const auto& entry, uint64_t id) { return entry->id < id; });
+    return found != _entries.end() && (*found)->id == handle.id ? found->get() : nullptr;
 }
 
 void RoutineScheduler::Destroy(Entry& entry) {
@@ -74,6 +93,7 @@ void RoutineScheduler::Destroy(Entry& entry) {
         entry.stack.pop_back();
     }
     MarkEnded(entry);
+    NoteWait(entry);
 }
 
 void RoutineScheduler::MarkEnded(Entry& entry) {
@@ -83,9 +103,7 @@ void RoutineScheduler::MarkEnded(Entry& entry) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& entry : _entries) {
-        if (entry->id == handle.id) Destroy(*entry);
-    }
+    if (Entry* entry = Find(handle)) Destroy(*entry);
     Compact();
 }
 
@@ -97,9 +115,8 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(_entries.begin(), _entries.end(), [&](const auto& entry) {
-        return entry->id == handle.id && !entry->stopped && !entry->stack.empty();
-    });
+    const Entry* entry = Find(handle);
+    return entry != nullptr && !entry->stopped && !entry->stack.empty();
 }
 
 size_t RoutineScheduler::Count() const {
@@ -108,12 +125,17 @@ size_t RoutineScheduler::Count() const {
     }));
 }
 
-bool RoutineScheduler::IsDue(const Routine::promise_type& p, int64_t frame, double now) {
-    switch (p.wait) {
-        case Routine::Wait::NextFrame: return frame > p.waitFrame;
+bool RoutineScheduler::IsDue(size_t index, int64_t frame, double now) const {
+    const Waiting& noted = _waits[index];
+    switch (noted.wait) {
+        case Routine::Wait::NextFrame: return frame > noted.waitFrame;
         // A small tolerance keeps "wait 45 s" from slipping a frame on rounding of the frame times.
-        case Routine::Wait::Seconds: return frame > p.waitFrame && now + 1e-9 >= p.resumeAt;
-        case Routine::Wait::Until: return frame > p.waitFrame && p.until && p.until();
+        case Routine::Wait::Seconds: return frame > noted.waitFrame && now + 1e-9 >= noted.resumeAt;
+        case Routine::Wait::Until: {
+            if (frame <= noted.waitFrame) return false;
+            const auto& until = _entries[index]->stack.back().promise().until;
+            return until && until();
+        }
         default: return false;
     }
 }
@@ -123,9 +145,7 @@ void RoutineScheduler::ResumeTimed(int64_t frame, double now) {
     // Routines started while resuming wait for a later frame, so a count taken now covers every due one.
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry& entry = *_entries[i];
-        if (entry.stopped || entry.stack.empty()) continue;
-        if (IsDue(entry.stack.back().promise(), frame, now)) Run(entry);
+        if (IsDue(i, frame, now)) Run(*_entries[i]);
     }
     --_depth;
     Compact();
@@ -135,10 +155,8 @@ void RoutineScheduler::ResumeEndOfFrame(int64_t frame) {
     ++_depth;
     const size_t count = _entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry& entry = *_entries[i];
-        if (entry.stopped || entry.stack.empty()) continue;
-        const auto& promise = entry.stack.back().promise();
-        if (promise.wait == Routine::Wait::EndOfFrame && promise.waitFrame <= frame) Run(entry);
+        const Waiting& noted = _waits[i];
+        if (noted.wait == Routine::Wait::EndOfFrame && noted.waitFrame <= frame) Run(*_entries[i]);
     }
     --_depth;
     Compact();
@@ -148,13 +166,21 @@ void RoutineScheduler::ResumeEndOfFrame(int64_t frame) {
 void RoutineScheduler::Compact() {
     if (_depth > 0 || _ended == 0 || _ended * 4 < _entries.size()) return;
     _ended = 0;
-    std::erase_if(_entries, [this](const auto& entry) {
-        if (!entry->stack.empty()) return false;
-        auto owned = _byOwner.find(entry->owner);
-        std::erase(owned->second, entry.get());
-        if (owned->second.empty()) _byOwner.erase(owned);
-        return true;
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        std::unique_ptr<Entry>& entry = _entries[i];
+        if (entry->stack.empty()) {
+            auto owned = _byOwner.find(entry->owner);
+            std::erase(owned->second, entry.get());
+            if (owned->second.empty()) _byOwner.erase(owned);
+            continue;
+        }
+        entry->index = kept;
+        _waits[kept] = _waits[i];
+        _entries[kept++] = std::move(entry);
+    }
+    _entries.resize(kept);
+    _waits.resize(kept);
 }
 
 }  // namespace platform

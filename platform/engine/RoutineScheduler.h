@@ -44,18 +44,29 @@ private:
         uint64_t id = 0;
         Behaviour* owner = nullptr;
         std::vector<Routine::Handle> stack;
+        size_t index = 0;  // place in _entries and _waits
         bool stopped = false;
         bool running = false;
         bool ended = false;
     };
+    // What the top of an entry's stack waits for, copied from its promise each time it suspends. The frame's
+    // two passes read these side by side instead of reaching into every routine's own frame.
+    struct Waiting {
+        Routine::Wait wait = Routine::Wait::None;  // None once the entry has stopped or ended
+        int64_t waitFrame = 0;
+        double resumeAt = 0.0;
+    };
 
     void Run(Entry& entry);
+    void NoteWait(const Entry& entry);
+    Entry* Find(RoutineHandle handle) const;
     void Destroy(Entry& entry);
     void MarkEnded(Entry& entry);
     void Compact();
-    static bool IsDue(const Routine::promise_type& p, int64_t frame, double now);
+    bool IsDue(size_t index, int64_t frame, double now) const;
 
-    std::vector<std::unique_ptr<Entry>> _entries;
+    std::vector<std::unique_ptr<Entry>> _entries;  // in the order started, so by rising id
+    std::vector<Waiting> _waits;                   // one for each entry, in the same order
     // Each behaviour's routines, so stopping them costs what it owns rather than what the world runs.
     std::unordered_map<const Behaviour*, std::vector<Entry*>> _byOwner;
     uint64_t _nextId = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ public:
 
 private:
     friend class Engine;
+    friend class KindIndex;
     std::string _name;
+    uint64_t _order = 0;  // place among the loaded scenes: the engine holds them in rising order
     std::vector<std::unique_ptr<GameObject>> _objects;
 };
 

@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 
 Vector3 RotateYaw(Vector3 v, float degrees) {
+    // Most objects are not turned; their offsets need no sine and cosine.
+    if (degrees == 0.f) return v;
     const float radians = degrees * std::numbers::pi_v<float> / 180.f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
@@ -18,19 +20,25 @@ Vector3 RotateYaw(Vector3 v, float degrees) {
 
 }  // namespace
 
-Vector3 Transform::position() const {
-    if (_parent == nullptr) return localPosition;
-    const Vector3 scaled = localPosition * _parent->lossyScale();
-    return _parent->position() + RotateYaw(scaled, _parent->yaw());
+// Place, turn and scale in the world, worked out from the top of the tree down in one pass, with the same
+// arithmetic in the same order as asking each parent for its own.
+Transform::World Transform::world() const {
+    if (_parent == nullptr) return {localPosition, localEulerAngles.y + 0.f, localScale};
+    const World above = _parent->world();
+    return {above.position + RotateYaw(localPosition * above.scale, above.yaw), localEulerAngles.y + above.yaw,
+            localScale * above.scale};
 }
+
+Vector3 Transform::position() const { return world().position; }
 
 void Transform::SetPosition(Vector3 world) {
     if (_parent == nullptr) {
         localPosition = world;
         return;
     }
-    const Vector3 offset = RotateYaw(world - _parent->position(), -_parent->yaw());
-    const Vector3 scale = _parent->lossyScale();
+    const World above = _parent->world();
+    const Vector3 offset = RotateYaw(world - above.position, -above.yaw);
+    const Vector3 scale = above.scale;
     auto safeDivide = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
     localPosition = {safeDivide(offset.x, scale.x), safeDivide(offset.y, scale.y), safeDivide(offset.z, scale.z)};
 }

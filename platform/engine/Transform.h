@@ -43,6 +43,13 @@ public:
 
 private:
     friend class GameObject;
+    struct World {
+        Vector3 position;
+        float yaw;
+        Vector3 scale;
+    };
+    World world() const;
+
     friend class Engine;
     void DetachChild(Transform* child);
 

@@ -114,7 +114,7 @@ LeaderboardPage ReadBoard(Board& board, std::vector<std::string>& notes, const s
             return page;
         }
         if (read.answer.ok() && read.missing) continue;  // taken away since the list was made
-        std::string why = read.answer.reason;
+        std::string why = read.answer.reason;  // the remote refused it, mostly for being past the size limit
         std::optional<ScoreEntry> entry;
         if (read.answer.ok()) entry = ScoreEntry::Parse(read.bytes, why);
         if (!entry) {

@@ -169,11 +169,13 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
     ASSERT_NE(before, nullptr);
     ASSERT_EQ(before->animalParent->childCount(), 0);
 
+    // The new controller may be made where the old one was freed, so the old one is told apart by its life.
+    const auto beforeAlive = before->gameObject().LifeToken();
     engine.FindObjectOfType<optionUI>()->loadBtn->Click();
     engine.FindObjectOfType<MessageBox_YESNO>()->_yesBtn->Click();
     auto rebuilt = [&] {
         auto* main = engine.FindObjectOfType<MainController>();
-        return main != nullptr && main != before && engine.scenes().ActiveSceneName() == "SceneMain" &&
+        return main != nullptr && beforeAlive.expired() && engine.scenes().ActiveSceneName() == "SceneMain" &&
                Singleton<GameDocument>::Instance().zooList.size() == 8u;
     };
     // The cloud answers from its own thread, so the wait is for a time, not a number of frames.

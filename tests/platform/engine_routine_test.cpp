@@ -149,4 +149,33 @@ TEST_F(RoutineFixture, ARoutineMayStopItselfAndAnErrorEndsOnlyThatRoutine) {
     EXPECT_EQ(engine.routines().Count(), 0u);
 }
 
+// The scheduler reads each routine's wait from what it noted when the routine last suspended, and finds a
+// routine by its handle after finished ones have been swept out of its list.
+TEST_F(RoutineFixture, WaitsAndHandlesHoldAfterFinishedRoutinesAreSweptAway) {
+    auto brief = []() -> Routine { co_await platform::NextFrame{}; };
+    // Each turn waits for the end of a frame, then three frames of game time (0.05 s at the fixed step).
+    auto alternating = [](int& ticks) -> Routine {
+        while (true) {
+            co_await platform::WaitForEndOfFrame{};
+            ++ticks;
+            co_await platform::WaitForSeconds(0.05);
+        }
+    };
+    std::vector<int> ticks(10, 0);
+    std::vector<platform::RoutineHandle> handles;
+    for (int i = 0; i < 40; ++i) host.StartCoroutine(brief());
+    for (int& count : ticks) handles.push_back(host.StartCoroutine(alternating(count)));
+    engine.Step();  // the forty end together, which sweeps them out
+    EXPECT_EQ(engine.routines().Count(), 10u);
+    EXPECT_EQ(ticks, std::vector<int>(10, 1));
+    host.StopCoroutine(handles[3]);
+    EXPECT_FALSE(engine.routines().IsRunning(handles[3]));
+    EXPECT_TRUE(engine.routines().IsRunning(handles[4]));
+    engine.Run(0.5);  // thirty frames: one turn every three
+    EXPECT_EQ(ticks[3], 1);
+    EXPECT_EQ(ticks[4], 11);
+    EXPECT_EQ(ticks[9], 11);
+    EXPECT_EQ(engine.routines().Count(), 9u);
+}
+
 }  // namespace

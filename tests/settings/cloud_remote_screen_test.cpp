@@ -226,6 +226,21 @@ TEST_F(CloudRemoteScreenTest, TheAccountChoiceAsksForTheRemoteFirstThenSignsInWi
     EXPECT_EQ(Player().logintype, ELoginType::Google);
 }
 
+// A stored remote that no longer answers signs in without the screen, fails, and the choice comes back; the
+// next account choice then opens the screen so the player can mend the settings.
+TEST_F(CloudRemoteScreenTest, AfterARemoteFailedTheAccountChoiceOpensTheScreen) {
+    ASSERT_TRUE(CloudRemote::Save(settingsDir.path(), {CloudRemote::Kind::Folder, (cloudDir.path() / "gone").string(), "", ""}).ok);
+    Singleton<LoginManager>::Instance().RequestChoice();
+    login->googleBtn->Click();
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(Visible(*login)) << "signing in with the stored remote";
+    WaitFor([this] { return Visible(*login); });
+    ASSERT_TRUE(Visible(*login)) << "the choice is asked for again";
+    login->googleBtn->Click();
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(ui->addressField->text(), (cloudDir.path() / "gone").string());
+}
+
 // The link button goes through the remote's screen; when the account sign-in then fails or is cancelled, the
 // spinner goes and the player is told, and the park stays a guest's.
 TEST_F(CloudRemoteScreenTest, AFailedOrCancelledLinkHidesTheSpinnerAndTellsThePlayer) {

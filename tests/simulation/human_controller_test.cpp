@@ -123,6 +123,21 @@ TEST_F(HumanControllerTest, ArrivalAtTheQueueMeansWaitingUnlessTheCounterTookThe
     EXPECT_TRUE(ParkWorld::SameSpot(first.transform().position(), world.lane(1).QueuePlace(0)));
 }
 
+// Re-sent before arriving (a queue moving up re-sends everyone in it), a visitor keeps one watch over its
+// current destination: the arrival is told once, and no watch over an old destination polls on.
+TEST_F(HumanControllerTest, AVisitorSentOnAgainWatchesOnlyItsLastDestination) {
+    world.OpenLanes({1, 0, 0, 0});
+    HumanController& human = world.Arrive();
+    const size_t before = world.engine.routines().Count();
+    int arrivals = 0;
+    for (int i = 0; i < 5; ++i) human.SetDestination(ParkWorld::kZooPoint, [&] { ++arrivals; });
+    EXPECT_EQ(world.engine.routines().Count(), before);
+    ASSERT_TRUE(world.RunUntil([&] { return arrivals > 0; }, 60.0));
+    world.RunFor(0.5);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(ParkWorld::SameSpot(human.transform().position(), ParkWorld::kZooPoint));
+}
+
 struct PatienceDrawCase {
     int32_t frequencyLevel;
     int32_t patienceUpgrade;
