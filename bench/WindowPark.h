@@ -57,6 +57,7 @@ struct WindowPark {
     frontend::FrameRenderer frame{window, scene, screens};
     platform::Engine engine;
     std::chrono::steady_clock::duration drawing{};  // time spent in the drawn frames so far
+    bool drawn = true;  // off: the engine steps without drawing, as a headless run does
 
     WindowPark() {
         platform::Clock::Pin(1797931800000);
@@ -65,6 +66,7 @@ struct WindowPark {
         auto choice = AnswerSignInChoice(services.options, unanswered);
         engine.SetInputHook(DropEvents);
         engine.SetDrawHook([this] {
+            if (!drawn) return;
             const auto start = std::chrono::steady_clock::now();
             frame.Draw();
             SDL_RenderPresent(window.renderer());

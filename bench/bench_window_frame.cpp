@@ -15,8 +15,21 @@ namespace {
 
 using benchwindow::WindowPark;
 
+constexpr int kSimulationFrames = 120;
+
+double SimulationOnlyMs(WindowPark& park) {
+    park.drawn = false;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSimulationFrames; ++i) park.engine.Step();
+    const auto spent = std::chrono::steady_clock::now() - start;
+    park.drawn = true;
+    return std::chrono::duration<double, std::milli>(spent).count() / kSimulationFrames;
+}
+
 // The crowd grows to the size asked for (the sizes run smallest first); `visitors` is its size at the end and
-// `draw_ms` the time of a frame spent drawing (the rest is the engine's step). Repetitions would meet an
+// `draw_ms` the time of a frame spent drawing (the rest is the engine's step). `sim_ms` is the frame of the
+// same crowd without the window: 120 more steps (2 s of game time) with the drawing left out, after the drawn
+// ones, so the drawn frame's share of the window is its figure against this one. Repetitions would meet an
 // older crowd with longer queues: run the program again instead.
 void BM_WindowFrame(benchmark::State& state) {
     WindowPark& park = WindowPark::Shared();
@@ -29,6 +42,7 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["visitors"] = static_cast<double>(walking.Count());
     state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(park.drawing).count() /
                                 static_cast<double>(state.iterations());
+    state.counters["sim_ms"] = SimulationOnlyMs(park);
     state.SetLabel(park.RendererName() + " " + std::to_string(park.window.width()) + "x" +
                    std::to_string(park.window.height()));
 }

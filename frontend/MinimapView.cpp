@@ -18,7 +18,7 @@ constexpr float kMargin = 8.f;
 constexpr float kDot = 3.f;
 
 // Window pixels of a world point on the minimap placed at `inset`.
-SDL_FPoint OnMap(const platform::Camera& camera, const SDL_Rect& inset, platform::Vector3 world) {
+SDL_FPoint OnMap(const platform::Camera::Projection& camera, const SDL_Rect& inset, platform::Vector3 world) {
     const platform::Vector3 p = camera.WorldToScreenPoint(world);
     return {static_cast<float>(inset.x) + p.x, static_cast<float>(inset.y) + camera.pixelHeight - p.y};
 }
@@ -36,6 +36,9 @@ void MinimapView::Draw(int windowWidth, int windowHeight, const platform::Camera
                          static_cast<int>(side), static_cast<int>(side)};
     map->pixelWidth = side;
     map->pixelHeight = side;
+    // Worked out once: a dot for each of thousands of visitors would otherwise turn the camera's angles
+    // into its axes again for every one.
+    const platform::Camera::Projection onMap = map->projection();
     SDL_RenderSetClipRect(_renderer, &inset);
     SDL_SetRenderDrawColor(_renderer, 30, 50, 35, 230);
     SDL_RenderFillRect(_renderer, &inset);
@@ -46,10 +49,10 @@ void MinimapView::Draw(int windowWidth, int windowHeight, const platform::Camera
         const float hx = shape->size.x / 2.f;
         const float hz = shape->size.z / 2.f;
         const SDL_Color colour{shape->color.r, shape->color.g, shape->color.b, 255};
-        const std::array<SDL_FPoint, 4> corners{OnMap(*map, inset, c + platform::Vector3{-hx, 0, -hz}),
-                                                 OnMap(*map, inset, c + platform::Vector3{hx, 0, -hz}),
-                                                 OnMap(*map, inset, c + platform::Vector3{hx, 0, hz}),
-                                                 OnMap(*map, inset, c + platform::Vector3{-hx, 0, hz})};
+        const std::array<SDL_FPoint, 4> corners{OnMap(onMap, inset, c + platform::Vector3{-hx, 0, -hz}),
+                                                 OnMap(onMap, inset, c + platform::Vector3{hx, 0, -hz}),
+                                                 OnMap(onMap, inset, c + platform::Vector3{hx, 0, hz}),
+                                                 OnMap(onMap, inset, c + platform::Vector3{-hx, 0, hz})};
         for (size_t i : {0u, 1u, 2u, 0u, 2u, 3u}) _vertices.push_back({corners[i], colour, {0.f, 0.f}});
     }
     SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
@@ -59,7 +62,7 @@ void MinimapView::Draw(int windowWidth, int windowHeight, const platform::Camera
         if (picture->shape != platform::SpriteRenderer::Shape::Standing ||
             picture->gameObject().GetComponent<platform::Animator>() == nullptr)
             continue;
-        const SDL_FPoint at = OnMap(*map, inset, picture->transform().position());
+        const SDL_FPoint at = OnMap(onMap, inset, picture->transform().position());
         _dots.push_back({at.x - kDot / 2.f, at.y - kDot / 2.f, kDot, kDot});
     }
     // One call for the whole crowd: a call a dot cost more than the dots.
@@ -70,7 +73,7 @@ void MinimapView::Draw(int windowWidth, int windowHeight, const platform::Camera
     const float h = main.pixelHeight;
     std::array<SDL_FPoint, 5> view{};
     const std::array<std::array<float, 2>, 4> corners{{{0.f, 0.f}, {w, 0.f}, {w, h}, {0.f, h}}};
-    for (size_t i = 0; i < 4; ++i) view[i] = OnMap(*map, inset, main.ScreenToGround(corners[i][0], corners[i][1]));
+    for (size_t i = 0; i < 4; ++i) view[i] = OnMap(onMap, inset, main.ScreenToGround(corners[i][0], corners[i][1]));
     view[4] = view[0];
     SDL_SetRenderDrawColor(_renderer, 250, 210, 80, 255);
     SDL_RenderDrawLinesF(_renderer, view.data(), static_cast<int>(view.size()));

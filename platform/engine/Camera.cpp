@@ -37,11 +37,14 @@ float Camera::PixelsPerUnit() const {
     return orthographicSize > 0.f ? pixelHeight / (2.f * orthographicSize) : 0.f;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
-    const Vector3 offset = world - transform().position();
-    const float scale = PixelsPerUnit();
-    return {pixelWidth / 2.f + Vector3::Dot(offset, right()) * scale,
-            pixelHeight / 2.f + Vector3::Dot(offset, up()) * scale, Vector3::Dot(offset, forward())};
+Camera::Projection Camera::projection() const {
+    return {transform().position(), right(), up(), forward(), PixelsPerUnit(), pixelWidth, pixelHeight};
+}
+
+Vector3 Camera::Projection::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 offset = world - position;
+    return {pixelWidth / 2.f + Vector3::Dot(offset, right) * scale, pixelHeight / 2.f + Vector3::Dot(offset, up) * scale,
+            Vector3::Dot(offset, forward)};
 }
 
 Ray Camera::ScreenPointToRay(float x, float y) const {

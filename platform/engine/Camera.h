@@ -27,8 +27,21 @@ public:
     Vector3 up() const;
     Vector3 right() const;
 
+    // The camera's place, axes and zoom, worked out once for the many points of one drawing.
+    struct Projection {
+        Vector3 position;
+        Vector3 right;
+        Vector3 up;
+        Vector3 forward;
+        float scale;
+        float pixelWidth;
+        float pixelHeight;
+        Vector3 WorldToScreenPoint(Vector3 world) const;
+    };
+    Projection projection() const;
+
     // x and y in pixels; z is the distance in front of the camera (larger is further back).
-    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const { return projection().WorldToScreenPoint(world); }
     Ray ScreenPointToRay(float x, float y) const;
     // Where the ray through a screen point meets the level ground at `height`.
     Vector3 ScreenToGround(float x, float y, float height = 0.f) const;
