@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "app/GameScenes.h"
@@ -59,6 +60,17 @@ struct MainSceneFixture : ::testing::Test {
         engine.scenes().LoadScene("SceneStart");
         for (int frame = 0; frame < 600 && engine.scenes().ActiveSceneName() != "SceneMain"; ++frame) engine.Step();
         ASSERT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
+    }
+
+    // Steps until `done`, for at most twenty seconds of the wall clock: the cloud answers from a service
+    // thread, which a count of frames says nothing about (a quick frame runs through hundreds meanwhile).
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            engine.Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return done();
     }
 };
 
@@ -160,11 +172,7 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
     bool signedIn = false;
     platform::SavedGames::Current().SignIn([&signedIn](platform::SavedGameAnswer answer) { signedIn = answer.ok(); });
     ReachMainScene();
-    for (int frame = 0; frame < 20000 && !signedIn; ++frame) {
-        engine.Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ASSERT_TRUE(signedIn);
+    ASSERT_TRUE(StepUntil([&] { return signedIn; }));
     MainController* before = engine.FindObjectOfType<MainController>();
     ASSERT_NE(before, nullptr);
     ASSERT_EQ(before->animalParent->childCount(), 0);
@@ -178,13 +186,7 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
         return main != nullptr && beforeAlive.expired() && engine.scenes().ActiveSceneName() == "SceneMain" &&
                Singleton<GameDocument>::Instance().zooList.size() == 8u;
     };
-    // The cloud answers from its own thread, so the wait is for a time, not a number of frames.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!rebuilt() && std::chrono::steady_clock::now() < giveUp) {
-        engine.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(rebuilt()) << Singleton<SaveLoadController>::Instance().LastCloudReport().reason;
+    ASSERT_TRUE(StepUntil(rebuilt)) << Singleton<SaveLoadController>::Instance().LastCloudReport().reason;
     engine.Step();
     MainController* after = engine.FindObjectOfType<MainController>();
     ASSERT_GE(after->animalParent->childCount(), 1) << "the loaded horse stands in the park";
