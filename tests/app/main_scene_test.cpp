@@ -25,6 +25,7 @@
 #include "ui/MessageBox_OK.h"
 #include "ui/MessageBox_YESNO.h"
 #include "simulation/ParkStats.h"
+#include "support/SeededRecord.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 
@@ -154,15 +155,8 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
         platform::SaveFile other(elsewhere.path() / "myfile.es3");
         other.Save<std::string>("name", "Cloudy");
         other.Save<double>("gold", 98765.0);
-        platform::SaveRecord horse;
-        horse.Set<int32_t>("key_id", 1);
-        horse.Set<std::string>("instanceid", "horse-1");
-        horse.Set<int32_t>("level", 1);
-        horse.Set<int32_t>("count", 1);
-        horse.Set<int32_t>("happypoint", 0);
-        horse.Set<int64_t>("fieldshopgettime", 0);
         platform::RecordsByString items;
-        items.insert("horse-1", horse);
+        items.insert("horse-1", testsupport::OwnedItem(1, "horse-1"));
         other.Save("items", std::move(items));
         platform::SavedGameMetadata meta{"SaveData", true, "v1", "another-park", 1797931000000, 60000, "Saved game", false, false};
         cloud.Write("SaveData.slot", platform::SlotFile::Write(meta, other.GetBytes()));

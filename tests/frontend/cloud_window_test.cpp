@@ -6,6 +6,7 @@
 
 #include "cloud/RcloneWebDav.h"
 #include "platform/savefile/SaveFile.h"
+#include "support/SeededRecord.h"
 #include "support/TempDir.h"
 #include "support/WindowProgram.h"
 
@@ -20,22 +21,10 @@ constexpr const char* kPassword = "s3cret pass";
 void SeedRecord(const std::filesystem::path& data, const std::string& name, double gold, bool horse) {
     std::filesystem::create_directories(data);
     platform::SaveFile file(data / "myfile.es3");
-    file.Save<std::string>("name", name);
-    file.Save<double>("gold", gold);
-    file.Save<int32_t>("diamond", 0);
-    file.Save<int64_t>("attendtime", kNow);
-    file.Save<int32_t>("attendday", 1);
-    file.Save<int32_t>("attendcount", 1);
+    testsupport::SaveReturningPlayer(file, kNow, name, gold);
     if (horse) {
-        platform::SaveRecord animal;
-        animal.Set<int32_t>("key_id", 1);
-        animal.Set<std::string>("instanceid", "horse-1");
-        animal.Set<int32_t>("level", 1);
-        animal.Set<int32_t>("count", 1);
-        animal.Set<int32_t>("happypoint", 0);
-        animal.Set<int64_t>("fieldshopgettime", 0);
         platform::RecordsByString items;
-        items.insert("horse-1", animal);
+        items.insert("horse-1", testsupport::OwnedItem(1, "horse-1"));
         file.Save("items", std::move(items));
     }
     ASSERT_TRUE(file.Sync().ok);

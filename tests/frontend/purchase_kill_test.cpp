@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/savefile/SaveFile.h"
+#include "support/SeededRecord.h"
 #include "support/TempDir.h"
 #include "support/WindowProgram.h"
 
@@ -26,12 +27,7 @@ constexpr int64_t kNow = 1'797'931'800'000;
 void SeedRecord(const fs::path& data) {
     fs::create_directories(data);
     platform::SaveFile file(data / "myfile.es3");
-    file.Save<std::string>("name", "Tester");
-    file.Save<double>("gold", 500.0);
-    file.Save<int32_t>("diamond", 0);
-    file.Save<int64_t>("attendtime", kNow);
-    file.Save<int32_t>("attendday", 1);
-    file.Save<int32_t>("attendcount", 1);
+    testsupport::SaveReturningPlayer(file, kNow);
     ASSERT_TRUE(file.Sync().ok);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/savefile/SaveFile.h"
+#include "support/SeededRecord.h"
 #include "support/TempDir.h"
 #include "support/WindowProgram.h"
 
@@ -18,21 +19,9 @@ constexpr int64_t kHour = 3'600'000;
 void SeedRecord(const std::filesystem::path& data) {
     std::filesystem::create_directories(data);
     platform::SaveFile file(data / "myfile.es3");
-    file.Save<std::string>("name", "Tester");
-    file.Save<double>("gold", 500.0);
-    file.Save<int32_t>("diamond", 0);
-    file.Save<int64_t>("attendtime", kNow);
-    file.Save<int32_t>("attendday", 1);
-    file.Save<int32_t>("attendcount", 1);
-    platform::SaveRecord cafe;
-    cafe.Set<int32_t>("key_id", 11);
-    cafe.Set<std::string>("instanceid", "cafe-1");
-    cafe.Set<int32_t>("level", 1);
-    cafe.Set<int32_t>("count", 1);
-    cafe.Set<int32_t>("happypoint", 0);
-    cafe.Set<int64_t>("fieldshopgettime", kNow - kHour);
+    testsupport::SaveReturningPlayer(file, kNow);
     platform::RecordsByString items;
-    items.insert("cafe-1", cafe);
+    items.insert("cafe-1", testsupport::OwnedItem(11, "cafe-1", kNow - kHour));
     file.Save("items", std::move(items));
     ASSERT_TRUE(file.Sync().ok);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/savefile/SaveFile.h"
+#include "support/SeededRecord.h"
 #include "support/TempDir.h"
 #include "support/WindowProgram.h"
 
@@ -27,12 +28,7 @@ platform::RecordsByInt Progress(int key, int32_t count, const char* doneField) {
 void SeedRecord(const std::filesystem::path& data) {
     std::filesystem::create_directories(data);
     platform::SaveFile file(data / "myfile.es3");
-    file.Save<std::string>("name", "Tester");
-    file.Save<double>("gold", 500.0);
-    file.Save<int32_t>("diamond", 0);
-    file.Save<int64_t>("attendtime", kNow);
-    file.Save<int32_t>("attendday", 1);
-    file.Save<int32_t>("attendcount", 1);
+    testsupport::SaveReturningPlayer(file, kNow);
     file.Save("quest", Progress(201, 1, "IsGet"));
     file.Save("sequence", Progress(1, 1, "isDone"));
     ASSERT_TRUE(file.Sync().ok);
