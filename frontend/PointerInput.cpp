@@ -72,7 +72,7 @@ void PointerInput::Up(float x, float y, int windowHeight) {
     Raise(platform::GestureKind::SimpleTap, tap);
 }
 
-// Over a list the wheel scrolls it; elsewhere it zooms the park.
+// Over a list the wheel scrolls it; over the park it zooms it.
 void PointerInput::Wheel(float notches) {
     if (notches == 0.f) return;
     if (_screens.Wheel(_lastX, _lastY, notches)) return;

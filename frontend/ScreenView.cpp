@@ -330,10 +330,12 @@ void ScreenView::DragSlider(float x) {
 }
 
 bool ScreenView::Wheel(float x, float y, float notches) {
-    platform::RecyclingScrollView* view = EnclosingScrollView(WidgetAt(x, y).widget);
-    if (view == nullptr) return false;
-    view->ScrollBy(-notches * kWheelStep);
-    return true;
+    const Hit hit = WidgetAt(x, y);
+    if (platform::RecyclingScrollView* view = EnclosingScrollView(hit.widget)) {
+        view->ScrollBy(-notches * kWheelStep);
+        return true;
+    }
+    return hit.widget != nullptr || hit.covered;
 }
 
 void ScreenView::PointerUp(float x, float y, bool click) {

@@ -48,7 +48,8 @@ public:
     void PointerMove(float x, float y);
     // The release of the press; `click` is false when the pointer travelled (a drag, not a tap).
     void PointerUp(float x, float y, bool click);
-    // The wheel over a shown scroll view scrolls it; returns whether one was there.
+    // The wheel over a shown scroll view scrolls it. Over anything else a screen draws it does nothing, as a
+    // press there would not reach the park either. Returns whether a screen took it.
     bool Wheel(float x, float y, float notches);
     static constexpr float kWheelStep = 120.f;  // canvas units one notch scrolls
     // The text field being typed into, or none.

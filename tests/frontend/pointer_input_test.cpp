@@ -423,6 +423,9 @@ TEST_F(PointerInputTest, APressOnADrawnPartOfAScreenStaysWithThatScreen) {
     }
     EXPECT_TRUE(heard.empty()) << "no press on a drawn part reaches the park";
     EXPECT_EQ(clicked, 0) << "the HUD's button lies under the panel";
+    Send(SDL_MOUSEMOTION, 200, 1050);
+    Wheel(1.f);
+    EXPECT_TRUE(heard.empty()) << "the wheel over the panel does not zoom the park under it";
 
     for (const auto& [x, y] : {std::pair{360, 640}, {450, 430}}) {  // under the toast, an invisible picture
         EXPECT_TRUE(screens.ParkHearsPress(x, y)) << x << "," << y;
@@ -431,6 +434,9 @@ TEST_F(PointerInputTest, APressOnADrawnPartOfAScreenStaysWithThatScreen) {
     }
     ASSERT_EQ(heard.size(), 4u);
     EXPECT_EQ(heard[1].gesture.pickedObject, &enclosure);
+    Wheel(1.f);
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_EQ(heard[4].kind, GestureKind::PinchOut) << "over bare park the wheel still zooms";
 
     element.Hide(true);
     engine.Step();
