@@ -57,7 +57,7 @@ platform::Toggle& Kind(platform::Engine& engine, platform::Transform& parent, co
 void Button(platform::Engine& engine, platform::Transform& parent, const char* name, Rect rect, const char* term,
             platform::Button*& field, cloudremoteUI& ui) {
     field = &ScreenParts::AddButton(engine, parent, name, rect, "");
-    ui.texts.Add(*field->gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(), term);
+    ui.texts.AddLabel(*field, term);
 }
 
 }  // namespace

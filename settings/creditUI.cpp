@@ -44,6 +44,6 @@ creditUI& creditUI::Create(platform::Engine& engine, platform::Transform* canvas
     ui.creditTxt->color = kSettingsInk;
     ui.creditTxt->fontSize = 22;
     ui.closeBtn = &ScreenParts::AddButton(engine, screen.transform(), "closeBtn", kClose, "");
-    ui.texts.Add(*ui.closeBtn->gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(), "option_close");
+    ui.texts.AddLabel(*ui.closeBtn, "option_close");
     return ui;
 }

@@ -143,7 +143,6 @@ leaderboardUI& leaderboardUI::Create(platform::Engine& engine, platform::Transfo
     }
     ui.statusTxt = &AddInk(engine, root, "statusTxt", kStatus, 30);
     ui.closeBtn = &ScreenParts::AddButton(engine, root, "closeBtn", kClose, "");
-    ui.texts.Add(*ui.closeBtn->gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(),
-                 "option_close");
+    ui.texts.AddLabel(*ui.closeBtn, "option_close");
     return ui;
 }

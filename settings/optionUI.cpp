@@ -216,8 +216,7 @@ optionUI& optionUI::Create(platform::Engine& engine, platform::Transform* canvas
                         kButtonWidth, kButtonHeight};
         platform::Button& button = ScreenParts::AddButton(engine, root, place.name, rect, "");
         ui.*(place.field) = &button;
-        ui.texts.Add(*button.gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(),
-                     place.term);
+        ui.texts.AddLabel(button, place.term);
         ++index;
     }
     return ui;
