@@ -100,8 +100,7 @@ constexpr float kRowStep = 78.f;
 constexpr float kRowHeight = 70.f;
 
 platform::Text& AddInk(platform::Engine& engine, platform::Transform& parent, const char* name, Rect rect, int size) {
-    platform::Text& text = ScreenParts::AddText(engine, parent, name, rect);
-    text.color = kSettingsInk;
+    platform::Text& text = AddInkText(engine, parent, name, rect);
     text.fontSize = size;
     return text;
 }
