@@ -89,7 +89,6 @@ Board OpenBoard(const CloudRemote& cloud, const std::filesystem::path& localRoot
 // Reads every entry of the board; what was skipped and why goes to `notes`.
 LeaderboardPage ReadBoard(Board& board, std::vector<std::string>& notes, const std::atomic<bool>& cancelled) {
     LeaderboardPage page;
-    page.cloud = board.cloud;
     const SlotStorage::ListResult listed = board.list->List(DesktopLeaderboard::kFolder);
     if (!listed.answer.ok()) {
         page.reason = listed.answer.reason;
