@@ -7,10 +7,7 @@ namespace platform {
 GameObject::GameObject(Engine& engine, Scene& scene, std::string objectName)
     : name(std::move(objectName)), _engine(engine), _scene(&scene), _transform(*this) {}
 
-GameObject::~GameObject() {
-    _destroyed = true;
-    *_alive = false;
-}
+GameObject::~GameObject() { *_alive = false; }
 
 bool GameObject::ComputeActiveInHierarchy() const {
     for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
@@ -86,7 +83,6 @@ void GameObject::Deactivate(Behaviour& behaviour) {
 
 void GameObject::MarkDestroyed() {
     if (IsDestroyed()) return;
-    _destroyed = true;
     *_alive = false;
     MarkBehavioursLive();
     // A doomed object's routines stop at once rather than running on until the end of the frame.
