@@ -24,11 +24,12 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *behaviour;
+    const bool live = activeInHierarchy() && !IsDestroyed();
     attached._gameObject = this;
-    attached._objectLive = activeInHierarchy() && !IsDestroyed();
+    attached._objectLive = live;
     _behaviours.push_back(std::move(behaviour));
     _engine.Register(attached);
-    if (activeInHierarchy() && !IsDestroyed()) Activate(attached);
+    if (live) Activate(attached);
 }
 
 void GameObject::OnParentChanged() {
