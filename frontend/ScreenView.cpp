@@ -3,7 +3,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <tuple>
 #include <chrono>
 #include <cmath>
 #include <optional>
