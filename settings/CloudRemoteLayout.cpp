@@ -33,9 +33,7 @@ constexpr int kSortingOrder = 150;
 
 void Label(platform::Engine& engine, platform::Transform& parent, const char* name, Rect rect, const char* term,
            cloudremoteUI& ui) {
-    platform::Text& text = ScreenParts::AddText(engine, parent, name, rect);
-    text.color = kSettingsInk;
-    ui.texts.Add(text, term);
+    ui.texts.Add(AddInkText(engine, parent, name, rect), term);
 }
 
 platform::TextInput& Field(platform::Engine& engine, platform::Transform& parent, const char* name, Rect rect,
@@ -57,7 +55,7 @@ platform::Toggle& Kind(platform::Engine& engine, platform::Transform& parent, co
 void Button(platform::Engine& engine, platform::Transform& parent, const char* name, Rect rect, const char* term,
             platform::Button*& field, cloudremoteUI& ui) {
     field = &ScreenParts::AddButton(engine, parent, name, rect, "");
-    ui.texts.Add(*field->gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(), term);
+    ui.texts.AddLabel(*field, term);
 }
 
 }  // namespace

@@ -37,13 +37,10 @@ creditUI& creditUI::Create(platform::Engine& engine, platform::Transform* canvas
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
     auto& ui = screen.AddComponent<creditUI>();
     ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
-    platform::Text& title = ScreenParts::AddText(engine, screen.transform(), "titleTxt", kTitle);
-    title.color = kSettingsInk;
-    ui.texts.Add(title, "credit_title");
-    ui.creditTxt = &ScreenParts::AddText(engine, screen.transform(), "creditTxt", kCredits);
-    ui.creditTxt->color = kSettingsInk;
+    ui.texts.Add(AddInkText(engine, screen.transform(), "titleTxt", kTitle), "credit_title");
+    ui.creditTxt = &AddInkText(engine, screen.transform(), "creditTxt", kCredits);
     ui.creditTxt->fontSize = 22;
     ui.closeBtn = &ScreenParts::AddButton(engine, screen.transform(), "closeBtn", kClose, "");
-    ui.texts.Add(*ui.closeBtn->gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(), "option_close");
+    ui.texts.AddLabel(*ui.closeBtn, "option_close");
     return ui;
 }

@@ -74,9 +74,7 @@ languageUI& languageUI::Create(platform::Engine& engine, platform::Transform* ca
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
     auto& ui = screen.AddComponent<languageUI>();
     ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
-    platform::Text& title = ScreenParts::AddText(engine, screen.transform(), "titleTxt", kTitle);
-    title.color = kSettingsInk;
-    ui.texts.Add(title, "language_title");
+    ui.texts.Add(AddInkText(engine, screen.transform(), "titleTxt", kTitle), "language_title");
     platform::GameObject& group = ScreenParts::MakeChild(engine, screen.transform(), "toggleGroup", kPanel);
     ui.toggleGroup = &group.AddComponent<platform::ToggleGroup>();
     float top = kToggleTop;

@@ -100,8 +100,7 @@ constexpr float kRowStep = 78.f;
 constexpr float kRowHeight = 70.f;
 
 platform::Text& AddInk(platform::Engine& engine, platform::Transform& parent, const char* name, Rect rect, int size) {
-    platform::Text& text = ScreenParts::AddText(engine, parent, name, rect);
-    text.color = kSettingsInk;
+    platform::Text& text = AddInkText(engine, parent, name, rect);
     text.fontSize = size;
     return text;
 }
@@ -143,7 +142,6 @@ leaderboardUI& leaderboardUI::Create(platform::Engine& engine, platform::Transfo
     }
     ui.statusTxt = &AddInk(engine, root, "statusTxt", kStatus, 30);
     ui.closeBtn = &ScreenParts::AddButton(engine, root, "closeBtn", kClose, "");
-    ui.texts.Add(*ui.closeBtn->gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(),
-                 "option_close");
+    ui.texts.AddLabel(*ui.closeBtn, "option_close");
     return ui;
 }

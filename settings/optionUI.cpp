@@ -204,9 +204,7 @@ optionUI& optionUI::Create(platform::Engine& engine, platform::Transform* canvas
     for (const auto& [name, rect, term] : {std::tuple{"titleTxt", kTitle, "option_title"},
                                            std::tuple{"musicTxt", kMusicLabel, "option_music"},
                                            std::tuple{"afxTxt", kEffectsLabel, "option_effects"}}) {
-        platform::Text& text = ScreenParts::AddText(engine, root, name, rect);
-        text.color = kSettingsInk;
-        ui.texts.Add(text, term);
+        ui.texts.Add(AddInkText(engine, root, name, rect), term);
     }
     ui.musicSlider = &AddSlider(engine, root, "musicSlider", kMusicSlider);
     ui.afxSlider = &AddSlider(engine, root, "afxSlider", kEffectsSlider);
@@ -216,8 +214,7 @@ optionUI& optionUI::Create(platform::Engine& engine, platform::Transform* canvas
                         kButtonWidth, kButtonHeight};
         platform::Button& button = ScreenParts::AddButton(engine, root, place.name, rect, "");
         ui.*(place.field) = &button;
-        ui.texts.Add(*button.gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(),
-                     place.term);
+        ui.texts.AddLabel(button, place.term);
         ++index;
     }
     return ui;

@@ -87,7 +87,7 @@ screenshotUI& screenshotUI::Create(platform::Engine& engine, platform::Transform
     ui.texture = &ScreenParts::MakeChild(engine, frame.transform(), "texture", kFrame).AddComponent<platform::CapturedPicture>();
     const auto addButton = [&](const char* name, Rect rect, const char* term) {
         platform::Button& button = ScreenParts::AddButton(engine, screen.transform(), name, rect, "");
-        ui.texts.Add(*button.gameObject().transform().Find("label")->gameObject().GetComponent<platform::Text>(), term);
+        ui.texts.AddLabel(button, term);
         return &button;
     };
     ui.twitterBtn = addButton("twitterBtn", kShare, "screenshot_share");
