@@ -3,7 +3,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <tuple>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -30,8 +29,6 @@
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
 #include "ui/OnClickAction.h"
-#include "ui/TimedToast.h"
-#include "ui/tutorialmsgUI.h"
 
 namespace frontend {
 namespace {
@@ -134,12 +131,11 @@ bool DrawsAt(const platform::GameObject& object, float cx, float cy, std::option
 }
 
 // Whether the screen draws anything at this canvas point: its plate or one of its parts. A press there is
-// the screen's, even where no widget takes it, and never falls through to what lies beneath. A toast is a
-// passing notice, not a panel: what lies under it is still tapped through it. The tutorial's message may lie
-// over the part of the park it points at while the camera is held still, so it too lets presses through to
-// the hole of the tutorial's cover (its button still takes its own).
-bool ScreenDrawsAt(const platform::GameObject& screen, float cx, float cy) {
-    if (screen.GetComponent<TimedToast>() != nullptr || screen.GetComponent<tutorialmsgUI>() != nullptr) return false;
+// the screen's, even where no widget takes it, and never falls through to what lies beneath, unless the
+// screen lets presses through.
+bool ScreenDrawsAt(const platform::UIElement& element, float cx, float cy) {
+    if (element.letsPressesThrough) return false;
+    const platform::GameObject& screen = element.gameObject();
     if (const auto* area = screen.GetComponent<platform::RectArea>();
         area != nullptr && !IsFullCanvas(area->rect) && area->rect.Contains(cx, cy))
         return true;
@@ -290,7 +286,7 @@ ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
             if (IsBackdrop(*each.object)) return {each.object, *screen};
         // A cover lets through only what lies under its hole.
         if (CoversPoint((*screen)->gameObject(), cx, cy)) return {nullptr, *screen, true};
-        if (ScreenDrawsAt((*screen)->gameObject(), cx, cy)) return {nullptr, *screen, true};
+        if (ScreenDrawsAt(**screen, cx, cy)) return {nullptr, *screen, true};
     }
     return {};
 }

@@ -16,8 +16,6 @@ class HumanController;
 // counter, one per billing time, and moves its queue up; a closed one stands behind its barrier.
 class BillingPointController : public VisitorQueue {
 public:
-    BillingPointController() : VisitorQueue([this] { RefreshHumanList(); }) {}
-
     static constexpr int kOpenLayer = 10;
     static constexpr int kClosedLayer = 13;
     static constexpr double kPauseSeconds = 0.5;  // after each billing, before the queue moves up
@@ -34,6 +32,7 @@ public:
     platform::Routine CoBilling();
     // Sends every queued visitor to its place, first in line to the counter.
     void RefreshHumanList();
+    void WalkUp() override { RefreshHumanList(); }
     bool IsOpen() const { return static_cast<bool>(_billing); }
 
     // After a lane opens or is raised: every waiting visitor who joined at place 5 or further back chooses

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -20,9 +18,6 @@ public:
 
     std::vector<HumanController*> billingHumanList;  // first in line first
 
-    // `walkUp` sends every queued visitor to its place again; the lane hands it in.
-    explicit VisitorQueue(std::function<void()> walkUp) : _walkUp(std::move(walkUp)) {}
-
     // Puts the visitor at the back; answers its place in line, counted from 1.
     int32_t Join(HumanController& human);
     // Takes the visitor out of the queue; false when it was not in it.
@@ -30,9 +25,6 @@ public:
     bool Holds(const HumanController& human) const;
     // Place `place` (0 = the counter) of the queue.
     platform::Vector3 QueuePlace(std::size_t place) const;
-    // After a visitor gave up: the lane walks its queue up.
-    void WalkUp() const { _walkUp(); }
-
-private:
-    std::function<void()> _walkUp;
+    // After a visitor gave up: the lane sends every queued visitor to its place again.
+    virtual void WalkUp() = 0;
 };

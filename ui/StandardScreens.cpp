@@ -43,6 +43,11 @@ platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* 
     return screen;
 }
 
+// A toast is a passing notice, not a panel: what lies under it is still tapped through it.
+void LetPressesThrough(platform::GameObject& screen) {
+    screen.GetComponent<platform::UIElement>()->letsPressesThrough = true;
+}
+
 // The dimmed background of a dialog; tapping it closes the dialog like the back key.
 void AddLayout(platform::Engine& engine, platform::GameObject& screen) {
     MakeChild(engine, screen.transform(), "layout", kFullScreen).AddComponent<OnClickAction>();
@@ -70,11 +75,13 @@ MessageBox_YESNO* MakeYesNoBox(platform::Engine& engine, platform::Transform* pa
 ToastUI* MakeToast(platform::Engine& engine, platform::Transform* parent) {
     platform::GameObject& screen = MakeScreen(engine, parent, "Toast", kToastPanel);
     AddText(engine, screen.transform(), "text", kToastPanel);
+    LetPressesThrough(screen);
     return &screen.AddComponent<ToastUI>();
 }
 
 ItemGetToastUI* MakeItemGetToast(platform::Engine& engine, platform::Transform* parent) {
     platform::GameObject& screen = MakeScreen(engine, parent, "itemgettoast", kItemToastPanel);
+    LetPressesThrough(screen);
     auto& toast = screen.AddComponent<ItemGetToastUI>();
     toast.itemimg = &MakeChild(engine, screen.transform(), "itemimg", kItemPicture).AddComponent<platform::Picture>();
     toast.itemcount = &AddText(engine, screen.transform(), "itemcount", kItemAmount);

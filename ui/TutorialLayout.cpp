@@ -52,6 +52,9 @@ TutorialUI& MakeTutorial(platform::Engine& engine, platform::Transform* canvas) 
 tutorialmsgUI& MakeMessagePanel(platform::Engine& engine, platform::Transform* canvas, TutorialUI& tutorial) {
     platform::GameObject& screen =
         MakeScreen(engine, canvas, TutorialUI::kMessageName, kPanel, TutorialLayout::kPanelOrder);
+    // The message may lie over the part of the park it points at while the camera is held still, so presses
+    // go through it to the hole of the tutorial's cover (its button still takes its own).
+    screen.GetComponent<platform::UIElement>()->letsPressesThrough = true;
     auto& panel = screen.AddComponent<tutorialmsgUI>();
     panel.msg = &ScreenParts::AddText(engine, screen.transform(), "msg", kMessage);
     panel.msg->fontSize = 30;

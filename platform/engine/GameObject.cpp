@@ -7,10 +7,7 @@ namespace platform {
 GameObject::GameObject(Engine& engine, Scene& scene, std::string objectName)
     : name(std::move(objectName)), _engine(engine), _scene(&scene), _transform(*this) {}
 
-GameObject::~GameObject() {
-    _destroyed = true;
-    *_alive = false;
-}
+GameObject::~GameObject() { *_alive = false; }
 
 bool GameObject::ComputeActiveInHierarchy() const {
     for (const Transform* t = &_transform; t != nullptr; t = t->parent()) {
@@ -27,11 +24,12 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Behaviour> behaviour) {
     Behaviour& attached = *behaviour;
+    const bool live = activeInHierarchy() && !IsDestroyed();
     attached._gameObject = this;
-    attached._objectLive = activeInHierarchy() && !IsDestroyed();
+    attached._objectLive = live;
     _behaviours.push_back(std::move(behaviour));
     _engine.Register(attached);
-    if (activeInHierarchy() && !IsDestroyed()) Activate(attached);
+    if (live) Activate(attached);
 }
 
 void GameObject::OnParentChanged() {
@@ -86,7 +84,6 @@ void GameObject::Deactivate(Behaviour& behaviour) {
 
 void GameObject::MarkDestroyed() {
     if (IsDestroyed()) return;
-    _destroyed = true;
     *_alive = false;
     MarkBehavioursLive();
     // A doomed object's routines stop at once rather than running on until the end of the frame.

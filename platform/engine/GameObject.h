@@ -41,7 +41,7 @@ public:
     void SetActive(bool active);
 
     // Destroyed, or marked for destruction at the end of this frame.
-    bool IsDestroyed() const { return _destroyed; }
+    bool IsDestroyed() const { return !*_alive; }
     // Lets holders notice destruction without keeping the object alive.
     std::weak_ptr<const bool> LifeToken() const { return _alive; }
 
@@ -110,7 +110,6 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _removed = false;   // told of its end; freed once the frame's removals are done
-    bool _destroyed = false;  // destroyed or marked for it; the life token says the same to outside holders
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::vector<std::unique_ptr<Behaviour>> _behaviours;
     DisposeBag _disposables;

@@ -25,6 +25,9 @@ public:
     // they opened; within one order the screen opened last is on top. The tutorial's cover lies over every
     // game screen, its message panel over the cover, and the message boxes over everything.
     int sortingOrder = 0;
+    // A screen that lets presses through takes them only on its widgets: a press on the rest of what it
+    // draws reaches what lies beneath (a passing notice, a message pointing at the park).
+    bool letsPressesThrough = false;
 
     UIElement() = default;
     UIElement(const UIElement&) = delete;

@@ -409,6 +409,7 @@ TEST_F(PointerInputTest, APressOnADrawnPartOfAScreenStaysWithThatScreen) {
     auto& notice = toast.AddComponent<platform::UIElement>();
     notice.elementName = "Toast";
     notice.startHidden = false;
+    notice.letsPressesThrough = true;
     notice.Init();
     toast.AddComponent<ToastUI>();
     engine.Step();
