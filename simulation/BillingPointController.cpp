@@ -6,6 +6,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
@@ -93,6 +94,7 @@ void BillingPointController::FinishBilling() {
     const double ticket = GameDocument::GetTicketCost();
     document.ChangeGoods(EGoodsType::Gold, ticket);
     document.recentEarnings.Record(platform::Time::time(), ticket);
+    platform::SoundPlayer::Current().PlayTicketCoin(platform::Time::time());
     ++ParkStats::Current().visitorsServed;
 }
 
