@@ -13,6 +13,8 @@ using platform::Rect;
 
 constexpr Rect kSkipHint{20.f, 1100.f, 680.f, 45.f};
 constexpr Rect kPanel{40.f, 150.f, 640.f, 240.f};
+// The panel's place when what the tutorial uncovers lies in the upper half: clear of the skip hint below it.
+constexpr float kPanelBottomY = kSkipHint.y - 20.f - kPanel.height;
 constexpr Rect kMessage{70.f, 165.f, 580.f, 140.f};
 constexpr Rect kNextButton{260.f, 310.f, 200.f, 70.f};
 
@@ -60,6 +62,8 @@ tutorialmsgUI& MakeMessagePanel(platform::Engine& engine, platform::Transform* c
     panel.msg->fontSize = 30;
     panel.mainBtn = &ScreenParts::AddButton(engine, screen.transform(), "mainBtn", kNextButton, "OK");
     panel.tutorialUI = &tutorial;
+    panel.topY = kPanel.y;
+    panel.bottomY = kPanelBottomY;
     return panel;
 }
 
