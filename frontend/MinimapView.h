@@ -17,8 +17,8 @@ class MinimapView {
 public:
     explicit MinimapView(SDL_Renderer* renderer) : _renderer(renderer) {}
     // `main`: the park's camera; `pictures`: the park's pictures of this frame.
-    void Draw(int windowWidth, int windowHeight, const platform::Camera& main,
-              const std::vector<const platform::SpriteRenderer*>& pictures);
+    // It stands in the HUD's left column (MainHudLayout::kMinimap).
+    void Draw(const platform::Camera& main, const std::vector<const platform::SpriteRenderer*>& pictures);
 
 private:
     SDL_Renderer* _renderer;
