@@ -9,6 +9,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
+#include "platform/widgets/LayoutSpace.h"
+#include "platform/widgets/Placement.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/tutorialmsgUI.h"
 
@@ -136,8 +138,11 @@ std::optional<platform::Rect> TutorialUI::UncoverScreenPlace(const TutorialObjec
     platform::GameObject* object = FindShown(screen->gameObject(), place.object, index);
     const auto* area = object != nullptr ? object->GetComponent<platform::RectArea>() : nullptr;
     if (area == nullptr) return std::nullopt;
-    unMask->FitTo(area->rect);
-    return area->rect;
+    // The place is on another screen, in its region's units: the hole is in the cover's own.
+    const platform::Rect hole =
+        platform::Placement::Between(area->rect, *object, unMask->gameObject(), platform::LayoutSpace::Current());
+    unMask->FitTo(hole);
+    return hole;
 }
 
 std::optional<platform::Rect> TutorialUI::UncoverParkObject(const std::string& name) {

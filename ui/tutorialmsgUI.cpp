@@ -4,7 +4,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/ScreenParts.h"
+#include "platform/widgets/LayoutRegion.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "ui/TutorialUI.h"
 
 bool tutorialmsgUI::IsMessageStep(const std::string& step) {
@@ -29,18 +30,15 @@ void tutorialmsgUI::SetData(const std::string& text) {
                                                       false);
 }
 
-namespace {
-
-void Shift(platform::Transform& at, float dy) {
-    if (auto* area = at.gameObject().GetComponent<platform::RectArea>()) area->rect.y += dy;
-    for (platform::Transform* child : at.children()) Shift(*child, dy);
-}
-
-}  // namespace
-
 void tutorialmsgUI::PlaceAwayFrom(const std::optional<platform::Rect>& hole) {
-    if (Panel == nullptr) return;
-    const bool holeAbove = hole && hole->y + hole->height / 2.f < ScreenParts::kFullScreen.height / 2.f;
-    const float wanted = holeAbove ? bottomY : topY;
-    if (Panel->rect.y != wanted) Shift(transform(), wanted - Panel->rect.y);
+    auto* region = gameObject().GetComponent<platform::LayoutRegion>();
+    if (region == nullptr) return;
+    const float middle = platform::LayoutSpace::Current().height / 2.f;
+    const bool holeAbove = hole && hole->y + hole->height / 2.f < middle;
+    const Pin& wanted = holeAbove ? bottomPin : topPin;
+    region->anchorX = wanted.anchorX;
+    region->anchorY = wanted.anchorY;
+    region->pinX = wanted.pinX;
+    region->pinY = wanted.pinY;
+    region->unit = wanted.unit;
 }
