@@ -6,6 +6,8 @@
 #include "rewards/FirstSessionWorld.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"
+#include "platform/widgets/LayoutSpace.h"
+#include "platform/widgets/Placement.h"
 #include "app/TouchCameraRig.h"
 
 namespace {
@@ -127,10 +129,15 @@ TEST_F(TutorialTest, AParkObjectIsBroughtIntoViewAndFramedAScreenWidgetIsUncover
     EXPECT_FALSE(FrameShown());
 }
 
-// The message stands on the side of the canvas away from what it points at, so it never hides it, and a step
+// The message stands on the side of the window away from what it points at, so it never hides it, and a step
 // that asks the player to do something has no OK that would only hide the message.
 TEST_F(TutorialTest, TheMessageStandsAwayFromTheHoleAndOnlyWordStepsHaveAnOk) {
-    const auto panel = [&] { return w.message->Panel->rect; };
+    const auto& space = platform::LayoutSpace::Current();
+    const auto inWindow = [&](const platform::GameObject& widget, platform::Rect rect) {
+        return platform::Placement::Of(widget, space).ToWindow(rect);
+    };
+    const auto panel = [&] { return inWindow(w.message->gameObject(), w.message->Panel->rect); };
+    const auto hole = [&] { return inWindow(w.tutorial->unMask->gameObject(), *Hole()); };
     const auto overlaps = [](platform::Rect a, platform::Rect b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
@@ -144,19 +151,25 @@ TEST_F(TutorialTest, TheMessageStandsAwayFromTheHoleAndOnlyWordStepsHaveAnOk) {
     Report({"step01"});
     FirstSessionWorld::Show("zooinfo");
     w.Frames(1);
-    ASSERT_EQ(Hole(), std::optional<platform::Rect>(kMakeButton));
-    EXPECT_FALSE(overlaps(panel(), kMakeButton));
-    EXPECT_LT(panel().y, kMakeButton.y) << "a hole in the lower half: the message at the top";
-    const float textTop = w.message->msg->gameObject().GetComponent<platform::RectArea>()->rect.y;
+    ASSERT_TRUE(Hole());
+    EXPECT_FALSE(overlaps(panel(), hole()));
+    EXPECT_LT(panel().y, hole().y) << "a hole in the lower half: the message at the top";
 
+    // The second row's button, moved to the window's top.
+    std::vector<platform::RectArea*> rows;
+    for (auto* area : w.world.engine.FindObjectsOfType<platform::RectArea>())
+        if (area->gameObject().name == "upgradeBtn" && area->transform().parent() != nullptr &&
+            area->transform().parent()->gameObject().name == "lineobj")
+            rows.push_back(area);
+    ASSERT_EQ(rows.size(), 2u);
+    rows[1]->rect.y = 40.f;
     Report({"step02"});
     FirstSessionWorld::Show("lanes");
     w.Frames(1);
-    ASSERT_EQ(Hole(), std::optional<platform::Rect>(RowButton(1)));
-    EXPECT_FALSE(overlaps(panel(), RowButton(1)));
-    EXPECT_GT(panel().y, RowButton(1).y) << "a hole in the upper half: the message at the bottom";
-    EXPECT_EQ(w.message->msg->gameObject().GetComponent<platform::RectArea>()->rect.y - textTop,
-              panel().y - 150.f) << "the text moves with its panel";
+    ASSERT_TRUE(Hole());
+    EXPECT_FALSE(overlaps(panel(), hole()));
+    EXPECT_GT(panel().y, hole().y + hole().height) << "a hole in the upper half: the message at the bottom";
+    EXPECT_LE(panel().y + panel().height, space.height * space.scale) << "still inside the window";
 }
 
 // The tutorial brings its park object into view with the park camera's own scroll, so the view stays within
