@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "localization/LocalizationScope.h"
 #include "rewards/RewardWorld.h"
@@ -83,7 +84,12 @@ TEST(Roulette, SpentSpinsShowAsSuchWithTheTimeToTheNextDaysSpins) {
     world.Open(rouletteUI::kName);
     rouletteUI& roulette = *world.screens.roulette;
     EXPECT_TRUE(roulette.spinBtn->dimmed) << "a spent wheel does not look like a live button";
-    const auto* hudButton = world.hud->transform().Find("roulette")->gameObject().GetComponent<platform::Button>();
+    std::vector<platform::Button*> buttons;
+    world.hud->gameObject().GetComponentsInChildren(buttons, true);
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [](const platform::Button* b) { return b->gameObject().name == "roulette"; });
+    ASSERT_NE(found, buttons.end());
+    const platform::Button* hudButton = *found;
     EXPECT_TRUE(hudButton->dimmed) << "nor does the HUD's roulette button";
     const std::string first = roulette.spinText->text;
     EXPECT_EQ(first.rfind("None left: 01:46:", 0), 0u) << first;
