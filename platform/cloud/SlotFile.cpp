@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kHeader = "tuskara-slot 1\n";
+constexpr std::string_view kAnyVersion = "tuskara-slot ";
 
 // Values are single lines: line breaks in a description would end the header early.
 std::string OneLine(std::string_view text) {
@@ -30,6 +31,10 @@ std::string SlotFile::Write(const SavedGameMetadata& meta, std::string_view byte
             "\ndescription=" + OneLine(meta.description) + "\nlength=" + std::to_string(bytes.size()) + "\n\n";
     text += bytes;
     return text;
+}
+
+bool SlotFile::IsOtherVersion(std::string_view text) {
+    return text.substr(0, kAnyVersion.size()) == kAnyVersion && text.substr(0, kHeader.size()) != kHeader;
 }
 
 std::optional<SlotFile> SlotFile::Parse(std::string_view text, std::string& why) {

@@ -29,6 +29,8 @@ struct SlotFile {
     static std::string Write(const SavedGameMetadata& meta, std::string_view bytes);
     // The slot, or nothing with `why` set.
     static std::optional<SlotFile> Parse(std::string_view text, std::string& why);
+    // A slot of this game in a format other than this one (a newer build's), which this build cannot read.
+    static bool IsOtherVersion(std::string_view text);
 };
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cloud/SlotFile.h"
+#include "platform/cloud/SlotStorage.h"
 #include "platform/savefile/SaveFile.h"
 #include "platform/storage/AtomicFile.h"
 #include "tests/cloud/CloudWorld.h"
@@ -29,11 +31,12 @@ protected:
                 GTEST_SKIP() << "rclone is not installed (scripts/install-deps.sh installs it); WebDAV not tested";
             server = std::make_unique<cloudtest::RcloneWebDav>(remoteFiles.path());
             ASSERT_TRUE(server->ready()) << "rclone serve webdav did not answer";
-            UseRemote({CloudRemote::Kind::WebDav, server->address(), cloudtest::RcloneWebDav::kUser,
-                       cloudtest::RcloneWebDav::kPassword});
+            remote = {CloudRemote::Kind::WebDav, server->address(), cloudtest::RcloneWebDav::kUser,
+                      cloudtest::RcloneWebDav::kPassword};
         } else {
-            UseRemote({CloudRemote::Kind::Folder, remoteFiles.path().string(), "", ""});
+            remote = {CloudRemote::Kind::Folder, remoteFiles.path().string(), "", ""};
         }
+        UseRemote(remote);
         ASSERT_TRUE(platform::SavedGames::Current().IsSignedIn());
     }
 
@@ -48,6 +51,17 @@ protected:
         return kept;
     }
 
+    // Puts `bytes` at the slot's place through the remote itself (a WebDAV server keeps its own view of
+    // its folder).
+    void PutAtTheSlot(const std::string& bytes) {
+        platform::WebDavClient::Limits limits;
+        limits.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto storage = platform::SlotStorage::For(remote, limits, nullptr);
+        ASSERT_TRUE(storage);
+        ASSERT_TRUE(storage->WriteWhole("SaveData.slot", bytes).ok());
+    }
+
+    CloudRemote remote;
     testsupport::TempDir remoteFiles;
     testsupport::TempDir otherPark;
     std::unique_ptr<cloudtest::RcloneWebDav> server;
@@ -168,6 +182,62 @@ TEST_P(CloudSaveTest, TwoParksOnOneRemoteResolveByTheNewerSaveAndKeepTheOther) {
     ASSERT_EQ(KeptBeside("before-load").size(), 1u) << "the local progress is kept before the newer park loads";
     platform::SaveFile before(KeptBeside("before-load").front());
     EXPECT_EQ(before.Load<double>("gold"), 150.0);
+}
+
+// The newer copy the player was told about, saved over on purpose (the second press), is kept beside the
+// local save first, as any copy a save replaces from another park is.
+TEST_P(CloudSaveTest, ASaveForcedOverANewerCopyKeepsThatCopyFirst) {
+    const fs::path firstPark = SavePath().parent_path();
+    Controller().Open(otherPark.path());
+    UsePark(otherPark.path());
+    platform::Clock::Pin(kMoment + 60'000);
+    Player().gold.SetValue(200.0);
+    Controller().SavePlayer(ESaveType::Goods);
+    ASSERT_EQ(Save(), true);
+
+    Controller().Open(firstPark);
+    UsePark(firstPark);
+    platform::Clock::Pin(kMoment + 30'000);
+    Player().gold.SetValue(150.0);
+    Controller().SavePlayer(ESaveType::Goods);
+    ASSERT_EQ(Save(), false) << "the newer copy stays, and the player is told";
+    EXPECT_TRUE(KeptBeside("cloud").empty());
+    ASSERT_EQ(Save(), true) << "the second save replaces it";
+    const fs::path kept = Controller().LastCloudReport().keptCopy;
+    ASSERT_FALSE(kept.empty()) << "what it replaced is kept";
+    EXPECT_EQ(platform::SaveFile(kept).Load<double>("gold"), 200.0);
+    ASSERT_EQ(Save(), true);
+    EXPECT_TRUE(Controller().LastCloudReport().keptCopy.empty()) << "our own copy is nothing to keep";
+    EXPECT_EQ(KeptBeside("cloud").size(), 1u);
+}
+
+// A save writes over whatever lies at the slot's place, but keeps only what is a park: garbage is not
+// "the other copy of your park"; a slot of a newer build, which this one cannot read, is.
+TEST_P(CloudSaveTest, ASaveKeepsWhatItReplacesOnlyWhenThatIsAPark) {
+    platform::SavedGameMetadata someone;
+    someone.version = "v1";
+    someone.writer = "someone";
+    someone.savedAt = 1;
+    struct Case {
+        const char* what;
+        std::string atTheSlot;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"noise", "\x89PNG\r\n garbage that is no slot", false},
+        {"an HTML error page", "<html><body>502 Bad Gateway</body></html>", false},
+        {"a slot cut short", platform::SlotFile::Write(someone, "{}").substr(0, 30), false},
+        {"a slot of another game's bytes", platform::SlotFile::Write(someone, "not a save file"), false},
+        {"a slot of a newer build", "tuskara-slot 2\nwhatever it holds\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& old : KeptBeside("cloud")) fs::remove(old);
+        ASSERT_NO_FATAL_FAILURE(PutAtTheSlot(c.atTheSlot));
+        ASSERT_EQ(Save(), true);
+        EXPECT_EQ(KeptBeside("cloud").size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(Controller().LastCloudReport().keptCopy.empty(), !c.kept);
+    }
 }
 
 TEST_P(CloudSaveTest, LoadingAnEmptySlotReportsFalseAndChangesNothing) {
