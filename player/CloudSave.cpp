@@ -118,6 +118,7 @@ void SaveLoadController::MergeLoaded(const SavedGameMetadata& slot, const std::s
                                                     "the cloud copy is not a save file (" + merged.error + ")"));
     }
     _cloudReport.keptCopy = kept;
+    if (!slot.writtenHere) SavedGames::Current().TookCopy(slot);
     User& user = Singleton<DataManager>::Instance().USER;
     ResetRecord(user);
     user.LoadData([] { Singleton<DataManager>::Instance().SetPaymentData(); });

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/Log.h"
 #include "platform/cloud/CloudState.h"
 #include "platform/engine/MainThread.h"
 #include "platform/services/ServiceSlot.h"
@@ -178,7 +179,7 @@ SavedGames::CommitResult DesktopSavedGames::Commit(SlotStorage& storage, const C
             result.slot = now.meta;
             state.declined[name] = now.meta.version;
         } else if (now.answer.ok()) {
-            SavedGameMetadata meta{name, true, CloudState::RandomToken(), state.writer,
+            SavedGameMetadata meta{name, true, CloudState::RandomToken(), state.writer, state.ParkId(),
                                    update.savedAt, update.playedTime, update.description, false, true};
             result.answer = storage.WriteWhole(SlotFileName(name), SlotFile::Write(meta, bytes));
             if (result.answer.ok()) {
@@ -219,6 +220,15 @@ void DesktopSavedGames::ReadBinaryData(const SavedGameMetadata& opened,
         NoteSignIn(cancelled, *context.signedIn, result);
         return [answer, result, bytes = std::move(bytes)] { answer(result, bytes); };
     });
+}
+
+void DesktopSavedGames::TookCopy(const SavedGameMetadata& loaded) {
+    const std::filesystem::path folder = _dataFolder ? *_dataFolder : DataPaths::DataFolder();
+    CloudState state = CloudState::Load(folder);
+    const std::string park = CloudState::ParkOf(loaded);
+    if (park.empty() || park == state.ParkId()) return;
+    state.park = park == state.writer ? std::string() : park;
+    if (!state.Save(folder)) Log::Warning("The park's leaderboard id could not be kept in " + folder.string());
 }
 
 std::optional<SlotStorage::ReadResult> DesktopSavedGames::TakeOpened(const std::string& name) {

@@ -41,6 +41,8 @@ public:
     void ReadBinaryData(const SavedGameMetadata& opened,
                         std::function<void(SavedGameAnswer, std::string)> answer) override;
 
+    void TookCopy(const SavedGameMetadata& loaded) override;
+
     static std::string SlotFileName(const std::string& slot) { return slot + ".slot"; }
 
 private:

@@ -27,6 +27,7 @@ bool ReadNumber(std::string_view text, int64_t& number) {
 std::string SlotFile::Write(const SavedGameMetadata& meta, std::string_view bytes) {
     std::string text(kHeader);
     text += "version=" + OneLine(meta.version) + "\nwriter=" + OneLine(meta.writer) +
+            (meta.park.empty() ? "" : "\npark=" + OneLine(meta.park)) +
             "\nsavedAt=" + std::to_string(meta.savedAt) + "\nplayedTime=" + std::to_string(meta.playedTime) +
             "\ndescription=" + OneLine(meta.description) + "\nlength=" + std::to_string(bytes.size()) + "\n\n";
     text += bytes;
@@ -61,6 +62,7 @@ std::optional<SlotFile> SlotFile::Parse(std::string_view text, std::string& why)
         bool understood = equals != std::string_view::npos;
         if (key == "version") slot.meta.version = value;
         else if (key == "writer") slot.meta.writer = value;
+        else if (key == "park") slot.meta.park = value;
         else if (key == "description") slot.meta.description = value;
         else if (key == "savedAt") understood = understood && ReadNumber(value, slot.meta.savedAt);
         else if (key == "playedTime") understood = understood && ReadNumber(value, slot.meta.playedTime);
