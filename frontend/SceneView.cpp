@@ -38,12 +38,6 @@ SDL_Color Shade(platform::Color c, float factor) {
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
-// A walking picture hops: the visitor's model or the animal carries an animator with a walking flag.
-bool IsWalking(const platform::GameObject& object) {
-    const auto* animator = object.GetComponent<platform::Animator>();
-    return animator != nullptr && (animator->GetBool("isWalking") || animator->GetBool("Walk"));
-}
-
 }  // namespace
 
 bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawList& overlay) {
@@ -52,8 +46,8 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     camera->pixelWidth = static_cast<float>(width);
     camera->pixelHeight = static_cast<float>(height);
     DrawWorld(*camera, objects, _parkGround);
-    DrawRings(*camera, objects, overlay);
-    _minimap.Draw(width, height, *camera, objects.pictures());
+    DrawRings(camera->projection(), objects, overlay);
+    _minimap.Draw(width, height, *camera, objects);
     return true;
 }
 
@@ -67,51 +61,56 @@ void SceneView::DrawView(platform::Camera& camera, SDL_Rect area, const FrameObj
 }
 
 void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground) {
+    const View view = camera.projection();
+    const auto& pictures = objects.pictures();
+    _looks.Prune(pictures.size());
     _ground.clear();
     _standing.clear();
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
-    for (const platform::SpriteRenderer* picture : objects.pictures()) {
-        if (!picture->enabled()) continue;
-        if (picture->shape == platform::SpriteRenderer::Shape::Ground) {
-            _ground.push_back(picture);
-        } else if (auto placed = Place(camera, *picture)) {
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const platform::SpriteRenderer& picture = *pictures[i];
+        if (!picture.enabled()) continue;
+        if (picture.shape == platform::SpriteRenderer::Shape::Ground) {
+            _ground.push_back({&picture, objects.places()[i]});
+        } else if (auto placed = Place(view, picture, objects.places()[i])) {
             _standing.push_back(*placed);
         }
     }
     std::stable_sort(_ground.begin(), _ground.end(),
-                     [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](const Flat& a, const Flat& b) { return a.shape->sortingOrder < b.shape->sortingOrder; });
     std::stable_sort(_standing.begin(), _standing.end(),
                      [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
-    DrawGround(camera, ground);
+    DrawGround(view, ground);
     DrawStandings();
-    DrawSparkles(camera, objects);
+    DrawSparkles(view, objects);
 }
 
 // Ground shapes go to the renderer in runs of one opacity, one call a run, through the ground's texture.
-void SceneView::DrawGround(const platform::Camera& camera, GroundTexture& ground) {
+void SceneView::DrawGround(const View& view, GroundTexture& ground) {
     _vertices.clear();
     _runs.clear();
     size_t runStart = 0;
-    for (const auto* shape : _ground) {
-        const bool opaque = shape->color.a == 255;
+    for (const Flat& flat : _ground) {
+        const bool opaque = flat.shape->color.a == 255;
         if (_runs.empty() || _runs.back().opaque != opaque) {
             if (!_runs.empty()) _runs.back().vertices = static_cast<int>(_vertices.size() - runStart);
             runStart = _vertices.size();
             _runs.push_back({0, opaque});
         }
-        AddGroundShape(camera, *shape);
+        AddGroundShape(view, flat);
     }
     if (!_runs.empty()) _runs.back().vertices = static_cast<int>(_vertices.size() - runStart);
-    ground.Show(_vertices, _runs, static_cast<int>(camera.pixelWidth), static_cast<int>(camera.pixelHeight));
+    ground.Show(_vertices, _runs, static_cast<int>(view.pixelWidth), static_cast<int>(view.pixelHeight));
 }
 
-void SceneView::AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape) {
-    const Vector3 centre = shape.transform().position();
+void SceneView::AddGroundShape(const View& view, const Flat& flat) {
+    const platform::SpriteRenderer& shape = *flat.shape;
+    const Vector3 centre = flat.centre;
     const float hx = shape.size.x / 2.f;
     const float hz = shape.size.z / 2.f;
     const float top = shape.size.y;
-    const float h = camera.pixelHeight;
-    auto at = [&](float dx, float dy, float dz) { return camera.WorldToScreenPoint(centre + Vector3{dx, dy, dz}); };
+    const float h = view.pixelHeight;
+    auto at = [&](float dx, float dy, float dz) { return view.WorldToScreenPoint(centre + Vector3{dx, dy, dz}); };
     auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, SDL_Color color) {
         for (const Vector3& p : {a, b, c, a, c, d}) _vertices.push_back(Vertex(p, color, h));
     };
@@ -122,24 +121,25 @@ void SceneView::AddGroundShape(const platform::Camera& camera, const platform::S
     quad(at(-hx, top, -hz), at(hx, top, -hz), at(hx, top, hz), at(-hx, top, hz), Shade(shape.color, 1.f));
 }
 
-std::optional<SceneView::Standing> SceneView::Place(const platform::Camera& camera,
-                                                    const platform::SpriteRenderer& picture) {
-    const auto& image = _art.Find(picture.sprite);
+// A walking picture hops: the visitor's model or the animal carries an animator with a walking switch on.
+std::optional<SceneView::Standing> SceneView::Place(const View& view, const platform::SpriteRenderer& picture,
+                                                    Vector3 position) {
+    const PictureLooks::Look& look = _looks.Of(picture);
+    const ArtLibrary::Picture& image = *look.image;
     if (image.texture == nullptr || image.height == 0) return std::nullopt;
-    const Vector3 position = picture.transform().position();
     Vector3 foot = position;
-    if (IsWalking(picture.gameObject())) {
+    if (look.walking()) {
         const double phase = platform::Time::time() * kBobPerSecond + foot.x;
         foot.y += kBobHeight * static_cast<float>(std::abs(std::sin(phase)));
     }
-    const Vector3 screen = camera.WorldToScreenPoint(foot);
-    const float tall = picture.size.y * camera.PixelsPerUnit();
+    const Vector3 screen = view.WorldToScreenPoint(foot);
+    const float tall = picture.size.y * view.scale;
     const float wide = tall * static_cast<float>(image.width) / static_cast<float>(image.height);
-    const SDL_FRect dest{screen.x - wide / 2.f, camera.pixelHeight - screen.y - tall, wide, tall};
-    if (dest.x > camera.pixelWidth || dest.y > camera.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
+    const SDL_FRect dest{screen.x - wide / 2.f, view.pixelHeight - screen.y - tall, wide, tall};
+    if (dest.x > view.pixelWidth || dest.y > view.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
         return std::nullopt;
     // Depth is the picture's own place, not its hop, so a hopping visitor keeps its place in the crowd.
-    return Standing{&image, dest, picture.color, camera.WorldToScreenPoint(position).z};
+    return Standing{&image, dest, picture.color, view.WorldToScreenPoint(position).z};
 }
 
 void SceneView::DrawStandings() {
@@ -172,20 +172,20 @@ void SceneView::FlushQuads() {
     _quadTexture = nullptr;
 }
 
-void SceneView::DrawSparkles(const platform::Camera& camera, const FrameObjects& objects) {
+void SceneView::DrawSparkles(const View& view, const FrameObjects& objects) {
     for (const auto* burst : objects.bursts()) {
         if (!burst->isPlaying()) continue;
         const auto& image = _art.Find(burst->sprite);
         if (image.texture == nullptr) continue;
         const float share = burst->duration > 0.f ? burst->time() / burst->duration : 1.f;
-        const Vector3 centre = camera.WorldToScreenPoint(burst->transform().position());
-        const float size = 8.f * camera.PixelsPerUnit() * (1.f - share * 0.5f);
-        const float reach = 20.f * camera.PixelsPerUnit() * share;
+        const Vector3 centre = view.WorldToScreenPoint(burst->transform().position());
+        const float size = 8.f * view.scale * (1.f - share * 0.5f);
+        const float reach = 20.f * view.scale * share;
         const auto fade = static_cast<uint8_t>(255.f * (1.f - share));
         for (int i = 0; i < kSparkles; ++i) {
             const float angle = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kSparkles;
             const SDL_FRect dest{centre.x + std::cos(angle) * reach - size / 2.f,
-                                 camera.pixelHeight - centre.y + std::sin(angle) * reach - size / 2.f, size, size};
+                                 view.pixelHeight - centre.y + std::sin(angle) * reach - size / 2.f, size, size};
             AddQuad(dest, image, {255, 255, 255, fade});
         }
     }
@@ -193,14 +193,14 @@ void SceneView::DrawSparkles(const platform::Camera& camera, const FrameObjects&
 }
 
 // A lane's billing progress is a picture of the park (no place on the canvas); it fills as a ring.
-void SceneView::DrawRings(const platform::Camera& camera, const FrameObjects& objects, ImDrawList& overlay) {
+void SceneView::DrawRings(const View& view, const FrameObjects& objects, ImDrawList& overlay) {
     for (const auto* picture : objects.fills()) {
         if (picture->gameObject().GetComponent<platform::RectArea>() != nullptr) continue;
         const float fill = picture->fillAmount();
         if (fill <= 0.f) continue;
-        const Vector3 at = camera.WorldToScreenPoint(picture->transform().position() + Vector3{0.f, kRingAbove, 0.f});
-        const ImVec2 centre{at.x, camera.pixelHeight - at.y};
-        const float radius = kRingRadius * camera.PixelsPerUnit();
+        const Vector3 at = view.WorldToScreenPoint(picture->transform().position() + Vector3{0.f, kRingAbove, 0.f});
+        const ImVec2 centre{at.x, view.pixelHeight - at.y};
+        const float radius = kRingRadius * view.scale;
         const float start = -std::numbers::pi_v<float> / 2.f;
         overlay.AddCircleFilled(centre, radius * 1.1f, IM_COL32(20, 30, 40, 160));
         overlay.PathArcTo(centre, radius * 0.8f, start, start + 2.f * std::numbers::pi_v<float> * fill);
