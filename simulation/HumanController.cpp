@@ -6,7 +6,6 @@
 
 #include "economy/DiamondUpgradeFormulas.h"
 #include "economy/GameDocument.h"
-#include "platform/Log.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Engine.h"
