@@ -12,14 +12,9 @@
 #include "frontend/FramePacing.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
-#include "platform/resources/TextResources.h"
-#include "platform/storage/DataPaths.h"
-#include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
-#include "player/SaveLoadController.h"
 #include "simulation/ParkStats.h"
-#include "support/TempDir.h"
-#include "tables/TableManager.h"
+#include "support/ShippedParkScope.h"
 
 namespace {
 
@@ -28,25 +23,7 @@ constexpr double kHour = 3600.0;
 constexpr double kGoldTolerance = 0.05;
 
 struct HiddenHour : ::testing::Test {
-    testsupport::TempDir data;
-    std::filesystem::path previousRoot = platform::TextResources::Root();
-
-    // Each park starts the game as a new start of the program does.
-    void StartAfresh() const {
-        platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
-        platform::DataPaths::UseDataDir(data.path());
-        platform::StoredSettings::Open(data.path()).SetInt("login", 3);
-        Singleton<SaveLoadController>::Instance().Open(data.path());
-        Singleton<TableManager>::Instance().Init([] {});
-        Singleton<GameDocument>::Instance().PrevScene.clear();
-        Singleton<GameDocument>::Instance().CurrentScene.clear();
-    }
-    void TearDown() override {
-        platform::Clock::Unpin();
-        platform::DataPaths::UseDefaultFolders();
-        platform::TextResources::SetRoot(previousRoot);
-        Singleton<TableManager>::Instance().Init([] {});
-    }
+    testsupport::ShippedParkScope shipped;
 
     struct Earned {
         double gold = 0.0;
@@ -56,7 +33,7 @@ struct HiddenHour : ::testing::Test {
     // A park with full buses and three open lanes, so an hour bills hundreds of visitors; the window's steps
     // of `pacing` through an hour of wall time a wake at a time, after the start-up.
     Earned PlayAnHour(const frontend::FramePacing& pacing, double wakeSeconds) const {
-        StartAfresh();
+        shipped.StartAfresh();
         ResetToNewPark();
         User& user = Singleton<DataManager>::Instance().USER;
         user.visitorsizelevel.SetValue(6);
