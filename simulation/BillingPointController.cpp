@@ -6,6 +6,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
@@ -90,6 +91,7 @@ void BillingPointController::FinishBilling() {
     Leave(*served);
     if (home != nullptr && home != this && home->Leave(*served)) home->WalkUp();
     Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, GameDocument::GetTicketCost());
+    platform::SoundPlayer::Current().PlayTicketCoin(platform::Time::time());
     ++ParkStats::Current().visitorsServed;
 }
 
