@@ -8,22 +8,31 @@
 
 namespace frontend {
 
-const PictureLooks::Look& PictureLooks::Of(const platform::SpriteRenderer& picture) {
+const PictureLooks::Look& PictureLooks::Of(const platform::SpriteRenderer& picture, PictureSize size) {
     auto [found, made] = _entries.try_emplace(&picture);
     Entry& entry = found->second;
-    if (made || entry.life.expired() || entry.sprite != picture.sprite || entry.look.isWalking == nullptr)
-        Find(picture, entry);
+    const bool gone = !made && entry.life.expired();
+    if (made || gone || entry.sprite != picture.sprite || entry.size.height != size.height ||
+        entry.size.squash != size.squash || entry.generation != _art.drawingsGeneration()) {
+        entry.sprite = picture.sprite;
+        entry.size = size;
+        entry.generation = _art.drawingsGeneration();
+        entry.look.image = &_art.Find(picture.sprite, size);
+    }
+    if (made || gone) {
+        entry.life = picture.gameObject().LifeToken();
+        entry.look.isWalking = nullptr;
+        entry.look.walk = nullptr;
+    }
+    if (entry.look.isWalking == nullptr) FindSwitches(picture, entry.look);
     return entry.look;
 }
 
-void PictureLooks::Find(const platform::SpriteRenderer& picture, Entry& entry) {
-    const platform::GameObject& object = picture.gameObject();
-    entry.sprite = picture.sprite;
-    entry.life = object.LifeToken();
-    entry.look.image = &_art.Find(picture.sprite);
-    const auto* animator = object.GetComponent<platform::Animator>();
-    entry.look.isWalking = animator != nullptr ? &animator->Flag("isWalking") : nullptr;
-    entry.look.walk = animator != nullptr ? &animator->Flag("Walk") : nullptr;
+void PictureLooks::FindSwitches(const platform::SpriteRenderer& picture, Look& look) {
+    const auto* animator = picture.gameObject().GetComponent<platform::Animator>();
+    if (animator == nullptr) return;
+    look.isWalking = &animator->Flag("isWalking");
+    look.walk = &animator->Flag("Walk");
 }
 
 void PictureLooks::Prune(size_t live) {

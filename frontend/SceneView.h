@@ -22,8 +22,8 @@ namespace frontend {
 
 class FrameObjects;
 
-// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, all from the ground's
-// texture), then the standing pictures back to front, then sparkles and the minimap; progress rings go on
+// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, pictures lying on the
+// ground in tiles, all from the ground's texture), then the standing pictures back to front, then sparkles and the minimap; progress rings go on
 // `overlay`, above the park and below the screens. Pictures off the view are dropped before anything else;
 // the rest go to the renderer as textured quads, one call for each run of pictures on one texture (the
 // pictures' atlas holds them all), each keeping its tint and see-through as its vertices' colour.
@@ -35,7 +35,7 @@ public:
           _looks(art),
           _parkGround(renderer),
           _viewGround(renderer),
-          _minimap(renderer) {}
+          _minimap(renderer, &art) {}
 
     // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
     // start and loading scenes).
@@ -65,6 +65,8 @@ private:
                                   platform::Vector3 position);
     void DrawGround(const View& view, GroundTexture& ground);
     void AddGroundShape(const View& view, const Flat& flat);
+    void AddGroundPicture(const View& view, const Flat& flat);
+    void StartRun(bool opaque, SDL_Texture* texture);
     void DrawStandings();
     void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint);
     void FlushQuads();
@@ -81,6 +83,8 @@ private:
     SDL_Texture* _quadTexture = nullptr;
     std::vector<SDL_Vertex> _vertices;  // the ground's triangles, in runs of one opacity
     std::vector<GroundTexture::Run> _runs;
+    size_t _runStart = 0;
+    bool _far = false;  // this frame's view is far out (see FarView)
     GroundTexture _parkGround;  // the park camera's
     GroundTexture _viewGround;  // a close view's or a screenshot's
     MinimapView _minimap;

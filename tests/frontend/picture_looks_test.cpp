@@ -27,7 +27,7 @@ struct PictureLooksTest : ::testing::Test {
 
     void SetUp() override {
         ASSERT_NE(renderer, nullptr);
-        bundles = {std::make_shared<platform::AssetBundle>(platform::AssetBundle{"/item", {"tree", "lock"}})};
+        bundles = {std::make_shared<platform::AssetBundle>(platform::AssetBundle{"/item", {"tree", "lock", "bench"}})};
         art = std::make_unique<frontend::ArtLibrary>(renderer, TUSKARA_SOURCE_CONTENT_DIR);
     }
     void TearDown() override {
@@ -51,6 +51,20 @@ TEST_F(PictureLooksTest, ArtIsTheLibrarysAndFollowsAChangedSprite) {
     EXPECT_EQ(looks.Of(picture).image, &art->Find("item", "lock"));
     picture.sprite.name = "no such picture";
     EXPECT_EQ(looks.Of(picture).image->texture, nullptr);
+}
+
+// A drawing is rasterised at the size it is shown: a zoom that changes the size looks it up again.
+TEST_F(PictureLooksTest, ADrawingIsLookedUpAgainAtANewSize) {
+    frontend::PictureLooks looks(*art);
+    SpriteRenderer& bench = Picture("bench");
+    const frontend::PictureSize near{64.f, 1.f};
+    const frontend::PictureSize far{16.f, 1.f};
+    const auto* large = looks.Of(bench, near).image;
+    ASSERT_NE(large->texture, nullptr);
+    EXPECT_EQ(large, &art->Find("item", "bench", near));
+    const auto* small = looks.Of(bench, far).image;
+    EXPECT_EQ(small, &art->Find("item", "bench", far));
+    EXPECT_LT(small->height, large->height);
 }
 
 // An animal's animator comes with its first Start, after its picture may have been drawn once; the switch is
