@@ -48,7 +48,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     camera->pixelHeight = static_cast<float>(height);
     DrawWorld(*camera, objects, _parkGround);
     DrawRings(camera->projection(), objects, overlay);
-    _minimap.Draw(width, height, *camera, objects);
+    _minimap.Draw(*camera, objects);
     return true;
 }
 
