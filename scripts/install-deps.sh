@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev libstb-dev libfreetype-dev
   fonts-noto-color-emoji fonts-nanum desktop-file-utils rclone xdg-utils
   dpkg-dev file lintian appstream man-db
-  libplplot-dev plplot-driver-cairo
+  libplplot-dev plplot-driver-cairo librsvg2-dev
 )
 
 missing=()

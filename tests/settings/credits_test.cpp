@@ -11,8 +11,7 @@
 namespace {
 
 // Each Debian package the game is built with and ships, or runs (xdg-utils' opener), with the name its
-// credit line must give. The other
-// packages of scripts/install-deps.sh only build or test the game.
+// credit line must give. The other packages of scripts/install-deps.sh only build or test the game.
 const std::map<std::string, std::string> kShipped{
     {"nlohmann-json3-dev", "nlohmann/json"}, {"libcurl4-openssl-dev", "libcurl"},
     {"librecast-dev", "Recast & Detour"},    {"libsdl2-dev", "SDL2"},
@@ -20,7 +19,8 @@ const std::map<std::string, std::string> kShipped{
     {"libimgui-dev", "Dear ImGui"},          {"libstb-dev", "stb"},
     {"libfreetype-dev", "FreeType"},         {"fonts-noto-color-emoji", "Noto Color Emoji"},
     {"fonts-nanum", "NanumGothic"},          {"libplplot-dev", "PLplot"},
-    {"plplot-driver-cairo", "Cairo"},        {"xdg-utils", "xdg-utils"},
+    {"plplot-driver-cairo", "Cairo"},        {"librsvg2-dev", "librsvg"},
+    {"xdg-utils", "xdg-utils"},
 };
 const std::set<std::string> kBuildAndTestOnly{
     "g++",   "cmake",           "ninja-build",      "pkg-config",         "libgtest-dev", "libgmock-dev",
