@@ -11,7 +11,8 @@
 #include "ui/UIBase.h"
 
 // The options ("option"): music and effect volumes, the rating page, the terms and privacy documents, the
-// cloud save and load, linking a guest to the cloud, and the way to the language and credits screens.
+// cloud save and load, linking a guest to the cloud, the UI scale, and the way to the language and credits
+// screens.
 class optionUI : public UIBase {
 public:
     static constexpr const char* kName = "option";
@@ -32,6 +33,7 @@ public:
     platform::Button* languageBtn = nullptr;
     platform::Button* creditBtn = nullptr;
     platform::Button* closeBtn = nullptr;
+    platform::Button* uiScaleBtn = nullptr;  // steps through the UI scales, automatic first
     TranslatedTexts texts;
     // Set by the scene: builds the park again from a record just loaded from the cloud, then tells the player
     // `told`. Without it the result is told at once.
@@ -43,6 +45,7 @@ public:
     static optionUI& Create(platform::Engine& engine, platform::Transform* canvas);
 
 private:
+    void ShowUiScale() const;
     void OnSave();
     void OnLoad();
     void OnFederation();
