@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "services/BuildSettings.h"
+#include "services/FrameCap.h"
 #include "services/LoginManager.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
@@ -54,6 +55,10 @@ void optionUI::Init() {
     OnClick(federationBtn, [this] { OnFederation(); });
     OnClick(languageBtn, [] { OpenScreen("language"); });
     OnClick(creditBtn, [] { OpenScreen("credit"); });
+    OnClick(frameCapBtn, [this] {
+        FrameCaps::Store(FrameCaps::Next(FrameCaps::Stored()));
+        ShowFrameCap();
+    });
     OnClick(closeBtn, [] { platform::ScreenRegistry::Current().BackButtonEvent(); });
     OnClick(uiScaleBtn, [this] {
         UiScale::Choose(UiScale::Next(UiScale::Chosen()));
@@ -79,6 +84,16 @@ void optionUI::AfterShow() {
     if (federationBtn != nullptr) federationBtn->gameObject().SetActive(guest || !CloudSignedIn());
     texts.Translate();
     ShowUiScale();
+    ShowFrameCap();
+}
+
+void optionUI::ShowFrameCap() {
+    if (frameCapBtn == nullptr) return;
+    const FrameCap cap = FrameCaps::Stored();
+    const std::string rate =
+        cap == FrameCap::Vsync ? GetTranslateText("option_framecap_vsync") : std::to_string(static_cast<int>(cap));
+    frameCapBtn->transform().Find("label")->gameObject().GetComponent<platform::Text>()->text =
+        ExtensionMethods::Format(GetTranslateText("option_framecap"), {rate});
 }
 
 bool optionUI::CloudSignedIn() { return platform::SavedGames::Current().IsSignedIn(); }
@@ -198,15 +213,16 @@ constexpr ButtonPlace kButtons[] = {
     {&optionUI::TermBtn, "TermBtn", "option_terms"},
     {&optionUI::privacyBtn, "privacyBtn", "option_privacy"},
     {&optionUI::evaluationBtn, "evaluationBtn", "option_rate"},
+    {&optionUI::frameCapBtn, "frameCapBtn", "option_framecap"},
     {&optionUI::closeBtn, "closeBtn", "option_close"},
 };
 
-constexpr float kButtonTop = 120.f;
-constexpr float kButtonStep = 104.f;
+constexpr float kButtonTop = 110.f;
+constexpr float kButtonStep = 92.f;  // six rows fit the panel
 constexpr float kButtonLeft = 540.f;
 constexpr float kButtonColumnStep = 250.f;
 constexpr float kButtonWidth = 230.f;
-constexpr float kButtonHeight = 84.f;
+constexpr float kButtonHeight = 80.f;
 
 platform::Slider& AddSlider(platform::Engine& engine, platform::Transform& screen, const char* name, Rect rect) {
     auto& slider = ScreenParts::MakeChild(engine, screen, name, rect).AddComponent<platform::Slider>();

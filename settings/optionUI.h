@@ -11,8 +11,8 @@
 #include "ui/UIBase.h"
 
 // The options ("option"): music and effect volumes, the rating page, the terms and privacy documents, the
-// cloud save and load, linking a guest to the cloud, the UI scale, and the way to the language and credits
-// screens.
+// cloud save and load, linking a guest to the cloud, the window's frame cap, the UI scale, and the way to the
+// language and credits screens.
 class optionUI : public UIBase {
 public:
     static constexpr const char* kName = "option";
@@ -32,6 +32,7 @@ public:
     platform::Button* federationBtn = nullptr;
     platform::Button* languageBtn = nullptr;
     platform::Button* creditBtn = nullptr;
+    platform::Button* frameCapBtn = nullptr;  // goes round the window's frame caps: 30, 60, vsync
     platform::Button* closeBtn = nullptr;
     platform::Button* uiScaleBtn = nullptr;  // steps through the UI scales, automatic first
     TranslatedTexts texts;
@@ -49,6 +50,7 @@ private:
     void OnSave();
     void OnLoad();
     void OnFederation();
+    void ShowFrameCap();
     void Link();
     static void OpenDocument(const std::string& name);
     static bool CloudSignedIn();
