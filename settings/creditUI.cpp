@@ -55,9 +55,9 @@ creditUI& creditUI::Create(platform::Engine& engine, platform::Transform* canvas
     ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
     ui.texts.Add(AddInkText(engine, screen.transform(), "titleTxt", kTitle), "credit_title");
     ui.creditTxt = &AddInkText(engine, screen.transform(), "creditTxt", kCredits);
-    ui.creditTxt->fontSize = 20;
+    ui.creditTxt->fontSize = 19;
     ui.creditTxt2 = &AddInkText(engine, screen.transform(), "creditTxt2", kCredits2);
-    ui.creditTxt2->fontSize = 20;
+    ui.creditTxt2->fontSize = 19;
     ui.closeBtn = &ScreenParts::AddButton(engine, screen.transform(), "closeBtn", kClose, "");
     ui.texts.AddLabel(*ui.closeBtn, "option_close");
     return ui;
