@@ -3,6 +3,7 @@
 #include "app/SceneLoading.h"
 #include "app/SceneStartUI.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ParkLabel.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/ui/UIElement.h"
@@ -14,6 +15,7 @@ void FrameObjects::Gather(const platform::Engine& engine) {
     Fill(_pictures, engine.FindObjectsOfType<platform::SpriteRenderer>());
     Fill(_bursts, engine.FindObjectsOfType<platform::ParticleSystem>());
     Fill(_fills, engine.FindObjectsOfType<platform::Picture>());
+    Fill(_labels, engine.FindObjectsOfType<platform::ParkLabel>());
     _screens = engine.FindObjectsOfType<platform::UIElement>();
     _startScreen = engine.FindObjectOfType<SceneStartUI::mainUI>();
     _loading = engine.FindObjectOfType<SceneLoading>();

@@ -9,6 +9,7 @@ class mainUI;
 
 namespace platform {
 class Engine;
+class ParkLabel;
 class ParticleSystem;
 class Picture;
 class SpriteRenderer;
@@ -27,6 +28,7 @@ public:
     const std::vector<const platform::SpriteRenderer*>& pictures() const { return _pictures; }
     const std::vector<const platform::ParticleSystem*>& bursts() const { return _bursts; }
     const std::vector<const platform::Picture*>& fills() const { return _fills; }
+    const std::vector<const platform::ParkLabel*>& labels() const { return _labels; }
     const std::vector<platform::UIElement*>& screens() const { return _screens; }
     // The start screen's and the loading scene's behaviours, or null outside those scenes.
     SceneStartUI::mainUI* startScreen() const { return _startScreen; }
@@ -41,6 +43,7 @@ private:
     std::vector<const platform::SpriteRenderer*> _pictures;
     std::vector<const platform::ParticleSystem*> _bursts;
     std::vector<const platform::Picture*> _fills;
+    std::vector<const platform::ParkLabel*> _labels;
     std::vector<platform::UIElement*> _screens;
     SceneStartUI::mainUI* _startScreen = nullptr;
     SceneLoading* _loading = nullptr;

@@ -8,6 +8,7 @@
 
 #include "frontend/ArtLibrary.h"
 #include "frontend/FarView.h"
+#include "frontend/ParkLabels.h"
 #include "frontend/FrameObjects.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
@@ -55,6 +56,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     camera->pixelHeight = static_cast<float>(height);
     DrawWorld(*camera, objects, _parkGround);
     DrawRings(*camera, objects, overlay);
+    DrawParkLabels(*camera, objects.labels(), overlay);
     _minimap.Draw(width, height, *camera, objects.pictures());
     return true;
 }
@@ -146,7 +148,9 @@ void SceneView::AddGroundPicture(const platform::Camera& camera, const platform:
     const float hz = shape.size.z / 2.f;
     const float top = shape.size.y;
     const float h = camera.pixelHeight;
-    auto at = [&](float x, float z) { return camera.WorldToScreenPoint({x, centre.y + top, z}); };
+    // Worked out once for the shape's hundreds of tile corners.
+    const platform::Camera::Projection view = camera.projection();
+    auto at = [&](float x, float z) { return view.WorldToScreenPoint({x, centre.y + top, z}); };
     const Vector3 nearLeft = at(centre.x - hx, centre.z - hz);
     const Vector3 farRight = at(centre.x + hx, centre.z + hz);
     if (std::max(nearLeft.x, farRight.x) < 0.f || std::min(nearLeft.x, farRight.x) > camera.pixelWidth ||
