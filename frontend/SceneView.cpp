@@ -57,7 +57,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     DrawWorld(*camera, objects, _parkGround);
     DrawRings(*camera, objects, overlay);
     DrawParkLabels(*camera, objects.labels(), overlay);
-    _minimap.Draw(width, height, *camera, objects.pictures());
+    _minimap.Draw(*camera, objects.pictures());
     return true;
 }
 
