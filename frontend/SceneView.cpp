@@ -8,8 +8,8 @@
 
 #include "frontend/ArtLibrary.h"
 #include "frontend/FrameObjects.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
 #include "platform/engine/ParticleSystem.h"
@@ -22,8 +22,8 @@ namespace {
 
 using platform::Vector3;
 
-constexpr float kBobHeight = 1.2f;     // how high a walker's picture hops, world units
-constexpr float kBobPerSecond = 9.f;   // hops a second, as radians of the step cycle
+constexpr float kShadowDepth = 0.35f;  // a shadow's depth on the window against its width
+constexpr float kSmallestShadow = 4.f;  // pixels wide; a smaller one is not worth its pixels
 constexpr int kSparkles = 8;
 constexpr float kRingRadius = 7.f;
 constexpr float kRingAbove = 12.f;
@@ -38,12 +38,6 @@ SDL_Color Shade(platform::Color c, float factor) {
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
-// A walking picture hops: the visitor's model or the animal carries an animator with a walking flag.
-bool IsWalking(const platform::GameObject& object) {
-    const auto* animator = object.GetComponent<platform::Animator>();
-    return animator != nullptr && (animator->GetBool("isWalking") || animator->GetBool("Walk"));
-}
-
 }  // namespace
 
 bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawList& overlay) {
@@ -53,6 +47,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     camera->pixelHeight = static_cast<float>(height);
     DrawWorld(*camera, objects, _parkGround);
     DrawRings(*camera, objects, overlay);
+    _feedback.Draw(platform::Engine::Current(), *camera, objects.pictures(), _art, overlay);
     _minimap.Draw(width, height, *camera, objects.pictures());
     return true;
 }
@@ -69,6 +64,7 @@ void SceneView::DrawView(platform::Camera& camera, SDL_Rect area, const FrameObj
 void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground) {
     _ground.clear();
     _standing.clear();
+    _motion.Prepare(platform::Engine::Current(), platform::Time::time(), camera.projection().right);
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
     for (const platform::SpriteRenderer* picture : objects.pictures()) {
         if (!picture->enabled()) continue;
@@ -83,6 +79,7 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
     std::stable_sort(_standing.begin(), _standing.end(),
                      [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
     DrawGround(camera, ground);
+    DrawShadows();
     DrawStandings();
     DrawSparkles(camera, objects);
 }
@@ -126,40 +123,72 @@ std::optional<SceneView::Standing> SceneView::Place(const platform::Camera& came
                                                     const platform::SpriteRenderer& picture) {
     const auto& image = _art.Find(picture.sprite);
     if (image.texture == nullptr || image.height == 0) return std::nullopt;
-    const Vector3 position = picture.transform().position();
-    Vector3 foot = position;
-    if (IsWalking(picture.gameObject())) {
-        const double phase = platform::Time::time() * kBobPerSecond + foot.x;
-        foot.y += kBobHeight * static_cast<float>(std::abs(std::sin(phase)));
-    }
+    const ParkMotion::Drawn drawn = _motion.Pose(picture);
+    Vector3 foot = drawn.foot;
+    foot.y += drawn.pose.lift;
     const Vector3 screen = camera.WorldToScreenPoint(foot);
     const float tall = picture.size.y * camera.PixelsPerUnit();
     const float wide = tall * static_cast<float>(image.width) / static_cast<float>(image.height);
     const SDL_FRect dest{screen.x - wide / 2.f, camera.pixelHeight - screen.y - tall, wide, tall};
     if (dest.x > camera.pixelWidth || dest.y > camera.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
         return std::nullopt;
-    // Depth is the picture's own place, not its hop, so a hopping visitor keeps its place in the crowd.
-    return Standing{&image, dest, picture.color, camera.WorldToScreenPoint(position).z};
+    if (drawn.shadow > 0.f) AddShadow(camera, drawn.foot, drawn.shadow);
+    // Depth is the picture's place on the ground, not its hop, so a hopping visitor keeps its place in the crowd.
+    return Standing{&image, dest, picture.color, camera.WorldToScreenPoint(drawn.foot).z, drawn.pose.lean,
+                    drawn.pose.mirrored};
+}
+
+// Shadows lie on the ground under every standing picture, so they all go first, in one call.
+void SceneView::AddShadow(const platform::Camera& camera, Vector3 foot, float width) {
+    const float wide = width * camera.PixelsPerUnit();
+    if (wide < kSmallestShadow) return;
+    foot.y = 0.f;
+    const Vector3 at = camera.WorldToScreenPoint(foot);
+    const float deep = wide * kShadowDepth;
+    const float left = at.x - wide / 2.f;
+    const float top = camera.pixelHeight - at.y - deep / 2.f;
+    const auto first = static_cast<int>(_shadowVertices.size());
+    const SDL_Color white{255, 255, 255, 255};
+    _shadowVertices.push_back({{left, top}, white, {0.f, 0.f}});
+    _shadowVertices.push_back({{left + wide, top}, white, {1.f, 0.f}});
+    _shadowVertices.push_back({{left + wide, top + deep}, white, {1.f, 1.f}});
+    _shadowVertices.push_back({{left, top + deep}, white, {0.f, 1.f}});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) _shadowIndices.push_back(first + corner);
+}
+
+void SceneView::DrawShadows() {
+    SDL_Texture* texture = _shadowTexture.texture();
+    if (texture != nullptr && !_shadowIndices.empty())
+        SDL_RenderGeometry(_renderer, texture, _shadowVertices.data(), static_cast<int>(_shadowVertices.size()),
+                           _shadowIndices.data(), static_cast<int>(_shadowIndices.size()));
+    _shadowVertices.clear();
+    _shadowIndices.clear();
 }
 
 void SceneView::DrawStandings() {
-    for (const Standing& standing : _standing) AddQuad(standing.dest, *standing.image, standing.tint);
+    for (const Standing& standing : _standing)
+        AddQuad(standing.dest, *standing.image, standing.tint, standing.lean, standing.mirrored);
     FlushQuads();
 }
 
 // A picture on another texture than the run's (one that found no room on the atlas) ends the run: the
 // order back to front holds across runs.
-void SceneView::AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint) {
+// A leaning picture keeps its foot and shifts its top; a mirrored one reads its picture right to left.
+void SceneView::AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint, float lean,
+                        bool mirrored) {
     if (image.texture != _quadTexture) FlushQuads();
     _quadTexture = image.texture;
     const auto first = static_cast<int>(_quadVertices.size());
     const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
     const float right = dest.x + dest.w;
     const float bottom = dest.y + dest.h;
-    _quadVertices.push_back({{dest.x, dest.y}, colour, {image.u0, image.v0}});
-    _quadVertices.push_back({{right, dest.y}, colour, {image.u1, image.v0}});
-    _quadVertices.push_back({{right, bottom}, colour, {image.u1, image.v1}});
-    _quadVertices.push_back({{dest.x, bottom}, colour, {image.u0, image.v1}});
+    const float shift = lean * dest.h;
+    const float u0 = mirrored ? image.u1 : image.u0;
+    const float u1 = mirrored ? image.u0 : image.u1;
+    _quadVertices.push_back({{dest.x + shift, dest.y}, colour, {u0, image.v0}});
+    _quadVertices.push_back({{right + shift, dest.y}, colour, {u1, image.v0}});
+    _quadVertices.push_back({{right, bottom}, colour, {u1, image.v1}});
+    _quadVertices.push_back({{dest.x, bottom}, colour, {u0, image.v1}});
     for (const int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
 }
 

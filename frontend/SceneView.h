@@ -8,6 +8,9 @@
 #include "frontend/ArtLibrary.h"
 #include "frontend/GroundTexture.h"
 #include "frontend/MinimapView.h"
+#include "frontend/ParkFeedback.h"
+#include "frontend/ParkMotion.h"
+#include "frontend/ShadowTexture.h"
 #include "platform/widgets/Color.h"
 
 namespace platform {
@@ -23,14 +26,20 @@ namespace frontend {
 class FrameObjects;
 
 // Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, all from the ground's
-// texture), then the standing pictures back to front, then sparkles and the minimap; progress rings go on
-// `overlay`, above the park and below the screens. Pictures off the view are dropped before anything else;
+// texture), the walkers' shadows, then the standing pictures back to front, then sparkles and the minimap;
+// progress rings and the feedback of gains (ParkFeedback) go on `overlay`, above the park and below the
+// screens. Pictures move as drawn by ParkMotion. Pictures off the view are dropped before anything else;
 // the rest go to the renderer as textured quads, one call for each run of pictures on one texture (the
 // pictures' atlas holds them all), each keeping its tint and see-through as its vertices' colour.
 class SceneView {
 public:
     SceneView(SDL_Renderer* renderer, ArtLibrary& art)
-        : _renderer(renderer), _art(art), _parkGround(renderer), _viewGround(renderer), _minimap(renderer) {}
+        : _renderer(renderer),
+          _art(art),
+          _parkGround(renderer),
+          _viewGround(renderer),
+          _minimap(renderer),
+          _shadowTexture(renderer) {}
 
     // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
     // start and loading scenes).
@@ -48,13 +57,18 @@ private:
         SDL_FRect dest;
         platform::Color tint;
         float depth;
+        float lean = 0.f;  // how far its top leans to the right, as a share of its height
+        bool mirrored = false;
     };
     void DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground);
     std::optional<Standing> Place(const platform::Camera& camera, const platform::SpriteRenderer& picture);
     void DrawGround(const platform::Camera& camera, GroundTexture& ground);
     void AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape);
+    void AddShadow(const platform::Camera& camera, platform::Vector3 foot, float width);
+    void DrawShadows();
     void DrawStandings();
-    void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint);
+    void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint, float lean = 0.f,
+                 bool mirrored = false);
     void FlushQuads();
     void DrawSparkles(const platform::Camera& camera, const FrameObjects& objects);
     void DrawRings(const platform::Camera& camera, const FrameObjects& objects, ImDrawList& overlay);
@@ -71,6 +85,11 @@ private:
     GroundTexture _parkGround;  // the park camera's
     GroundTexture _viewGround;  // a close view's or a screenshot's
     MinimapView _minimap;
+    ParkMotion _motion;
+    ParkFeedback _feedback;
+    ShadowTexture _shadowTexture;
+    std::vector<SDL_Vertex> _shadowVertices;
+    std::vector<int> _shadowIndices;
 };
 
 }  // namespace frontend

@@ -89,7 +89,10 @@ void BillingPointController::FinishBilling() {
     served->SetEHumanState(EHumanState::Around);
     Leave(*served);
     if (home != nullptr && home != this && home->Leave(*served)) home->WalkUp();
-    Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, GameDocument::GetTicketCost());
+    const double price = GameDocument::GetTicketCost();
+    Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, price);
+    ++ticketsPaid;
+    goldTaken += price;
     ++ParkStats::Current().visitorsServed;
 }
 
