@@ -16,18 +16,20 @@ TEST(CoinPopups, EachTicketRaisesACoinWithItsGold) {
     CoinPopups coins;
     coins.Paid(1, {-230.f, 0.f, 200.f}, 1, 17.5, 10.0);
     coins.Paid(2, {-190.f, 0.f, 200.f}, 1, 17.5, 10.1);
-    coins.Paid(1, {-230.f, 0.f, 200.f}, 1, 20.0, 15.6);
+    coins.Paid(1, {-230.f, 0.f, 200.f}, 1, 20.0, 10.6);
     ASSERT_EQ(coins.coins().size(), 3u) << "tickets apart, or at other lanes, are coins of their own";
     EXPECT_EQ(coins.coins()[0].lane, 1);
     EXPECT_DOUBLE_EQ(coins.coins()[0].gold, 17.5);
-    EXPECT_EQ(coins.coins()[2].from.x, -230.f);
+    EXPECT_EQ(coins.coins()[1].from.x, -190.f);
     EXPECT_DOUBLE_EQ(coins.coins()[2].gold, 20.0);
 
     coins.Expire(10.1 + CoinPopups::kRiseSeconds + 0.05);
     ASSERT_EQ(coins.coins().size(), 1u) << "a coin is gone once it has risen";
-    EXPECT_DOUBLE_EQ(coins.coins()[0].start, 15.6);
-    coins.Paid(3, {}, 0, 0.0, 16.0);
+    EXPECT_DOUBLE_EQ(coins.coins()[0].start, 10.6);
+    coins.Paid(3, {}, 0, 0.0, 11.5);
     EXPECT_EQ(coins.coins().size(), 1u) << "no ticket, no coin";
+    coins.Expire(5.0);
+    EXPECT_TRUE(coins.coins().empty()) << "a clock gone back (a new park) starts afresh";
 }
 
 TEST(CoinPopups, TicketsCloseTogetherAtALaneJoinOneCoin) {
