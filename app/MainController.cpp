@@ -126,9 +126,11 @@ void MainController::OpenFirstScreens() {
     if (user.name.Value().empty()) ShowScreen("inputname");
     const int64_t attended = user.attendtime.Value();
     if (attended == 0 || IsLaterUtcDay(TimeZoneUtility::GetNowMilliTime(), attended)) {
-        ShowScreen("attend");
+        ShowScreen("attend");  // which offers the offline takings after it
     } else if (user.offlinetime.Value() != 0) {
         ShowScreen("offline");
+    } else {
+        Singleton<SaveLoadController>::Instance().ReleaseLeavingTime();  // no takings to wait for
     }
 }
 

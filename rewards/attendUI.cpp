@@ -78,10 +78,11 @@ void attendUI::AttendProcess(bool isads) {
     const int32_t day = user.attendday.Value() + 1;
     user.attendday.SetValue(day);
     platform::ScreenRegistry::Current().HideUiElement(kName, MessageBoxUtility::kCategory, false, false);
-    if (user.attendcount.Value() != 0) {
-        // A player who has never left the park has no takings waiting.
-        if (user.offlinetime.Value() != 0) Show("offline");
-    } else {
+    // A player who has never left the park has no takings waiting.
+    const bool takingsWait = user.attendcount.Value() != 0 && user.offlinetime.Value() != 0;
+    if (takingsWait) Show("offline");
+    else saves.ReleaseLeavingTime();
+    if (user.attendcount.Value() == 0) {
         for (const int key : kStartingItems)
             if (const auto item = GameDocument::GetItemRecord(key)) document.PaymentItem(*item);
         BeginTutorial();

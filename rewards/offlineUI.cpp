@@ -8,6 +8,7 @@
 #include "economy/TimeZoneUtility.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
+#include "player/SaveLoadController.h"
 #include "screens/shopdetailUI.h"
 #include "services/AdsController.h"
 #include "tables/TableManager.h"
@@ -107,11 +108,13 @@ void offlineUI::Refresh() {
     if (paymentTr != nullptr) paymentTr->SetActive(owned);
 }
 
-// The amount is counted at the moment of paying: it may have grown since the screen opened.
+// The amount is counted at the moment of paying: it may have grown since the screen opened. The counting
+// starts again now, in the same write as the gold, so a crash right after cannot offer the same time again.
 void offlineUI::Collect(double times) {
     if (_collected) return;
     _collected = true;
     const double reward = Reward();
     if (reward > 0.0) Document().ChangeGoods(EGoodsType::Gold, times * reward, true);
+    Singleton<SaveLoadController>::Instance().RestartLeavingTime(TimeZoneUtility::GetNowMilliTime());
     platform::ScreenRegistry::Current().HideUiElement(kName, MessageBoxUtility::kCategory, false, false);
 }

@@ -6,6 +6,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
@@ -91,6 +92,7 @@ void BillingPointController::FinishBilling() {
     if (home != nullptr && home != this && home->Leave(*served)) home->WalkUp();
     const double price = GameDocument::GetTicketCost();
     Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, price);
+    platform::SoundPlayer::Current().PlayTicketCoin(platform::Time::time());
     ++ticketsPaid;
     goldTaken += price;
     ++ParkStats::Current().visitorsServed;
