@@ -8,6 +8,7 @@
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
+#include "platform/engine/GameTime.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
@@ -47,6 +48,7 @@ void MainController::Start() {
     for (UIBase* screen : gameObject().engine().FindObjectsOfType<UIBase>()) screen->Init();
     document.IsCompleteLoadedUI.SetValueAndForceNotify(true);
     ParkStats::Current().Reset();
+    document.recentEarnings.Begin(platform::Time::time());
     if (!layoutError) {
         FillPool();
         RegisterLanes();

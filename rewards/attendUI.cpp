@@ -54,6 +54,16 @@ void attendUI::BeforeShow() {
     if (adBtnText != nullptr) adBtnText->text = ExtensionMethods::GetTranslateText("attend_ad");
 }
 
+void attendUI::AfterShow() {
+    UIBase::AfterShow();
+    _backKey.Hold([this] { AttendProcess(false); });
+}
+
+void attendUI::Hide() {
+    UIBase::Hide();
+    _backKey.Release();
+}
+
 // The checks show the days taken when the park opened; they are not redrawn while the screen is up.
 void attendUI::FillCells() {
     const auto& table = Singleton<TableManager>::Instance().AttendTable;

@@ -82,7 +82,13 @@ void offlineUI::Init() {
 
 void offlineUI::AfterShow() {
     UIBase::AfterShow();
+    _backKey.Hold([this] { Collect(1.0); });
     Refresh();
+}
+
+void offlineUI::Hide() {
+    UIBase::Hide();
+    _backKey.Release();
 }
 
 void offlineUI::Refresh() {

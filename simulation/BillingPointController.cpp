@@ -90,11 +90,13 @@ void BillingPointController::FinishBilling() {
     served->SetEHumanState(EHumanState::Around);
     Leave(*served);
     if (home != nullptr && home != this && home->Leave(*served)) home->WalkUp();
-    const double price = GameDocument::GetTicketCost();
-    Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, price);
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    const double ticket = GameDocument::GetTicketCost();
+    document.ChangeGoods(EGoodsType::Gold, ticket);
+    document.recentEarnings.Record(platform::Time::time(), ticket);
     platform::SoundPlayer::Current().PlayTicketCoin(platform::Time::time());
     ++ticketsPaid;
-    goldTaken += price;
+    goldTaken += ticket;
     ++ParkStats::Current().visitorsServed;
 }
 
