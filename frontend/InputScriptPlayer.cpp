@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "frontend/CanvasMapping.h"
 #include "frontend/ScreenView.h"
 #include "frontend/ScriptTargets.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "platform/ui/UIElement.h"
 #include "simulation/ParkStats.h"
 
@@ -92,12 +92,12 @@ bool InputScriptPlayer::Waited(const InputScript::Step& step) {
 }
 
 void InputScriptPlayer::Play(const InputScript::Step& step, const ScreenView& screens, Asked& asked) {
-    const CanvasMapping& mapping = screens.mapping();
     if (step.verb == "click") Click(Number(step, 0), Number(step, 1));
     if (step.verb == "click-button" || step.verb == "click-object") ClickTarget(step, screens);
     if (step.verb == "type") Type(step.words.front());
     if (step.verb == "click-canvas")
-        Click(mapping.ToWindowX(Number(step, 0)), mapping.ToWindowY(Number(step, 1)));
+        Click(Number(step, 0) * platform::LayoutSpace::Current().scale,
+              Number(step, 1) * platform::LayoutSpace::Current().scale);
     if (step.verb == "drag") Drag(Number(step, 0), Number(step, 1), Number(step, 2), Number(step, 3));
     if (step.verb == "wheel") {
         SDL_Event event{};

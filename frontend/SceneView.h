@@ -25,10 +25,11 @@ namespace frontend {
 
 class FrameObjects;
 
-// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, all from the ground's
-// texture), the walkers' shadows, then the standing pictures back to front, then sparkles and the minimap;
-// progress rings and the feedback of gains (ParkFeedback) go on `overlay`, above the park and below the
-// screens. Pictures move as drawn by ParkMotion. Pictures off the view are dropped before anything else;
+// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, pictures lying on the
+// ground in tiles, all from the ground's texture), the walkers' shadows, then the standing pictures back to
+// front, then sparkles and the minimap; progress rings and the feedback of gains (ParkFeedback) go on
+// `overlay`, above the park and below the screens. Pictures move as drawn by ParkMotion. Pictures off the view
+// are dropped before anything else;
 // the rest go to the renderer as textured quads, one call for each run of pictures on one texture (the
 // pictures' atlas holds them all), each keeping its tint and see-through as its vertices' colour.
 class SceneView {
@@ -38,7 +39,7 @@ public:
           _art(art),
           _parkGround(renderer),
           _viewGround(renderer),
-          _minimap(renderer),
+          _minimap(renderer, &art),
           _shadowTexture(renderer) {}
 
     // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
@@ -64,6 +65,8 @@ private:
     std::optional<Standing> Place(const platform::Camera& camera, const platform::SpriteRenderer& picture);
     void DrawGround(const platform::Camera& camera, GroundTexture& ground);
     void AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape);
+    void AddGroundPicture(const platform::Camera& camera, const platform::SpriteRenderer& shape);
+    void StartRun(bool opaque, SDL_Texture* texture);
     void AddShadow(const platform::Camera& camera, platform::Vector3 foot, float width);
     void DrawShadows();
     void DrawStandings();
@@ -82,6 +85,8 @@ private:
     SDL_Texture* _quadTexture = nullptr;
     std::vector<SDL_Vertex> _vertices;  // the ground's triangles, in runs of one opacity
     std::vector<GroundTexture::Run> _runs;
+    size_t _runStart = 0;
+    bool _far = false;  // this frame's view is far out (see FarView)
     GroundTexture _parkGround;  // the park camera's
     GroundTexture _viewGround;  // a close view's or a screenshot's
     MinimapView _minimap;

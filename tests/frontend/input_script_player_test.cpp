@@ -65,7 +65,7 @@ protected:
         for (int row = 0; row < 3; ++row) {
             auto& line = engine.CreateGameObject("row", &lanes.transform());
             auto& object = engine.CreateGameObject("upgradeBtn", &line.transform());
-            object.AddComponent<platform::RectArea>().rect = {500.f, 300.f + 200.f * row, 180.f, 100.f};
+            object.AddComponent<platform::RectArea>().rect = {500.f, 100.f + 200.f * row, 180.f, 100.f};
             auto& button = object.AddComponent<platform::Button>();
             clicks.push_back(button.onClick().Subscribe([this, row](const platform::Unit&) { clicked.push_back(row); }));
             if (row == 1) line.SetActive(false);
@@ -76,7 +76,7 @@ protected:
             tapped.push_back(g.pickedObject);
         });
         engine.Step();
-        screens.SetWindowSize(kWidth, kHeight);
+        screens.SetWindow(kWidth, kHeight, {static_cast<float>(kWidth), static_cast<float>(kHeight), 1.f});
         frontend::FrameObjects objects;
         objects.Gather(engine);
         screens.TrackScreens(objects);
