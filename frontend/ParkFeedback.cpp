@@ -122,9 +122,9 @@ std::optional<Vector3> ParkFeedback::PlaceOf(const platform::Engine& engine, con
 }
 
 void ParkFeedback::DrawCoins(const platform::Camera& camera, ArtLibrary& art, ImDrawList& overlay, double time) const {
-    const ArtLibrary::Picture& coin = art.Find(kCoin);
     const float unit = camera.PixelsPerUnit();
     const float size = std::max(kSmallestCoin, kCoinSize * unit);
+    const ArtLibrary::Picture& coin = art.Find(kCoin, PictureSize{size, 1.f});
     const float textSize = std::clamp(6.f * unit, kSmallestText, 32.f);
     for (const CoinPopups::Coin& c : _coins.coins()) {
         const CoinPopups::Look look = CoinPopups::LookAt(c, time);
@@ -141,8 +141,9 @@ void ParkFeedback::DrawCoins(const platform::Camera& camera, ArtLibrary& art, Im
 // Sparkles fly out in a ring from where the level rose, shrinking and fading.
 void ParkFeedback::DrawBursts(const platform::Camera& camera, ArtLibrary& art, ImDrawList& overlay,
                               double time) const {
-    const ArtLibrary::Picture& sparkle = art.Find(kSparkle);
     const float unit = camera.PixelsPerUnit();
+    // Drawn at its largest size, where it sets off, and shrunk from there.
+    const ArtLibrary::Picture& sparkle = art.Find(kSparkle, PictureSize{kBurstSize * unit, 1.f});
     for (const Burst& burst : _bursts) {
         const auto share = static_cast<float>((time - burst.start) / kBurstSeconds);
         const ImVec2 centre = OnWindow(camera, burst.at + Vector3{0.f, kBurstAbove, 0.f});
