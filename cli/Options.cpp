@@ -104,6 +104,12 @@ const FlagTable<Options>& Flags() {
                         o.fast = true;
                         return std::optional<std::string>();
                     }}},
+        {"--renderer", {true, [](Options& o, const std::string& v) {
+                            o.renderer = v;
+                            return v == "auto" || v == "software" || v == "accelerated"
+                                       ? std::optional<std::string>()
+                                       : std::optional<std::string>("--renderer needs auto, software or accelerated");
+                        }}},
         {"--help", {false, [](Options& o, const std::string&) {
                         o.mode = Options::Mode::Help;
                         return std::optional<std::string>();
@@ -167,6 +173,7 @@ std::string HelpText() {
            "  --frames N       close the window after N frames\n"
            "  --input F        play the injected input of script F (see docs/testing.md)\n"
            "  --fast           step frames at 1/60 s of game time as fast as the machine allows\n"
+           "  --renderer R     draw with auto, software or accelerated (default: the stored choice, else auto)\n"
            "  --data-dir D     keep saves and settings in D instead of the XDG folders\n"
            "  --content DIR    read the game's content from DIR instead of the installed content\n"
            "  --help           show this list\n"

@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "frontend/AnimalWander.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
@@ -72,14 +71,15 @@ void ParkMotion::Prepare(const platform::Engine& engine, double time, Vector3 ri
     _busPlace = _ride->Follow(bus->transform().position(), time);
 }
 
-ParkMotion::Drawn ParkMotion::Pose(const platform::SpriteRenderer& picture) const {
+ParkMotion::Drawn ParkMotion::Pose(const platform::SpriteRenderer& picture, Vector3 position,
+                                   const PictureLooks::Look& look) const {
     const platform::GameObject& object = picture.gameObject();
-    if (const auto* animator = object.GetComponent<platform::Animator>()) {
-        if (const AnimalController* animal = AnimalOf(object))
-            return PoseAnimal(picture, *animal, animator->GetBool("Walk"));
-        return PoseVisitor(picture, animator->GetBool("isWalking"));
+    // Visitors and animals carry an animator; an animal's object is one of the few the frame knows.
+    if (look.walk != nullptr) {
+        if (const AnimalController* animal = AnimalOf(object)) return PoseAnimal(picture, position, *animal, *look.walk);
+        return PoseVisitor(picture, position, look);
     }
-    Drawn drawn{picture.transform().position(), {}, 0.f};
+    Drawn drawn{position, {}, 0.f};
     const platform::Transform* parent = picture.transform().parent();
     if (_bus != nullptr && parent == &_bus->transform()) {
         if (_busPlace) {
@@ -94,30 +94,28 @@ ParkMotion::Drawn ParkMotion::Pose(const platform::SpriteRenderer& picture) cons
 }
 
 // A walker's step is its own: its place across the park sets where in the cycle it is.
-ParkMotion::Drawn ParkMotion::PoseVisitor(const platform::SpriteRenderer& picture, bool walking) const {
-    Drawn drawn{picture.transform().position(), {}, kVisitorShadow * picture.size.y};
-    if (!walking) return drawn;
-    const platform::Transform* visitor = picture.transform().parent();
-    const auto* agent = visitor != nullptr ? visitor->gameObject().GetComponent<platform::NavMeshAgent>() : nullptr;
-    const float heading = agent != nullptr ? Heading(agent->velocity(), _right) : 0.f;
-    drawn.pose = VisitorStep(_time, drawn.foot.x, heading);
+ParkMotion::Drawn ParkMotion::PoseVisitor(const platform::SpriteRenderer& picture, Vector3 position,
+                                          const PictureLooks::Look& look) const {
+    Drawn drawn{position, {}, kVisitorShadow * picture.size.y};
+    if (look.isWalking == nullptr || !*look.isWalking) return drawn;
+    const float heading = look.agent != nullptr ? Heading(look.agent->velocity(), _right) : 0.f;
+    drawn.pose = VisitorStep(_time, position.x, heading);
     return drawn;
 }
 
-ParkMotion::Drawn ParkMotion::PoseAnimal(const platform::SpriteRenderer& picture, const AnimalController& animal,
-                                         bool walking) const {
+ParkMotion::Drawn ParkMotion::PoseAnimal(const platform::SpriteRenderer& picture, Vector3 position,
+                                         const AnimalController& animal, bool walking) const {
     const WanderPose potter = Pottering(_time, SeedOf(animal), kPotterReach);
-    const Vector3 own = picture.transform().position();
-    Drawn drawn{KeepInside(own + potter.offset, AreaOf(animal), picture.size.x / 2.f), {},
+    Drawn drawn{KeepInside(position + potter.offset, AreaOf(animal), picture.size.x / 2.f), {},
                 kAnimalShadow * picture.size.y};
     if (walking) {
         // On a stroll it faces the spot it walks to, which its own turn points at.
         const float yaw = animal.transform().yaw() * std::numbers::pi_v<float> / 180.f;
         const float heading = Heading({std::sin(yaw), 0.f, std::cos(yaw)}, _right);
-        drawn.pose = VisitorStep(_time, own.x, heading);
+        drawn.pose = VisitorStep(_time, position.x, heading);
     } else {
         drawn.pose.mirrored = potter.facingRight;
-        if (potter.moving) drawn.pose.lift = VisitorStep(_time, own.x, 0.f).lift * 0.6f;
+        if (potter.moving) drawn.pose.lift = VisitorStep(_time, position.x, 0.f).lift * 0.6f;
     }
     return drawn;
 }

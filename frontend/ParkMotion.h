@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/BusRide.h"
+#include "frontend/PictureLooks.h"
 #include "frontend/WalkCycle.h"
 #include "platform/engine/Vector3.h"
 
@@ -33,15 +34,19 @@ public:
     // Reads once a frame what the poses depend on: the animals' enclosures, the lanes and the bus. `right` is
     // the camera's rightward direction, which sets the side a walker faces.
     void Prepare(const platform::Engine& engine, double time, platform::Vector3 right);
-    Drawn Pose(const platform::SpriteRenderer& picture) const;
+    // The pose of `picture`, whose object stands at `position`, drawn with `look`.
+    Drawn Pose(const platform::SpriteRenderer& picture, platform::Vector3 position,
+               const PictureLooks::Look& look) const;
 
 private:
     struct Animal {
         const platform::GameObject* object;
         const AnimalController* animal;
     };
-    Drawn PoseVisitor(const platform::SpriteRenderer& picture, bool walking) const;
-    Drawn PoseAnimal(const platform::SpriteRenderer& picture, const AnimalController& animal, bool walking) const;
+    Drawn PoseVisitor(const platform::SpriteRenderer& picture, platform::Vector3 position,
+                      const PictureLooks::Look& look) const;
+    Drawn PoseAnimal(const platform::SpriteRenderer& picture, platform::Vector3 position,
+                     const AnimalController& animal, bool walking) const;
     const AnimalController* AnimalOf(const platform::GameObject& object) const;
     const BillingPointController* LaneOfCashier(const platform::GameObject& object) const;
 
