@@ -57,6 +57,8 @@ public:
     static std::string SpanText(std::chrono::milliseconds span);
 
 private:
+    // The HUD's button named after the screen it opens, wherever its part of the HUD holds it.
+    platform::Button* HudButton(const std::string& name);
     void BindGoods();
     void WriteGold();
     void BindDeveloperButtons();
