@@ -166,7 +166,7 @@ std::string HelpText() {
            "  --seconds N      game seconds to play in the main scene (headless; default 0)\n"
            "  --report-every N print the summary line after every N game seconds too (headless)\n"
            "  --seed S         seed of the random source (default 1)\n"
-           "  --now T          start the clock at T: UTC milliseconds or 2026-12-22T09:30:00Z\n"
+           "  --now T          start the clock at T: UTC milliseconds or 2026-12-22T09:30:00Z, 1970 to 9999\n"
            "  --login guest    answer the sign-in choice as a guest (headless runs cannot tap)\n"
            "  --size WxH       the window's size in pixels (default 1280x720)\n"
            "  --screenshot F   write a PNG of the window to F at the frame --screenshot-frame N (default 1)\n"
