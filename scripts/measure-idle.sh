@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The CPU share of a quiet park's window on a virtual X display: 8 s shown, then 8 s unmapped (as a window
 # manager does when the window is minimised). Needs Xvfb and xdotool (scripts/install-deps.sh).
-#   scripts/measure-idle.sh PROGRAM [SECONDS]
+#   scripts/measure-idle.sh PROGRAM [SECONDS [FLAGS...]]    (FLAGS go to the program, e.g. --renderer software)
 # The program's environment passes through (SDL_RENDER_DRIVER=software picks SDL's software renderer).
 set -euo pipefail
 
-program=${1:?usage: measure-idle.sh PROGRAM [SECONDS]}
+program=${1:?usage: measure-idle.sh PROGRAM [SECONDS [FLAGS...]]}
 seconds=${2:-8}
+shift $(($# < 2 ? $# : 2))
 display=:$((90 + RANDOM % 100))
 data=$(mktemp -d)
 runtime=$(mktemp -d)
@@ -15,7 +16,7 @@ xvfb=$!
 trap 'kill "$game" "$xvfb" 2>/dev/null || true; rm -rf "$data" "$runtime"' EXIT
 sleep 1
 DISPLAY=$display XDG_RUNTIME_DIR=$runtime SDL_AUDIODRIVER=dummy "$program" --login guest --data-dir "$data" \
-  2>"$data/log.txt" &
+  "$@" 2>"$data/log.txt" &
 game=$!
 window=$(DISPLAY=$display xdotool search --sync --name Tuskara | head -1)
 sleep 6  # the start-up and the park's first frames
