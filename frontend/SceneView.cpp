@@ -26,6 +26,8 @@ using platform::Vector3;
 
 constexpr float kShadowDepth = 0.35f;  // a shadow's depth on the window against its width
 constexpr float kSmallestShadow = 4.f;  // pixels wide; a smaller one is not worth its pixels
+// A crowd larger than this in view casts no shadows: blending them all would cost a quarter of its frame.
+constexpr size_t kMostShadows = 2000;
 constexpr int kSparkles = 8;
 constexpr float kRingRadius = 7.f;
 constexpr float kRingAbove = 12.f;
@@ -222,7 +224,7 @@ std::optional<SceneView::Standing> SceneView::Place(const View& view, const plat
                     view.WorldToScreenPoint(drawn.foot).z, drawn.pose.mirrored};
 }
 
-// Shadows lie on the ground under every standing picture, so they all go first, in one call.
+// Shadows lie on the ground under every standing picture, so they all go first, in one call, or none at all.
 void SceneView::AddShadow(const View& view, Vector3 foot, float width) {
     const float wide = width * view.scale;
     if (wide < kSmallestShadow) return;
@@ -242,7 +244,7 @@ void SceneView::AddShadow(const View& view, Vector3 foot, float width) {
 
 void SceneView::DrawShadows() {
     SDL_Texture* texture = _shadowTexture.texture();
-    if (texture != nullptr && !_shadowIndices.empty())
+    if (texture != nullptr && !_shadowIndices.empty() && _shadowIndices.size() <= 6 * kMostShadows)
         SDL_RenderGeometry(_renderer, texture, _shadowVertices.data(), static_cast<int>(_shadowVertices.size()),
                            _shadowIndices.data(), static_cast<int>(_shadowIndices.size()));
     _shadowVertices.clear();
