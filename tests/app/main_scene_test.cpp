@@ -19,6 +19,7 @@
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
+#include "player/RecordReset.h"
 #include "player/SaveLoadController.h"
 #include "services/AssetBundleDocument.h"
 #include "settings/optionUI.h"
@@ -46,8 +47,8 @@ struct MainSceneFixture : ::testing::Test {
         Singleton<GameDocument>::Instance().CurrentScene.clear();
         platform::Clock::Pin(1797931800000);
         User& user = Singleton<DataManager>::Instance().USER;
+        ResetRecord(user);  // a new player, whatever an earlier test left in the record (played seconds too)
         user.gold.SetValue(500.0);
-        user.useritems.clear();
         RegisterGameScenes(engine.scenes());
     }
     void TearDown() override {
