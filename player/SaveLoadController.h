@@ -70,6 +70,15 @@ public:
     bool SyncInFlight() const { return _writer.Busy(); }
     // Changes saved into the file that no finished write has taken yet.
     bool HasUnsyncedChanges() const { return _changed; }
+    // Where the writes stand, for a watcher of a long run, in the game times Tick is given: the moment whose
+    // contents the newest write in storage holds, the oldest change no write has taken yet, and whether a
+    // write has been started whose result has not come back.
+    struct Progress {
+        std::optional<double> storedFrom;
+        std::optional<double> unsavedSince;
+        bool writing = false;
+    };
+    Progress WriteProgress() const;
     // Why the latest write failed; nothing once one succeeds again.
     const std::optional<std::string>& WriteProblem() const { return _writeProblem; }
     // Told the reason each time writing starts to fail (not again for every retry while it keeps failing).
@@ -105,8 +114,8 @@ protected:
     SaveLoadController() = default;
 
 private:
-    void StartBackgroundSync();
-    void Record(const platform::StorageResult& result, uint64_t write);
+    void StartBackgroundSync(double now);
+    void Record(const platform::StorageResult& result, uint64_t write, double takenAt);
 
     std::unique_ptr<platform::SaveFile> _file;
     std::optional<std::string> _problemToTell;
@@ -125,6 +134,8 @@ private:
     std::optional<double> _changedSince;  // game time at which Tick first saw the change
     uint64_t _writesStarted = 0;
     uint64_t _latestRecorded = 0;  // results of older writes than this arrive late and change nothing
+    double _lastTick = 0.0;
+    std::optional<double> _storedFrom;
     std::optional<std::string> _writeProblem;
     platform::Subject<std::string> _syncFailed;
     platform::BackgroundWriter _writer;
