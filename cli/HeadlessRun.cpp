@@ -63,15 +63,7 @@ StartupResult RunStartup(platform::Engine& engine) {
         if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr && start->tableError()) {
             return {false, *start->tableError()};
         }
-        if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr && start->saveError()) {
-            return {false, *start->saveError()};
-        }
-        if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr) {
-            if (start->serverState() == EServerState::CheckServer)
-                return {false, "the version check says the game's server is closed for maintenance"};
-            if (start->serverState() == EServerState::ForceUpdate)
-                return {false, "the version check says this build is out of date and must be updated"};
-        }
+        if (auto refusal = StartRefusal(engine)) return {false, *refusal};
         if (platform::Application::IsQuitRequested()) return {false, "the version check stopped the start-up"};
     }
     return {false, "the start-up did not reach the main scene"};

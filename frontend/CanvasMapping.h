@@ -24,6 +24,11 @@ struct CanvasMapping {
         return mapping;
     }
 
+    // The window's size in pixels: the canvas fills one of its sides and is centred in the other.
+    float WindowWidth() const { return 2.f * offsetX + kWidth * scale; }
+    float WindowHeight() const { return 2.f * offsetY + kHeight * scale; }
+    bool InWindow(float x, float y) const { return x >= 0.f && y >= 0.f && x < WindowWidth() && y < WindowHeight(); }
+
     // Window pixels (y down) of a canvas point, and back.
     float ToWindowX(float x) const { return offsetX + x * scale; }
     float ToWindowY(float y) const { return offsetY + y * scale; }

@@ -93,6 +93,7 @@ bool InputScriptPlayer::Waited(const InputScript::Step& step) {
 
 void InputScriptPlayer::Play(const InputScript::Step& step, const ScreenView& screens, Asked& asked) {
     const CanvasMapping& mapping = screens.mapping();
+    if (step.verb == "click" || step.verb == "drag") RequireInWindow(step, mapping);
     if (step.verb == "click") Click(Number(step, 0), Number(step, 1));
     if (step.verb == "click-button" || step.verb == "click-object") ClickTarget(step, screens);
     if (step.verb == "type") Type(step.words.front());
@@ -107,7 +108,11 @@ void InputScriptPlayer::Play(const InputScript::Step& step, const ScreenView& sc
         SDL_PushEvent(&event);
     }
     if (step.verb == "key") Key(step.words.front(), step.line);
-    if (step.verb == "screenshot") asked.screenshot = step.words.front();
+    if (step.verb == "screenshot") {
+        asked.screenshot = step.words.front();
+        asked.screenshotStep = "input script line " + std::to_string(step.line) + ": 'screenshot " +
+                               step.words.front() + "'";
+    }
     if (step.verb == "quit") asked.quit = true;
 }
 
@@ -128,6 +133,20 @@ void InputScriptPlayer::ClickTarget(const InputScript::Step& step, const ScreenV
         for (const auto& word : step.words) words += " " + word;
         throw std::runtime_error("input script line " + std::to_string(step.line) + ": '" + step.verb + words +
                                  "': " + why.what());
+    }
+}
+
+// A point in window pixels must lie in the window: a press beside it would reach nothing, and the run would
+// go on as if it had pressed something.
+void InputScriptPlayer::RequireInWindow(const InputScript::Step& step, const CanvasMapping& mapping) {
+    for (size_t at = 0; at + 1 < step.words.size(); at += 2) {
+        if (mapping.InWindow(Number(step, at), Number(step, at + 1))) continue;
+        std::string words;
+        for (const auto& word : step.words) words += " " + word;
+        throw std::runtime_error("input script line " + std::to_string(step.line) + ": '" + step.verb + words +
+                                 "': the point (" + step.words[at] + ", " + step.words[at + 1] +
+                                 ") is outside the " + std::to_string(static_cast<int>(mapping.WindowWidth())) +
+                                 " x " + std::to_string(static_cast<int>(mapping.WindowHeight())) + " window");
     }
 }
 
