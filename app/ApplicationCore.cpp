@@ -1,7 +1,10 @@
 #include "app/ApplicationCore.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
@@ -59,10 +62,11 @@ void ApplicationCore::Update() {
     if (InMainScene()) Singleton<SaveLoadController>::Instance().Tick(platform::Time::time());
 }
 
-// The write waits for any background write in flight and is done when this returns.
+// The write waits for any background write in flight and is done when this returns. Offline takings still
+// waiting to be collected keep their leaving time: closing the welcome-back screen declines nothing.
 void ApplicationCore::SaveOnLeaving() {
-    Player().offlinetime.SetValue(TimeZoneUtility::GetNowMilliTime());
     auto& saves = Singleton<SaveLoadController>::Instance();
+    saves.RecordLeavingTime(TimeZoneUtility::GetNowMilliTime());
     saves.SavePlayer(ESaveType::CloseType);
     saves.SyncNow();
 }
@@ -113,12 +117,48 @@ platform::Routine ApplicationCore::CoVersionCheck(std::function<void(EServerStat
     complete(JudgeVersion(answer.body, Player().version));
 }
 
+namespace {
+
+// The numbers of a version text ("0.1.0" gives 0, 1, 0, as digit runs without their leading zeros), or
+// nothing when the text is not digits separated by single dots.
+std::optional<std::vector<std::string>> VersionNumbers(const std::string& text) {
+    std::vector<std::string> numbers{""};
+    for (const char c : text) {
+        if (c == '.') numbers.emplace_back();
+        else if (c >= '0' && c <= '9') numbers.back() += c;
+        else return std::nullopt;
+    }
+    for (std::string& number : numbers) {
+        if (number.empty()) return std::nullopt;
+        number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
+    }
+    return numbers;
+}
+
+// "0.1" and "0.1.0" name the same version: missing places count as 0.
+bool SameVersion(std::vector<std::string> a, std::vector<std::string> b) {
+    const size_t places = std::max(a.size(), b.size());
+    a.resize(places, "0");
+    b.resize(places, "0");
+    return a == b;
+}
+
+}  // namespace
+
 // White space around the text is no part of the version: a file written with `echo` ends in a line break.
+// Only a version text counts: a captive portal's page or a garbled answer tells nothing about this build, so
+// it is taken like a server that could not be reached.
 EServerState ApplicationCore::JudgeVersion(const std::string& text, const std::string& version) {
     constexpr const char* kBlanks = " \t\r\n\v\f";
     const auto first = text.find_first_not_of(kBlanks);
     const std::string trimmed =
         first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
     if (trimmed == "-1") return EServerState::CheckServer;
-    return trimmed == version ? EServerState::Current : EServerState::ForceUpdate;
+    const auto published = VersionNumbers(trimmed);
+    if (!published) {
+        platform::Log::Info("The version server's answer is no version; the game goes on");
+        return EServerState::Current;
+    }
+    const auto ours = VersionNumbers(version);
+    return ours && SameVersion(*published, *ours) ? EServerState::Current : EServerState::ForceUpdate;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Behaviour.h"
 
 namespace platform {
@@ -7,11 +9,13 @@ class GameObject;
 class SpriteRenderer;
 }  // namespace platform
 
-// Shows an enclosure as locked (grey floor, a padlock) until the player owns its animal. It looks at the
+// Shows an enclosure as locked (an empty lot with a sign) until the player owns its animal, then as the
+// animal's habitat. It looks at the
 // owned items every frame, so a purchase shows at once wherever it is made.
 class EnclosureLook : public platform::Behaviour {
 public:
     int enclosureNumber = 0;
+    std::string habitat;  // the owned floor's picture
     platform::SpriteRenderer* floor = nullptr;
     platform::GameObject* lock = nullptr;
 

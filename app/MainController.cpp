@@ -8,6 +8,7 @@
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
+#include "platform/engine/GameTime.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
@@ -47,6 +48,7 @@ void MainController::Start() {
     for (UIBase* screen : gameObject().engine().FindObjectsOfType<UIBase>()) screen->Init();
     document.IsCompleteLoadedUI.SetValueAndForceNotify(true);
     ParkStats::Current().Reset();
+    document.recentEarnings.Begin(platform::Time::time());
     if (!layoutError) {
         FillPool();
         RegisterLanes();
@@ -126,9 +128,11 @@ void MainController::OpenFirstScreens() {
     if (user.name.Value().empty()) ShowScreen("inputname");
     const int64_t attended = user.attendtime.Value();
     if (attended == 0 || IsLaterUtcDay(TimeZoneUtility::GetNowMilliTime(), attended)) {
-        ShowScreen("attend");
+        ShowScreen("attend");  // which offers the offline takings after it
     } else if (user.offlinetime.Value() != 0) {
         ShowScreen("offline");
+    } else {
+        Singleton<SaveLoadController>::Instance().ReleaseLeavingTime();  // no takings to wait for
     }
 }
 

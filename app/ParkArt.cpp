@@ -1,45 +1,65 @@
 #include "app/ParkArt.h"
 
-#include <array>
-
 #include "app/EnclosureLook.h"
 #include "app/LaneLook.h"
+#include "app/ParkProps.h"
 #include "platform/engine/Engine.h"
 #include "services/AssetBundleDocument.h"
 #include "simulation/ParkLayout.h"
+#include "tables/Singleton.h"
+#include "tables/TableManager.h"
 
 namespace {
 
 using platform::Color;
 using platform::SpriteRenderer;
 
-constexpr Color kGrass{96, 172, 82, 255};
-constexpr Color kPath{226, 206, 160, 255};
+constexpr Color kPathEdge{168, 138, 92, 255};
 constexpr Color kBooth{206, 120, 86, 255};
 constexpr Color kCounter{240, 236, 226, 255};
 constexpr Color kShop{244, 214, 120, 255};
 constexpr Color kBusStop{120, 150, 210, 255};
 
+constexpr const char* kGrass = "grass";
+constexpr const char* kPath = "path";
+constexpr const char* kPlaza = "plaza";
+constexpr const char* kSign = "sign";
+constexpr const char* kPadlock = "lock";
+constexpr float kGrassTile = 40.f;
+constexpr float kPathTile = 20.f;
+constexpr float kKerb = 3.f;  // world units of kerb on each side
+
 constexpr float kCashierHeight = 9.f;
 constexpr float kBarrierHeight = 8.f;
 constexpr float kShopSignHeight = 22.f;
-constexpr float kLockHeight = 20.f;
+constexpr float kSignHeight = 18.f;
+constexpr float kSignAnimalHeight = 9.f;
+constexpr float kPadlockHeight = 6.f;
 constexpr float kSmallBusHeight = 22.f;
 constexpr float kLargeBusHeight = 30.f;
-constexpr float kTreeHeight = 24.f;
 
-// Trees along the fence, out of the visitors' way.
-constexpr std::array<platform::Vector3, 12> kTrees{{{-445, 0, 440}, {-445, 0, 300}, {-445, 0, 150},
-                                                    {-445, 0, 0},   {-445, 0, -150}, {-445, 0, -300},
-                                                    {105, 0, 440},  {105, 0, 300},   {105, 0, 150},
-                                                    {105, 0, 0},    {105, 0, -150},  {105, 0, -300}}};
+// The ground is drawn in these layers, low to high.
+constexpr int kGrassOrder = 0;
+constexpr int kEdgeOrder = 1;
+constexpr int kPathOrder = 2;
+constexpr int kFloorOrder = 3;
 
-SpriteRenderer& AddShape(platform::GameObject& object, const ParkPiece& piece, Color color, int order) {
+bool IsPlaza(const ParkPiece& piece) { return piece.name.find("Plaza") != std::string::npos; }
+
+SpriteRenderer& AddShape(platform::GameObject& object, platform::Vector3 size, Color color, int order) {
     auto& shape = object.AddComponent<SpriteRenderer>();
     shape.shape = SpriteRenderer::Shape::Ground;
     shape.color = color;
-    shape.size = piece.size;
+    shape.size = size;
     shape.sortingOrder = order;
+    return shape;
+}
+
+SpriteRenderer& AddGroundPicture(platform::GameObject& object, platform::Vector3 size, const std::string& name,
+                                 int order, float tile) {
+    auto& shape = AddShape(object, size, Color::White(), order);
+    shape.sprite = {name, static_cast<int>(EAssetBundle::item)};
+    shape.tile = tile;
     return shape;
 }
 
@@ -48,20 +68,46 @@ platform::GameObject& Child(platform::GameObject& parent, const std::string& nam
     return platform::Engine::Current().CreateGameObject(name, &parent.transform());
 }
 
+// A path is paved in tiles over a kerb a little wider than it; kerbs lie under every path, so where paths
+// meet the paving runs on.
+void DressPath(platform::GameObject& path, const ParkPiece& piece) {
+    AddGroundPicture(path, piece.size, IsPlaza(piece) ? kPlaza : kPath, kPathOrder, kPathTile);
+    const platform::Vector3 kerb{piece.size.x + 2 * kKerb, 0.f, piece.size.z + 2 * kKerb};
+    AddShape(Child(path, "edge"), kerb, kPathEdge, kEdgeOrder);
+}
+
 void DressLane(platform::GameObject& lane, const ParkPiece& piece) {
-    AddShape(lane, piece, kCounter, 2);
+    AddShape(lane, piece.size, kCounter, kFloorOrder);
     auto& cashier = Child(lane, "cashier");
     ParkArt::AddItemPicture(cashier, "cashier", kCashierHeight);
     lane.AddComponent<LaneLook>().cashier = &cashier;
     ParkArt::AddItemPicture(Child(lane, "barrier"), "barrier", kBarrierHeight);
 }
 
+std::string AnimalOf(int enclosure) {
+    const auto& zoo = Singleton<TableManager>::Instance().ZooTable;
+    const auto* record = zoo ? zoo->find(enclosure) : nullptr;
+    return record != nullptr && *record ? (*record)->name : std::string();
+}
+
+// A locked enclosure shows a sign in front of its lot: the animal to come, with a padlock.
 void DressEnclosure(platform::GameObject& enclosure, const ParkPiece& piece) {
     auto& look = enclosure.AddComponent<EnclosureLook>();
     look.enclosureNumber = std::stoi(piece.name);
-    look.floor = &AddShape(enclosure, piece, kGrass, 2);
+    const std::string animal = AnimalOf(look.enclosureNumber);
+    look.habitat = ParkArt::HabitatPicture(animal);
+    look.floor = &AddGroundPicture(enclosure, piece.size, ParkArt::kLockedLot, kFloorOrder, 0.f);
     look.lock = &Child(enclosure, "lock");
-    ParkArt::AddItemPicture(*look.lock, "lock", kLockHeight);
+    look.lock->transform().localPosition = {0.f, 0.f, -piece.size.z / 4.f};
+    ParkArt::AddItemPicture(*look.lock, kSign, kSignHeight);
+    auto& figure = Child(*look.lock, "animal");
+    figure.transform().localPosition = {0.f, kSignHeight * 0.3f, -0.5f};
+    auto& picture = figure.AddComponent<SpriteRenderer>();
+    picture.sprite = {animal, static_cast<int>(EAssetBundle::animal)};
+    picture.size = {kSignAnimalHeight, kSignAnimalHeight, kSignAnimalHeight};
+    auto& padlock = Child(*look.lock, "padlock");
+    padlock.transform().localPosition = {kSignHeight * 0.35f, kSignHeight * 0.2f, -0.8f};
+    ParkArt::AddItemPicture(padlock, kPadlock, kPadlockHeight);
     look.Update();
 }
 
@@ -72,17 +118,17 @@ void DressBus(platform::GameObject& bus) {
 
 void DressPiece(platform::GameObject& object, const ParkPiece& piece) {
     switch (piece.kind) {
-        case ParkPieceKind::Ground: AddShape(object, piece, kGrass, 0); break;
-        case ParkPieceKind::Path: AddShape(object, piece, kPath, 1); break;
+        case ParkPieceKind::Ground: AddGroundPicture(object, piece.size, kGrass, kGrassOrder, kGrassTile); break;
+        case ParkPieceKind::Path: DressPath(object, piece); break;
         case ParkPieceKind::Lane: DressLane(object, piece); break;
         case ParkPieceKind::Enclosure: DressEnclosure(object, piece); break;
-        case ParkPieceKind::Building: AddShape(object, piece, kBooth, 2); break;
+        case ParkPieceKind::Building: AddShape(object, piece.size, kBooth, kFloorOrder); break;
         case ParkPieceKind::Shop:
-            AddShape(object, piece, kShop, 2);
+            AddShape(object, piece.size, kShop, kFloorOrder);
             ParkArt::AddItemPicture(Child(object, "sign"), piece.name, kShopSignHeight);
             break;
         case ParkPieceKind::BusStop:
-            AddShape(object, piece, kBusStop, 2);
+            AddShape(object, piece.size, kBusStop, kFloorOrder);
             ParkArt::AddItemPicture(Child(object, "sign"), "busstop", kShopSignHeight);
             break;
         case ParkPieceKind::Bus: DressBus(object); break;
@@ -91,11 +137,12 @@ void DressPiece(platform::GameObject& object, const ParkPiece& piece) {
     }
 }
 
-void PlantTrees(platform::Transform& park) {
-    for (size_t i = 0; i < kTrees.size(); ++i) {
-        auto& tree = platform::Engine::Current().CreateGameObject("tree" + std::to_string(i + 1), &park);
-        tree.transform().SetPosition(kTrees[i]);
-        ParkArt::AddItemPicture(tree, i % 3 == 1 ? "flower" : "tree", i % 3 == 1 ? kTreeHeight / 2 : kTreeHeight);
+void PlaceProps(platform::Transform& park) {
+    int number = 0;
+    for (const ParkProps::Prop& prop : ParkProps::All()) {
+        auto& object = platform::Engine::Current().CreateGameObject(prop.picture + std::to_string(++number), &park);
+        object.transform().SetPosition(prop.at);
+        ParkArt::AddItemPicture(object, prop.picture, prop.height);
     }
 }
 
@@ -116,11 +163,25 @@ SpriteRenderer& AddItemPicture(platform::GameObject& object, const std::string& 
     return AddPicture(object, EAssetBundle::item, name, height);
 }
 
+std::string HabitatPicture(const std::string& animal) { return "habitat_" + animal; }
+
 void Dress(const ParkLayout& layout, platform::Transform& park) {
     for (const ParkPiece& piece : layout.pieces()) {
         if (platform::Transform* object = park.Find(piece.name)) DressPiece(object->gameObject(), piece);
     }
-    PlantTrees(park);
+    PlaceProps(park);
+}
+
+std::set<std::string> PictureNames(const ParkLayout& layout, const ZooRows& zoo) {
+    std::set<std::string> names{kGrass, kPath, kPlaza, kSign, kPadlock, kLockedLot, "cashier", "barrier", "bus"};
+    for (const ParkPiece& piece : layout.pieces()) {
+        if (piece.kind == ParkPieceKind::Shop) names.insert(piece.name);
+        if (piece.kind == ParkPieceKind::BusStop) names.insert("busstop");
+    }
+    for (const auto& [key, record] : zoo)
+        if (record) names.insert(HabitatPicture(record->name));
+    for (const ParkProps::Prop& prop : ParkProps::All()) names.insert(prop.picture);
+    return names;
 }
 
 }  // namespace ParkArt

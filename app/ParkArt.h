@@ -1,8 +1,10 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/engine/SpriteRenderer.h"
+#include "tables/ZooTable.h"
 
 namespace platform {
 class GameObject;
@@ -10,15 +12,24 @@ class Transform;
 }  // namespace platform
 class ParkLayout;
 
-// The park's looks: grass, paths, enclosure floors, buildings and the pictures standing in the park, laid on
-// the scene objects the layout made. Only the front-end draws them; a headless run carries them unseen.
+// The park's looks: grass, paths, the habitats, buildings and the pictures standing in the park, laid on the
+// scene objects the layout made. Only the front-end draws them; a headless run carries them unseen.
 namespace ParkArt {
 
 // A standing picture from the item bundle, `height` world units tall.
 platform::SpriteRenderer& AddItemPicture(platform::GameObject& object, const std::string& name, float height);
 
+// The habitat drawing of an enclosure whose animal is the zoo record named `animal`, and the empty lot of a
+// locked one.
+std::string HabitatPicture(const std::string& animal);
+inline constexpr const char* kLockedLot = "habitat_locked";
+
 // Dresses every piece of the layout under `park` (the objects BuildScene made, with the lanes' and the
 // bus's children already fitted).
 void Dress(const ParkLayout& layout, platform::Transform& park);
+
+// Every item picture Dress lays in the park of `layout` with the animals of `zoo`, habitats of locked and
+// owned enclosures alike.
+std::set<std::string> PictureNames(const ParkLayout& layout, const ZooRows& zoo);
 
 }  // namespace ParkArt

@@ -179,16 +179,15 @@ void SceneStart::UpdateCompleted(int eCompleted) {
     }
 }
 
+// A stored choice that is neither a guest's nor an account's (none, or a damaged or hand-edited setting)
+// is no choice: the player is asked, rather than the start screen waiting for ever.
 void SceneStart::StartSignIn() {
     auto& settings = platform::StoredSettings::Current();
     auto& login = Singleton<LoginManager>::Instance();
-    if (!settings.HasKey(LoginManager::kLoginSetting)) {
-        login.RequestChoice();
-        return;
-    }
-    const int stored = settings.GetInt(LoginManager::kLoginSetting);
+    const int stored = settings.HasKey(LoginManager::kLoginSetting) ? settings.GetInt(LoginManager::kLoginSetting) : 0;
     if (stored == static_cast<int>(ELoginType::Guest)) login.LocalLogin();
-    if (stored == static_cast<int>(ELoginType::Google)) login.SocialLogin(ELoginType::Google);
+    else if (stored == static_cast<int>(ELoginType::Google)) login.SocialLogin(ELoginType::Google);
+    else login.RequestChoice();
 }
 
 // The saved record is read over the starting one, the owned packages are rebuilt from it, and the sign-in

@@ -248,7 +248,9 @@ void TouchCamera::OnSimpleTap(const platform::Gesture& gesture) {
     const platform::GameObject& picked = *gesture.pickedObject;
     switch (picked.layer) {
         case kEnclosureLayer: OpenEnclosure(picked.name); break;
-        case kOpenLaneLayer: ShowScreen("lanes"); break;
+        case kOpenLaneLayer:
+        case kClosedLaneLayer:
+        case kLanePostLayer: ShowScreen("lanes"); break;
         case kBusStopLayer: ShowScreen("boat"); break;
         case kFieldShopLayer: OpenFieldShop(picked.name); break;
         default: break;

@@ -18,6 +18,9 @@ public:
     static constexpr int kEnclosureLayer = 9;
     static constexpr int kOpenLaneLayer = 10;
     static constexpr int kBusStopLayer = 11;
+    // A closed lane and a lane's booth open the lanes screen like an open lane.
+    static constexpr int kClosedLaneLayer = 13;
+    static constexpr int kLanePostLayer = 14;
     static constexpr int kFieldShopLayer = 16;
 
     platform::Camera* mainCamera = nullptr;

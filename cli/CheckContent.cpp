@@ -1,5 +1,6 @@
 #include "cli/CheckContent.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ParkArt.h"
+#include "platform/art/VectorPicture.h"
 #include "platform/audio/SoundNames.h"
 #include "platform/bundles/AssetBundleRequest.h"
 #include "platform/bundles/PictureGlyphs.h"
@@ -62,6 +65,31 @@ struct MediaReport {
     std::vector<std::string> problems;
 };
 
+// A drawing is rasterised at whatever size the park shows it; one that does not open, or draws nothing at the
+// smallest or the largest size, would leave a hole in the park.
+constexpr std::array<int, 2> kDrawingCheckHeights{4, 512};
+
+void CheckDrawing(const std::filesystem::path& folder, const std::string& bundle, const std::string& name,
+                  const std::string& file, MediaReport& report) {
+    const std::string what = bundle + ": the drawing " + (folder / file).string() + " of \"" + name + "\"";
+    if (!std::filesystem::is_regular_file(folder / file)) {
+        report.problems.push_back(what + " is missing");
+        return;
+    }
+    std::string error;
+    const auto drawing = platform::VectorPicture::Open(folder / file, &error);
+    if (!drawing) {
+        report.problems.push_back(what + " cannot be read: " + error);
+        return;
+    }
+    for (const int height : kDrawingCheckHeights) {
+        const int width = std::max(1, static_cast<int>(static_cast<float>(height) * drawing->aspect()));
+        const platform::RasterImage image = drawing->Rasterise(width, height);
+        if (std::none_of(image.pixels.begin(), image.pixels.end(), [](uint32_t pixel) { return pixel >> 24; }))
+            report.problems.push_back(what + " draws nothing at " + std::to_string(height) + " pixels tall");
+    }
+}
+
 // The window draws each asset of a bundle's manifest from its glyph; an asset without one never shows.
 void CheckBundle(const std::filesystem::path& folder, const std::string& name, MediaReport& report) {
     platform::AssetBundleRequest request(folder.string());
@@ -83,6 +111,8 @@ void CheckBundle(const std::filesystem::path& folder, const std::string& name, M
         if (!glyphs.contains(asset))
             report.problems.push_back(name + ": " + list.string() + " has no picture for \"" + asset + "\"");
     }
+    for (const auto& [asset, glyph] : glyphs)
+        if (platform::IsDrawingFile(glyph)) CheckDrawing(folder, name, asset, glyph, report);
     report.lines.push_back(name + ": " + std::to_string(assets.size()) + " pictures");
 }
 
@@ -114,6 +144,25 @@ MediaReport CheckMedia(const std::filesystem::path& contentDir) {
 // enclosure for stops it there, so the check runs the same rules. A folder without the park is checked
 // without it, like the media folders.
 constexpr const char* kParkFolder = "park";
+constexpr const char* kParkPicturesBundle = "item";
+
+// Every picture the park is dressed with must be in the item bundle's list (the list's own rows are checked
+// with the bundle).
+void CheckParkPictures(const std::filesystem::path& contentDir, const ParkLayout& layout, const ZooRows& zoo,
+                       MediaReport& report) {
+    const std::filesystem::path list = contentDir / kParkPicturesBundle / platform::kPictureGlyphsFile;
+    if (!std::filesystem::is_regular_file(list)) return;
+    std::map<std::string, std::string> glyphs;
+    try {
+        glyphs = platform::ReadPictureGlyphs(list);
+    } catch (const std::runtime_error&) {
+        return;  // told by the bundle's check
+    }
+    for (const std::string& name : ParkArt::PictureNames(layout, zoo))
+        if (!glyphs.contains(name))
+            report.problems.push_back(std::string(ParkLayout::kResourcePath) + ": the park's picture \"" + name +
+                                      "\" is not in " + list.string());
+}
 
 void CheckParkLayout(const std::filesystem::path& contentDir, const TableManager& tables, MediaReport& report) {
     if (!std::filesystem::is_directory(contentDir / kParkFolder)) return;
@@ -123,6 +172,7 @@ void CheckParkLayout(const std::filesystem::path& contentDir, const TableManager
     }
     try {
         const ParkLayout layout = ParkLayout::Load(*tables.ZooTable);
+        CheckParkPictures(contentDir, layout, *tables.ZooTable, report);
         report.lines.insert(report.lines.begin(), std::string(ParkLayout::kResourcePath) + ": " +
                                                       std::to_string(layout.pieces().size()) + " pieces");
     } catch (const ParkLayoutError& error) {

@@ -6,6 +6,7 @@
 
 #include "cli/FlagTable.h"
 #include "cli/ParseNumber.h"
+#include "platform/engine/Clock.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ std::optional<std::string> SetSeed(Options& options, const std::string& value) {
 std::optional<std::string> SetNow(Options& options, const std::string& value) {
     options.now = ParseMoment(value);
     if (!options.now) return "--now needs UTC milliseconds or a moment like 2026-12-22T09:30:00Z";
+    if (!platform::Clock::IsUsableMoment(*options.now)) return "--now needs a moment from 1970 to 9999";
     return std::nullopt;
 }
 

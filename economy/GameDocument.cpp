@@ -1,11 +1,17 @@
 #include "economy/GameDocument.h"
 
+#include <chrono>
 #include <cmath>
+#include <vector>
 #include <sstream>
 
 #include "economy/ExtensionMethods.h"
 #include "economy/PlayerNotices.h"
+#include "economy/PurchaseHints.h"
+#include "economy/TimeZoneUtility.h"
 #include "platform/audio/SoundPlayer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameTime.h"
 #include "platform/resources/TextResources.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -62,13 +68,34 @@ void GameDocument::OnUIStateChanged(EUIState state) {
     }
 }
 
+std::string GameDocument::ShortageText(EGoodsType type, double price, double balance) const {
+    const auto GetTranslateText = [](const std::string& term) { return ExtensionMethods::GetTranslateText(term); };
+    const auto Format = [](const std::string& format, const std::vector<std::string>& arguments) {
+        return ExtensionMethods::Format(format, arguments);
+    };
+    const double missing = PurchaseHints::Missing(price, balance);
+    const bool gold = type == EGoodsType::Gold;
+    std::string text = GetTranslateText("goods_shortage_msg") + "\n" +
+                       Format(GetTranslateText(gold ? "goods_missing_gold" : "goods_missing_diamond"),
+                              {ExtensionMethods::ToCurrencyString(missing)});
+    if (!gold) return text;
+    // Outside a running park (a rule checked on its own) nothing has been earned.
+    const double perMinute = platform::Engine::HasCurrent() ? recentEarnings.PerMinute(platform::Time::time()) : 0.0;
+    const auto seconds = PurchaseHints::SecondsUntilAffordable(price, balance, perMinute);
+    if (!seconds) return text + "\n" + GetTranslateText("goods_ready_never");
+    const auto wait = std::chrono::milliseconds(static_cast<int64_t>(std::ceil(*seconds)) * 1000);
+    return text + "\n" +
+           Format(GetTranslateText("goods_ready_in"),
+                  {ExtensionMethods::ToCurrencyString(perMinute), TimeZoneUtility::SpanText(wait)});
+}
+
 void GameDocument::ChangeGoods(EGoodsType type, double count, bool noti, std::function<void()> complete) {
     User& user = Singleton<DataManager>::Instance().USER;
     const double balance = type == EGoodsType::Diamond ? static_cast<double>(user.diamond.Value())
                            : type == EGoodsType::Gold  ? user.gold.Value()
                                                        : 0.0;
     if (type != EGoodsType::None && count < 0 && balance - std::abs(count) < 0) {
-        PlayerNotices::ShowMessage(ExtensionMethods::GetTranslateText("goods_shortage_msg"));
+        PlayerNotices::ShowMessage(ShortageText(type, std::abs(count), balance));
         SaveGroup(ESaveType::Goods);
         return;
     }

@@ -10,6 +10,7 @@
 
 #include "economy/EGoodsType.h"
 #include "economy/EUIState.h"
+#include "economy/RecentEarnings.h"
 #include "platform/OrderedMap.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/ReactiveCollection.h"
@@ -44,6 +45,8 @@ public:
     platform::ReactiveCollection<HumanController*> activeHumanList;
     platform::OrderedMap<int, ZooPlaneController*> zooList;
     platform::ReactiveProperty<EUIState> uiState{EUIState::None};
+    // The lanes' takings of the last minutes, by game time.
+    RecentEarnings recentEarnings;
     // Each shop entry handed to the player, announced even when it is the same entry again.
     platform::ReactiveProperty<std::shared_ptr<ShopTable::Data>> paymentitem;
 
@@ -60,7 +63,7 @@ public:
     static std::shared_ptr<ItemTable::Data> GetItemRecord(int key);
 
     // Gives (count > 0) or takes (count < 0) gold or diamonds. A payment the player cannot afford changes
-    // nothing: it shows "goods_shortage_msg" and `complete` does not run. `complete` runs before the goods
+    // nothing: it shows "goods_shortage_msg" with what is missing (ShortageText) and `complete` does not run. `complete` runs before the goods
     // are saved, which happens every time.
     void ChangeGoods(EGoodsType type, double count, bool noti = false, std::function<void()> complete = {});
     // Grants an item: a stackable one already owned is raised (an animal's level, another item's count);
@@ -72,6 +75,9 @@ public:
     void SetQuest(EQuestType type, int32_t count, EQuestDailyType dailytype = EQuestDailyType::None);
     // Counts a game event for the milestones; `itemkey` names the animal of GetAnimal.
     void SetSequence(ESequenceType type, int32_t itemkey = 0);
+    // The shortage box's text for a price of `price` against `balance`: what is missing and, for gold, when
+    // the lanes' takings of the last minutes will have paid it.
+    std::string ShortageText(EGoodsType type, double price, double balance) const;
     // Announced after every milestone count, so the milestone panel redraws its current milestone.
     platform::Subject<platform::Unit> sequenceChanged;
 
@@ -107,6 +113,8 @@ public:
     // A tenth of the income for the minutes since the player left, at most 120 (600 with the offline
     // package). Never negative: a clock set back before the leaving time gives 0.
     static double GetOfflineRewardCount();
+    // The most minutes of absence that count: 120, or 600 with the offline package.
+    static double GetOfflineCapMinutes();
     // A field shop's takings after `sec` seconds (at most two hours' worth), raised by its diamond upgrade
     // of `level`.
     static double GetShopGold(int32_t level, double sec);

@@ -54,8 +54,11 @@ double GameDocument::GetOfflineRewardCount() {
     const auto left = TimeZoneUtility::GetMilliTimeToUtc(Player().offlinetime.Value());
     // A leaving moment ahead of the clock (the clock was set back) means no time away, not a debt.
     const double minutes = std::max(0.0, static_cast<double>((Now() - left).count()) / 60'000.0);
-    const double cap = Player().paymentstate.ContainsKey(EPaymentType::offline) ? 600 : 120;
-    return GetGoldPerMinute() / 10 * std::min(minutes, cap);
+    return GetGoldPerMinute() / 10 * std::min(minutes, GetOfflineCapMinutes());
+}
+
+double GameDocument::GetOfflineCapMinutes() {
+    return Player().paymentstate.ContainsKey(EPaymentType::offline) ? 600 : 120;
 }
 
 double GameDocument::GetShopGold(int32_t level, double sec) {

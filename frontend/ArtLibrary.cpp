@@ -32,7 +32,10 @@ std::string BundleName(const platform::Sprite& sprite) {
 }  // namespace
 
 ArtLibrary::ArtLibrary(SDL_Renderer* renderer, std::filesystem::path contentDir, int atlasWidth, int atlasHeight)
-    : _renderer(renderer), _contentDir(std::move(contentDir)), _atlasWidth(atlasWidth), _atlasHeight(atlasHeight) {
+    : _renderer(renderer),
+      _contentDir(std::move(contentDir)),
+      _atlas(renderer, atlasWidth, atlasHeight),
+      _drawings(renderer) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init: ") + TTF_GetError());
     _emoji = TTF_OpenFont(kEmojiFontFile, kEmojiStrikeSize);
     if (_emoji == nullptr) platform::Log::Error(std::string("the emoji font did not open: ") + TTF_GetError());
@@ -42,23 +45,24 @@ ArtLibrary::~ArtLibrary() {
     if (_captured.texture != nullptr) SDL_DestroyTexture(_captured.texture);
     for (auto& [name, bundle] : _bundles)
         for (auto& [asset, entry] : bundle)
-            if (entry.picture.texture != nullptr && entry.picture.texture != _atlas)
+            if (entry.picture.texture != nullptr && entry.picture.texture != _atlas.texture())
                 SDL_DestroyTexture(entry.picture.texture);
-    if (_atlas != nullptr) SDL_DestroyTexture(_atlas);
     if (_emoji != nullptr) TTF_CloseFont(_emoji);
 }
 
-const ArtLibrary::Picture& ArtLibrary::Find(const platform::Sprite& sprite) {
+const ArtLibrary::Picture& ArtLibrary::Find(const platform::Sprite& sprite, PictureSize size) {
     if (sprite.empty()) return kNoPicture;
-    return Find(BundleName(sprite), sprite.name);
+    return Find(BundleName(sprite), sprite.name, size);
 }
 
-const ArtLibrary::Picture& ArtLibrary::Find(const std::string& bundleName, const std::string& name) {
+const ArtLibrary::Picture& ArtLibrary::Find(const std::string& bundleName, const std::string& name,
+                                            PictureSize size) {
     if (bundleName.empty()) return kNoPicture;
     Bundle& bundle = Load(bundleName);
     auto found = bundle.find(name);
     if (found == bundle.end()) return kNoPicture;
     Entry& entry = found->second;
+    if (platform::IsDrawingFile(entry.glyph)) return Drawing(bundleName, name, entry, size);
     if (!entry.rendered) {
         entry.picture = Render(entry.glyph);
         entry.rendered = true;
@@ -79,6 +83,21 @@ ArtLibrary::Bundle& ArtLibrary::Load(const std::string& bundleName) {
     return bundle;
 }
 
+// A drawing that cannot be read is told once and then draws nothing, like an unknown name.
+const ArtLibrary::Picture& ArtLibrary::Drawing(const std::string& bundleName, const std::string& name, Entry& entry,
+                                               PictureSize size) {
+    if (!entry.rendered) {
+        std::string error;
+        const auto file = _contentDir / bundleName / entry.glyph;
+        entry.drawing = platform::VectorPicture::Open(file, &error);
+        if (!entry.drawing) platform::Log::Error("the drawing " + file.string() + " " + error);
+        entry.rendered = true;
+    }
+    if (!entry.drawing) return kNoPicture;
+    if (size.height <= 0.f) size = PictureSize{entry.drawing->height(), 1.f};
+    return _drawings.Find(bundleName + "/" + name, *entry.drawing, size);
+}
+
 ArtLibrary::Picture ArtLibrary::Render(const std::string& glyph) {
     if (_emoji == nullptr) return {};
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(_emoji, glyph.c_str(), SDL_Color{255, 255, 255, 255});
@@ -86,50 +105,10 @@ ArtLibrary::Picture ArtLibrary::Render(const std::string& glyph) {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
     if (surface == nullptr) return {};
-    std::optional<Picture> picture = OnAtlas(*surface);
-    if (!picture) {
-        picture = Picture{SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h,
-                          SDL_Rect{0, 0, surface->w, surface->h}};
-        if (picture->texture != nullptr) SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
-    }
+    std::optional<Picture> picture = _atlas.Put(surface->pixels, surface->pitch, surface->w, surface->h);
+    if (!picture) picture = OwnTexture(_renderer, *surface);
     SDL_FreeSurface(surface);
     return *picture;
-}
-
-// The picture copied to its place on the sheet (made, clear, on the first picture); nothing when the sheet
-// has no room for it or cannot be made.
-std::optional<ArtLibrary::Picture> ArtLibrary::OnAtlas(SDL_Surface& surface) {
-    if (_atlas == nullptr && !_packer) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(_renderer, &info);
-        const int width = info.max_texture_width > 0 ? std::min(_atlasWidth, info.max_texture_width) : _atlasWidth;
-        const int height = info.max_texture_height > 0 ? std::min(_atlasHeight, info.max_texture_height) : _atlasHeight;
-        _packer.emplace(width, height);
-        _atlas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (_atlas == nullptr) {
-            platform::Log::Warning(std::string("the pictures' sheet cannot be made: ") + SDL_GetError());
-            return std::nullopt;
-        }
-        const std::vector<Uint32> clear(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
-        SDL_UpdateTexture(_atlas, nullptr, clear.data(), width * 4);
-        SDL_SetTextureBlendMode(_atlas, SDL_BLENDMODE_BLEND);
-    }
-    if (_atlas == nullptr) return std::nullopt;
-    const auto place = _packer->Place(surface.w, surface.h);
-    if (!place || SDL_UpdateTexture(_atlas, &*place, surface.pixels, surface.pitch) != 0) return std::nullopt;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(_atlas, nullptr, nullptr, &width, &height);
-    const auto w = static_cast<float>(width);
-    const auto h = static_cast<float>(height);
-    return Picture{_atlas,
-                   surface.w,
-                   surface.h,
-                   *place,
-                   static_cast<float>(place->x) / w,
-                   static_cast<float>(place->y) / h,
-                   static_cast<float>(place->x + place->w) / w,
-                   static_cast<float>(place->y + place->h) / h};
 }
 
 const ArtLibrary::Picture& ArtLibrary::Captured(const std::shared_ptr<const platform::CapturedImage>& image) {

@@ -25,27 +25,30 @@ void GroundTexture::DrawRuns(SDL_Renderer* renderer, const std::vector<SDL_Verte
     size_t first = 0;
     for (const Run& run : runs) {
         SDL_SetRenderDrawBlendMode(renderer, run.opaque ? SDL_BLENDMODE_NONE : blending);
-        SDL_RenderGeometry(renderer, nullptr, vertices.data() + first, run.vertices, nullptr, 0);
+        SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, run.vertices, nullptr, 0);
         first += static_cast<size_t>(run.vertices);
     }
     SDL_SetRenderDrawBlendMode(renderer, blending);
 }
 
 void GroundTexture::Show(const std::vector<SDL_Vertex>& vertices, const std::vector<Run>& runs, int width,
-                         int height) {
-    if (!Matches(vertices, runs, width, height) && !Build(vertices, runs, width, height)) {
+                         int height, int pictures) {
+    if (!Matches(vertices, runs, width, height, pictures) && !Build(vertices, runs, width, height)) {
         DrawRuns(_renderer, vertices, runs);
         return;
     }
+    _pictures = pictures;
     SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
 }
 
 bool GroundTexture::Matches(const std::vector<SDL_Vertex>& vertices, const std::vector<Run>& runs, int width,
-                            int height) const {
-    if (_texture == nullptr || width != _width || height != _height) return false;
+                            int height, int pictures) const {
+    if (_texture == nullptr || width != _width || height != _height || pictures != _pictures) return false;
     if (vertices.size() != _vertices.size() || runs.size() != _runs.size()) return false;
     for (size_t i = 0; i < runs.size(); ++i)
-        if (runs[i].vertices != _runs[i].vertices || runs[i].opaque != _runs[i].opaque) return false;
+        if (runs[i].vertices != _runs[i].vertices || runs[i].opaque != _runs[i].opaque ||
+            runs[i].texture != _runs[i].texture)
+            return false;
     return vertices.empty() || std::memcmp(vertices.data(), _vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
 }
 

@@ -13,11 +13,13 @@ namespace frontend {
 // drawn ground (a camera move, a zoom, a floor's colour, a shape shown, hidden, added or moved) draws it anew.
 class GroundTexture {
 public:
-    // A stretch of the vertices of one opacity: opaque runs are drawn without blending (same pixels, and the
-    // software renderer fills them directly instead of blending them pixel by pixel).
+    // A stretch of the vertices of one opacity and texture: opaque runs are drawn without blending (same
+    // pixels, and the software renderer fills them directly instead of blending them pixel by pixel); a run
+    // with a texture lays pictures (see ArtLibrary) on the ground.
     struct Run {
         int vertices;
         bool opaque;
+        SDL_Texture* texture = nullptr;
     };
 
     // The colour under the ground where no shape lies, the window's own background.
@@ -29,8 +31,10 @@ public:
     GroundTexture& operator=(const GroundTexture&) = delete;
 
     // Shows the ground of `vertices` (triangles in window pixels, in `runs`) over the outside colour across
-    // the renderer's viewport of `width` x `height`.
-    void Show(const std::vector<SDL_Vertex>& vertices, const std::vector<Run>& runs, int width, int height);
+    // the renderer's viewport of `width` x `height`. `pictures` names the state of the runs' textures: the
+    // ground is drawn anew when it changes (the pictures' sheet started afresh).
+    void Show(const std::vector<SDL_Vertex>& vertices, const std::vector<Run>& runs, int width, int height,
+              int pictures = 0);
     // How many times the texture was drawn: once, then again only when the ground on screen changed.
     int builds() const { return _builds; }
 
@@ -38,7 +42,8 @@ public:
     static void DrawRuns(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, const std::vector<Run>& runs);
 
 private:
-    bool Matches(const std::vector<SDL_Vertex>& vertices, const std::vector<Run>& runs, int width, int height) const;
+    bool Matches(const std::vector<SDL_Vertex>& vertices, const std::vector<Run>& runs, int width, int height,
+                 int pictures) const;
     bool Build(const std::vector<SDL_Vertex>& vertices, const std::vector<Run>& runs, int width, int height);
 
     SDL_Renderer* _renderer;
@@ -47,6 +52,7 @@ private:
     int _height = 0;
     std::vector<SDL_Vertex> _vertices;  // what the texture shows
     std::vector<Run> _runs;
+    int _pictures = 0;
     int _builds = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "frontend/ArtLibrary.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -11,6 +12,20 @@
 #include "ui/MinimapCamera.h"
 
 namespace frontend {
+namespace {
+
+// A few pixels of a ground picture are enough to know its mean colour.
+constexpr float kMapPicturePixels = 8.f;
+
+}  // namespace
+
+SDL_Color MinimapView::GroundColour(const platform::SpriteRenderer& shape) const {
+    const platform::Color tint = shape.color;
+    if (_art == nullptr || shape.sprite.empty()) return {tint.r, tint.g, tint.b, 255};
+    const SDL_Color mean = _art->Find(shape.sprite, PictureSize{kMapPicturePixels, 1.f}).average;
+    auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+    return {times(mean.r, tint.r), times(mean.g, tint.g), times(mean.b, tint.b), 255};
+}
 namespace {
 
 constexpr float kShareOfWindow = 0.26f;  // the minimap's side, as a share of the window's shorter side
@@ -48,7 +63,7 @@ void MinimapView::Draw(int windowWidth, int windowHeight, const platform::Camera
         const platform::Vector3 c = shape->transform().position();
         const float hx = shape->size.x / 2.f;
         const float hz = shape->size.z / 2.f;
-        const SDL_Color colour{shape->color.r, shape->color.g, shape->color.b, 255};
+        const SDL_Color colour = GroundColour(*shape);
         const std::array<SDL_FPoint, 4> corners{OnMap(onMap, inset, c + platform::Vector3{-hx, 0, -hz}),
                                                  OnMap(onMap, inset, c + platform::Vector3{hx, 0, -hz}),
                                                  OnMap(onMap, inset, c + platform::Vector3{hx, 0, hz}),

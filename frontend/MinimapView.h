@@ -11,17 +11,23 @@ class SpriteRenderer;
 
 namespace frontend {
 
+class ArtLibrary;
+
 // The minimap in a corner of the window: the park's ground seen by the minimap camera, a dot for every
 // visitor and animal, and the outline of what the main camera shows.
 class MinimapView {
 public:
-    explicit MinimapView(SDL_Renderer* renderer) : _renderer(renderer) {}
+    // `art` colours the ground's pictures by their mean colours (without it they show their tint).
+    explicit MinimapView(SDL_Renderer* renderer, ArtLibrary* art = nullptr) : _renderer(renderer), _art(art) {}
     // `main`: the park's camera; `pictures`: the park's pictures of this frame.
     void Draw(int windowWidth, int windowHeight, const platform::Camera& main,
               const std::vector<const platform::SpriteRenderer*>& pictures);
 
 private:
+    SDL_Color GroundColour(const platform::SpriteRenderer& shape) const;
+
     SDL_Renderer* _renderer;
+    ArtLibrary* _art;
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_FRect> _dots;
 };

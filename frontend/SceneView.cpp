@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "frontend/ArtLibrary.h"
+#include "frontend/FarView.h"
 #include "frontend/FrameObjects.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
@@ -49,6 +50,7 @@ bool IsWalking(const platform::GameObject& object) {
 bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawList& overlay) {
     platform::Camera* camera = platform::Camera::main();
     if (camera == nullptr) return false;
+    _art.BeginFrame();
     camera->pixelWidth = static_cast<float>(width);
     camera->pixelHeight = static_cast<float>(height);
     DrawWorld(*camera, objects, _parkGround);
@@ -69,6 +71,7 @@ void SceneView::DrawView(platform::Camera& camera, SDL_Rect area, const FrameObj
 void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground) {
     _ground.clear();
     _standing.clear();
+    _far = FarView::IsFar(camera);
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
     for (const platform::SpriteRenderer* picture : objects.pictures()) {
         if (!picture->enabled()) continue;
@@ -87,22 +90,34 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
     DrawSparkles(camera, objects);
 }
 
-// Ground shapes go to the renderer in runs of one opacity, one call a run, through the ground's texture.
+// Ground shapes go to the renderer in runs of one opacity and texture, one call a run, through the ground's
+// texture.
 void SceneView::DrawGround(const platform::Camera& camera, GroundTexture& ground) {
     _vertices.clear();
     _runs.clear();
-    size_t runStart = 0;
     for (const auto* shape : _ground) {
-        const bool opaque = shape->color.a == 255;
-        if (_runs.empty() || _runs.back().opaque != opaque) {
-            if (!_runs.empty()) _runs.back().vertices = static_cast<int>(_vertices.size() - runStart);
-            runStart = _vertices.size();
-            _runs.push_back({0, opaque});
+        if (shape->sprite.empty()) {
+            StartRun(shape->color.a == 255, nullptr);
+            AddGroundShape(camera, *shape);
+        } else {
+            AddGroundPicture(camera, *shape);
         }
-        AddGroundShape(camera, *shape);
     }
-    if (!_runs.empty()) _runs.back().vertices = static_cast<int>(_vertices.size() - runStart);
-    ground.Show(_vertices, _runs, static_cast<int>(camera.pixelWidth), static_cast<int>(camera.pixelHeight));
+    StartRun(false, nullptr);
+    if (!_runs.empty() && _runs.back().vertices == 0) _runs.pop_back();
+    ground.Show(_vertices, _runs, static_cast<int>(camera.pixelWidth), static_cast<int>(camera.pixelHeight),
+                _art.drawingsGeneration());
+}
+
+// Closes the run being gathered and opens another when the next vertices differ from it in opacity or texture.
+void SceneView::StartRun(bool opaque, SDL_Texture* texture) {
+    if (!_runs.empty()) {
+        _runs.back().vertices = static_cast<int>(_vertices.size() - _runStart);
+        if (_runs.back().opaque == opaque && _runs.back().texture == texture) return;
+        if (_runs.back().vertices == 0) _runs.pop_back();
+    }
+    _runStart = _vertices.size();
+    _runs.push_back({0, opaque, texture});
 }
 
 void SceneView::AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape) {
@@ -122,9 +137,66 @@ void SceneView::AddGroundShape(const platform::Camera& camera, const platform::S
     quad(at(-hx, top, -hz), at(hx, top, -hz), at(hx, top, hz), at(-hx, top, hz), Shade(shape.color, 1.f));
 }
 
+// A picture lying on the ground, laid in tiles lined up with the park's axes; each tile shows the picture at
+// the pixels it covers (the tilt flattens it), and a tile cut by the shape's edge shows the part inside. Far
+// out the shape is its picture's mean colour. A shape wholly off the view is not looked up at all.
+void SceneView::AddGroundPicture(const platform::Camera& camera, const platform::SpriteRenderer& shape) {
+    const Vector3 centre = shape.transform().position();
+    const float hx = shape.size.x / 2.f;
+    const float hz = shape.size.z / 2.f;
+    const float top = shape.size.y;
+    const float h = camera.pixelHeight;
+    auto at = [&](float x, float z) { return camera.WorldToScreenPoint({x, centre.y + top, z}); };
+    const Vector3 nearLeft = at(centre.x - hx, centre.z - hz);
+    const Vector3 farRight = at(centre.x + hx, centre.z + hz);
+    if (std::max(nearLeft.x, farRight.x) < 0.f || std::min(nearLeft.x, farRight.x) > camera.pixelWidth ||
+        std::max(nearLeft.y, farRight.y) < 0.f || std::min(nearLeft.y, farRight.y) > h)
+        return;
+    const float tileX = shape.tile > 0.f ? shape.tile : shape.size.x;
+    const float tileZ = shape.tile > 0.f ? shape.tile : shape.size.z;
+    const float deep = tileZ * camera.PixelsPerUnit();
+    const float shown = std::abs(at(centre.x, centre.z + tileZ).y - at(centre.x, centre.z).y);
+    const auto& image = _art.Find(shape.sprite, PictureSize{deep, deep > 0.f ? shown / deep : 1.f});
+    if (image.texture == nullptr) return;
+    const SDL_Color tint{shape.color.r, shape.color.g, shape.color.b, shape.color.a};
+    if (_far) {
+        StartRun(image.average.a == 255 && tint.a == 255, nullptr);
+        const SDL_Color plain{static_cast<Uint8>(image.average.r * tint.r / 255),
+                              static_cast<Uint8>(image.average.g * tint.g / 255),
+                              static_cast<Uint8>(image.average.b * tint.b / 255), image.average.a};
+        for (const Vector3& p : {at(centre.x - hx, centre.z - hz), at(centre.x + hx, centre.z - hz),
+                                 at(centre.x + hx, centre.z + hz), at(centre.x - hx, centre.z - hz),
+                                 at(centre.x + hx, centre.z + hz), at(centre.x - hx, centre.z + hz)})
+            _vertices.push_back(Vertex(p, plain, h));
+        return;
+    }
+    StartRun(false, image.texture);
+    const float x0 = centre.x - hx, x1 = centre.x + hx, z0 = centre.z - hz, z1 = centre.z + hz;
+    const float firstX = shape.tile > 0.f ? std::floor(x0 / tileX) * tileX : x0;
+    const float firstZ = shape.tile > 0.f ? std::floor(z0 / tileZ) * tileZ : z0;
+    for (float tz = firstZ; tz < z1; tz += tileZ) {
+        for (float tx = firstX; tx < x1; tx += tileX) {
+            const float left = std::max(tx, x0), right = std::min(tx + tileX, x1);
+            const float near = std::max(tz, z0), far = std::min(tz + tileZ, z1);
+            // The picture's top row is the tile's far edge.
+            auto corner = [&](float x, float z) {
+                SDL_Vertex vertex = Vertex(at(x, z), tint, h);
+                vertex.tex_coord = {image.u0 + (image.u1 - image.u0) * (x - tx) / tileX,
+                                    image.v0 + (image.v1 - image.v0) * (tz + tileZ - z) / tileZ};
+                return vertex;
+            };
+            const SDL_Vertex a = corner(left, near), b = corner(right, near), c = corner(right, far),
+                             d = corner(left, far);
+            for (const SDL_Vertex& v : {a, b, c, a, c, d}) _vertices.push_back(v);
+        }
+    }
+}
+
 std::optional<SceneView::Standing> SceneView::Place(const platform::Camera& camera,
                                                     const platform::SpriteRenderer& picture) {
-    const auto& image = _art.Find(picture.sprite);
+    const bool figure = _far && picture.crowd;
+    const float tall = (figure ? FarView::kFigureHeight : picture.size.y) * camera.PixelsPerUnit();
+    const auto& image = figure ? FarView::Figure(_art, tall) : _art.Find(picture.sprite, PictureSize{tall, 1.f});
     if (image.texture == nullptr || image.height == 0) return std::nullopt;
     const Vector3 position = picture.transform().position();
     Vector3 foot = position;
@@ -133,13 +205,13 @@ std::optional<SceneView::Standing> SceneView::Place(const platform::Camera& came
         foot.y += kBobHeight * static_cast<float>(std::abs(std::sin(phase)));
     }
     const Vector3 screen = camera.WorldToScreenPoint(foot);
-    const float tall = picture.size.y * camera.PixelsPerUnit();
     const float wide = tall * static_cast<float>(image.width) / static_cast<float>(image.height);
     const SDL_FRect dest{screen.x - wide / 2.f, camera.pixelHeight - screen.y - tall, wide, tall};
     if (dest.x > camera.pixelWidth || dest.y > camera.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
         return std::nullopt;
     // Depth is the picture's own place, not its hop, so a hopping visitor keeps its place in the crowd.
-    return Standing{&image, dest, picture.color, camera.WorldToScreenPoint(position).z};
+    return Standing{&image, dest, figure ? FarView::Coat(picture) : picture.color,
+                    camera.WorldToScreenPoint(position).z};
 }
 
 void SceneView::DrawStandings() {

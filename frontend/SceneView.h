@@ -22,15 +22,15 @@ namespace frontend {
 
 class FrameObjects;
 
-// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, all from the ground's
-// texture), then the standing pictures back to front, then sparkles and the minimap; progress rings go on
+// Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, pictures lying on the
+// ground in tiles, all from the ground's texture), then the standing pictures back to front, then sparkles and the minimap; progress rings go on
 // `overlay`, above the park and below the screens. Pictures off the view are dropped before anything else;
 // the rest go to the renderer as textured quads, one call for each run of pictures on one texture (the
 // pictures' atlas holds them all), each keeping its tint and see-through as its vertices' colour.
 class SceneView {
 public:
     SceneView(SDL_Renderer* renderer, ArtLibrary& art)
-        : _renderer(renderer), _art(art), _parkGround(renderer), _viewGround(renderer), _minimap(renderer) {}
+        : _renderer(renderer), _art(art), _parkGround(renderer), _viewGround(renderer), _minimap(renderer, &art) {}
 
     // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
     // start and loading scenes).
@@ -53,6 +53,8 @@ private:
     std::optional<Standing> Place(const platform::Camera& camera, const platform::SpriteRenderer& picture);
     void DrawGround(const platform::Camera& camera, GroundTexture& ground);
     void AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape);
+    void AddGroundPicture(const platform::Camera& camera, const platform::SpriteRenderer& shape);
+    void StartRun(bool opaque, SDL_Texture* texture);
     void DrawStandings();
     void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint);
     void FlushQuads();
@@ -68,6 +70,8 @@ private:
     SDL_Texture* _quadTexture = nullptr;
     std::vector<SDL_Vertex> _vertices;  // the ground's triangles, in runs of one opacity
     std::vector<GroundTexture::Run> _runs;
+    size_t _runStart = 0;
+    bool _far = false;  // this frame's view is far out (see FarView)
     GroundTexture _parkGround;  // the park camera's
     GroundTexture _viewGround;  // a close view's or a screenshot's
     MinimapView _minimap;

@@ -80,7 +80,7 @@ void WidgetPaint::Panel(const platform::Rect& rect, float alpha) {
 
 void WidgetPaint::ButtonFace(const platform::RectArea& area, const platform::Button& button, float alpha) {
     const platform::Rect r = mapping.ToWindow(area.rect);
-    const ImU32 face = button.interactable ? Faded(240, 150, 50, 255, alpha) : Faded(130, 130, 130, 255, alpha);
+    const ImU32 face = button.interactable && !button.dimmed ? Faded(240, 150, 50, 255, alpha) : Faded(130, 130, 130, 255, alpha);
     fills.RoundedFill(list, TopLeft(r), BottomRight(r), 14.f * mapping.scale, face);
 }
 

@@ -112,6 +112,12 @@ void SaveLoadController::MergeLoaded(const SavedGameMetadata& slot, const std::s
     User& user = Singleton<DataManager>::Instance().USER;
     ResetRecord(user);
     user.LoadData([] { Singleton<DataManager>::Instance().SetPaymentData(); });
+    // The copy's park was running until it was saved: its time away counts from then, not from whenever it
+    // last left, or the takings collected before that save would be offered again.
+    if (slot.savedAt > user.offlinetime.Value()) {
+        user.offlinetime.SetValue(slot.savedAt);
+        SavePlayer(ESaveType::CloseType);
+    }
     const platform::StorageResult synced = SyncNow();
     if (!synced) platform::Log::Warning("The loaded park is in memory but not yet on disk: " + synced.error);
     FinishCloud(SavedGameAnswer::Success());

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/engine/Clock.h"
 #include "player/RecordCodec.h"
 #include "player/SaveKeys.h"
 #include "player/SavedValue.h"
@@ -18,6 +19,8 @@ bool Any(const std::string&) { return true; }
 bool AnyBool(bool) { return true; }
 bool NotNegative(auto value) { return value >= 0; }
 bool AtLeastOne(int32_t level) { return level >= 1; }
+// A moment beyond the calendar (a clock run wild) would stop every timer that counts from it for good.
+bool Moment(int64_t milliseconds) { return platform::Clock::IsUsableMoment(milliseconds); }
 bool Gold(double gold) { return std::isfinite(gold) && gold >= 0 && gold <= RecordLoader::kMaxGold; }
 
 // The values of one owned item or one table record that no play can give.
@@ -44,14 +47,14 @@ void RecordLoader::Load() {
     const int32_t fastest = _user.visitorfrequencyinitvalue - 1;
     Field(_user.visitorfrequencysizelevel, SaveKeys::visitorfrequency,
           [fastest](int32_t level) { return level >= 1 && level <= fastest; });
-    Field(_user.offlinetime, SaveKeys::offlinetime, NotNegative<int64_t>);
+    Field(_user.offlinetime, SaveKeys::offlinetime, Moment);
     Field(_user.attendday, SaveKeys::attendday, [](int32_t day) { return day >= 0 && day <= 6; });
     Field(_user.attendcount, SaveKeys::attendcount, NotNegative<int32_t>);
-    Field(_user.attendtime, SaveKeys::attendtime, NotNegative<int64_t>);
+    Field(_user.attendtime, SaveKeys::attendtime, Moment);
     Field(_user.doublegoldcount, SaveKeys::doublegoldcount, NotNegative<int32_t>);
-    Field(_user.doublegoldtime, SaveKeys::doublegoldtime, NotNegative<int64_t>);
+    Field(_user.doublegoldtime, SaveKeys::doublegoldtime, Moment);
     Field(_user.doublegoldgetreward, SaveKeys::doublegoldgetreward, AnyBool);
-    Field(_user.adbillingtime, SaveKeys::adbillingtime, NotNegative<int64_t>);
+    Field(_user.adbillingtime, SaveKeys::adbillingtime, Moment);
     Field(_user.roulettecount, SaveKeys::roulettecount, NotNegative<int32_t>);
     Field(_user.roulettespin, SaveKeys::roulettespin, NotNegative<int32_t>);
     Field(_user.connectionsec, SaveKeys::connectionsec, NotNegative<int32_t>);

@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/engine/Clock.h"
 #include "platform/storage/DataPaths.h"
 #include "player/DataManager.h"
 #include "player/RecordWriter.h"
+#include "player/SaveKeys.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -41,6 +43,7 @@ void SaveLoadController::Open(const std::filesystem::path& folder) {
     _problemToTell = _file->LoadProblem();
     if (_problemToTell) platform::Log::Warning(*_problemToTell);
     _resetKeys.clear();
+    _leavingTimeHeld = false;  // the record must be loaded from the new file, which holds it again
     _changed = _urgent = false;
     _changedSince.reset();
     _storedFrom.reset();
@@ -73,6 +76,21 @@ std::optional<SaveLoadController::ResetReport> SaveLoadController::TakeResetRepo
     return report;
 }
 
+void SaveLoadController::RecordLeavingTime(int64_t now) {
+    auto& leftAt = Singleton<DataManager>::Instance().USER.offlinetime;
+    if (_leavingTimeHeld || now <= leftAt.Value()) return;
+    leftAt.SetValue(now);
+    file().Save<int64_t>(SaveKeys::offlinetime, now);
+    _changed = true;
+}
+
+void SaveLoadController::RestartLeavingTime(int64_t now) {
+    _leavingTimeHeld = false;
+    RecordLeavingTime(now);
+    SavePlayer(ESaveType::CloseType);
+    SyncNow();
+}
+
 void SaveLoadController::SyncSoon() {
     _changed = true;
     _urgent = true;
@@ -86,8 +104,10 @@ void SaveLoadController::Tick(double now) {
     if (_urgent || now - *_changedSince >= kSyncDelaySeconds) StartBackgroundSync(now);
 }
 
-// The snapshot is a copy of the contents; encoding and flushing happen on the worker.
+// The snapshot is a copy of the contents; encoding and flushing happen on the worker. Each regular write is
+// also a moment the park was still running, so it goes in as the leaving time.
 void SaveLoadController::StartBackgroundSync(double now) {
+    RecordLeavingTime(platform::Clock::NowMilliseconds());
     auto snapshot = std::make_shared<const platform::SaveFile::Snapshot>(file().TakeSnapshot());
     _changed = _urgent = false;
     _changedSince.reset();

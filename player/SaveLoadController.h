@@ -79,6 +79,19 @@ public:
         bool writing = false;
     };
     Progress WriteProgress() const;
+    // The leaving time (`offlinetime`) is where the offline takings count from. From the moment the record is
+    // loaded until the takings are collected (or the main scene finds none to offer) it is held as loaded, so
+    // the takings wait whatever happens meanwhile: a crash, a quit, a focus loss. Once released, every regular
+    // write and every leaving records the moment, so a crash never counts played time as time away. It never
+    // moves backwards: a clock set back counts no time away and pays nothing.
+    void HoldLeavingTime() { _leavingTimeHeld = true; }
+    void ReleaseLeavingTime() { _leavingTimeHeld = false; }
+    bool LeavingTimeHeld() const { return _leavingTimeHeld; }
+    // Records `now` (UTC milliseconds) as the leaving time unless it is held or later already.
+    void RecordLeavingTime(int64_t now);
+    // The takings were collected: counting starts again at `now`, and that reaches storage before this returns.
+    void RestartLeavingTime(int64_t now);
+
     // Why the latest write failed; nothing once one succeeds again.
     const std::optional<std::string>& WriteProblem() const { return _writeProblem; }
     // Told the reason each time writing starts to fail (not again for every retry while it keeps failing).
@@ -129,6 +142,7 @@ private:
     std::filesystem::path KeepBeside(const std::string& label, int64_t moment, const std::string& bytes);
 
     std::vector<std::string> _resetKeys;
+    bool _leavingTimeHeld = false;
     bool _changed = false;                // since the last snapshot
     bool _urgent = false;                 // a payment or collection among the changes
     std::optional<double> _changedSince;  // game time at which Tick first saw the change

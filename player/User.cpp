@@ -18,5 +18,6 @@ void User::LoadData(std::function<void()> complete) {
     RecordLoader loader(saves.file(), *this, Singleton<TableManager>::Instance());
     loader.Load();
     saves.NoteResetKeys(loader.ResetKeys());
+    saves.HoldLeavingTime();  // the takings counted from the loaded leaving time are still to be offered
     if (complete) complete();
 }

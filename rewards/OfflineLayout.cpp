@@ -1,6 +1,7 @@
 #include "rewards/OfflineLayout.h"
 
 #include "ui/MessageBoxUtility.h"
+#include "ui/OnClickAction.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -27,6 +28,8 @@ offlineUI& OfflineLayout::Create(platform::Engine& engine, platform::Transform* 
         ScreenParts::MakeScreen(engine, canvas, offlineUI::kName, MessageBoxUtility::kCategory, kPanel);
     auto& ui = screen.AddComponent<offlineUI>();
     auto& root = screen.transform();
+    // The dimmed background takes the taps around the panel, so nothing in the park opens under the screen.
+    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<OnClickAction>();
     ui.titleText = &AddText(engine, root, "titleText", kTitle);
     ui.titleText->fontSize = 44;
     ui.offlinegold = &AddText(engine, root, "offlinegold", kAmount);

@@ -54,6 +54,16 @@ void attendUI::BeforeShow() {
     if (adBtnText != nullptr) adBtnText->text = ExtensionMethods::GetTranslateText("attend_ad");
 }
 
+void attendUI::AfterShow() {
+    UIBase::AfterShow();
+    _backKey.Hold([this] { AttendProcess(false); });
+}
+
+void attendUI::Hide() {
+    UIBase::Hide();
+    _backKey.Release();
+}
+
 // The checks show the days taken when the park opened; they are not redrawn while the screen is up.
 void attendUI::FillCells() {
     const auto& table = Singleton<TableManager>::Instance().AttendTable;
@@ -78,10 +88,11 @@ void attendUI::AttendProcess(bool isads) {
     const int32_t day = user.attendday.Value() + 1;
     user.attendday.SetValue(day);
     platform::ScreenRegistry::Current().HideUiElement(kName, MessageBoxUtility::kCategory, false, false);
-    if (user.attendcount.Value() != 0) {
-        // A player who has never left the park has no takings waiting.
-        if (user.offlinetime.Value() != 0) Show("offline");
-    } else {
+    // A player who has never left the park has no takings waiting.
+    const bool takingsWait = user.attendcount.Value() != 0 && user.offlinetime.Value() != 0;
+    if (takingsWait) Show("offline");
+    else saves.ReleaseLeavingTime();
+    if (user.attendcount.Value() == 0) {
         for (const int key : kStartingItems)
             if (const auto item = GameDocument::GetItemRecord(key)) document.PaymentItem(*item);
         BeginTutorial();

@@ -5,6 +5,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "rewards/attendCell.h"
+#include "ui/BackKeyAction.h"
 #include "ui/UIBase.h"
 
 // The daily attendance "attend": the seven days of the cycle, the days taken checked. Taking the day (plainly
@@ -26,6 +27,9 @@ public:
 
     void Init() override;
     void BeforeShow() override;
+    // While it is shown, the back key takes the day plainly, as the screen's own button does.
+    void AfterShow() override;
+    void Hide() override;
 
     // Takes today's attendance, doubled with `isads`. Does nothing once today's is taken.
     void AttendProcess(bool isads);
@@ -35,4 +39,6 @@ public:
 private:
     void FillCells();
     static void BeginTutorial();
+
+    BackKeyAction _backKey;
 };

@@ -8,6 +8,7 @@
 #include "economy/TimeZoneUtility.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
+#include "player/SaveLoadController.h"
 #include "screens/shopdetailUI.h"
 #include "services/AdsController.h"
 #include "tables/TableManager.h"
@@ -81,7 +82,13 @@ void offlineUI::Init() {
 
 void offlineUI::AfterShow() {
     UIBase::AfterShow();
+    _backKey.Hold([this] { Collect(1.0); });
     Refresh();
+}
+
+void offlineUI::Hide() {
+    UIBase::Hide();
+    _backKey.Release();
 }
 
 void offlineUI::Refresh() {
@@ -107,11 +114,13 @@ void offlineUI::Refresh() {
     if (paymentTr != nullptr) paymentTr->SetActive(owned);
 }
 
-// The amount is counted at the moment of paying: it may have grown since the screen opened.
+// The amount is counted at the moment of paying: it may have grown since the screen opened. The counting
+// starts again now, in the same write as the gold, so a crash right after cannot offer the same time again.
 void offlineUI::Collect(double times) {
     if (_collected) return;
     _collected = true;
     const double reward = Reward();
     if (reward > 0.0) Document().ChangeGoods(EGoodsType::Gold, times * reward, true);
+    Singleton<SaveLoadController>::Instance().RestartLeavingTime(TimeZoneUtility::GetNowMilliTime());
     platform::ScreenRegistry::Current().HideUiElement(kName, MessageBoxUtility::kCategory, false, false);
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "ui/BackKeyAction.h"
 #include "ui/UIBase.h"
 
 // The offline takings "offline": how long the park was away and the gold it earned meanwhile, collected once
@@ -28,7 +29,9 @@ public:
     platform::GameObject* paymentTr = nullptr;     // shown while it is
 
     void Init() override;
+    // While it is shown, the back key collects plainly, as the screen's own Collect does.
     void AfterShow() override;
+    void Hide() override;
     void Refresh();
 
     // The gold waiting now: a tenth of the income for the minutes away, capped; nothing when the clock reads
@@ -40,4 +43,5 @@ public:
 private:
     void Collect(double times);
     bool _collected = false;  // the takings of this absence are paid once
+    BackKeyAction _backKey;
 };

@@ -1,5 +1,6 @@
 #include "screens/QuestCell.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,7 @@ void QuestCell::SetData(const Velkor::UI::ScrollView::ScrollItemData& item) {
 // goal into its quest's own name, so a reused row never keeps another quest's text.
 std::string QuestCell::TitleOf(const QuestTable::Data& record) {
     const std::string goal = std::to_string(record.needcount);
-    if (record.daily)
-        return Format("{0}\n<color=red>{1} / {2}</color>",
-                      {GetTranslateText(record.name), std::to_string(record.count), goal});
+    if (record.daily) return GetTranslateText(record.name);
     if (record.type == EQuestType::Attend) return Format(GetTranslateText("acc_attend"), {goal});
     if (record.type == EQuestType::UpgradeAnimal)
         return Format(GetTranslateText("acc_upgradeanimal"), {AnimalName(record.itemkey), goal});
@@ -61,14 +60,23 @@ void QuestCell::Redraw(const std::shared_ptr<QuestTable::Data>& record) {
             if (text != nullptr) text->text = "";
         if (slider != nullptr) slider->SetValue(0.f);
         if (checkimg != nullptr) checkimg->gameObject().SetActive(false);
+        if (getBtn != nullptr) getBtn->gameObject().SetActive(false);
         return;
     }
     if (title != nullptr) title->text = TitleOf(*record);
-    if (count != nullptr)
-        count->text = Format("<color=red>{0} / {1}</color>", {std::to_string(record->count), std::to_string(record->needcount)});
+    if (count != nullptr) count->text = ProgressText(*record);
     if (reward != nullptr) reward->text = std::to_string(record->reward);
-    if (slider != nullptr) slider->SetValue(record->GetProgress());
+    if (slider != nullptr) slider->SetValue(std::min(record->GetProgress(), 1.f));
     if (checkimg != nullptr) checkimg->gameObject().SetActive(record->type == EQuestType::Daily && record->IsGet);
+    // Collect is offered only where it pays: a finished quest not yet collected.
+    if (getBtn != nullptr) getBtn->gameObject().SetActive(record->IsComplete());
+}
+
+// The count stops at the goal: a quest done three times over reads "3 / 3", not "9 / 3".
+std::string QuestCell::ProgressText(const QuestTable::Data& record) {
+    const int32_t shown = std::clamp(record.count, 0, std::max(record.needcount, 0));
+    const char* colour = shown >= record.needcount ? "#8EE68E" : "#FF9E9E";
+    return Format("<color={0}>{1} / {2}</color>", {colour, std::to_string(shown), std::to_string(record.needcount)});
 }
 
 // The rule pays only a complete quest and marks it collected in the same step, so a second press (or one

@@ -12,8 +12,9 @@
 #include "tables/QuestTable.h"
 #include "ui/IScrollViewItem.h"
 
-// One row of the quests: the goal, the progress as count over goal and as a bar, the diamonds it pays and
-// the button that collects them; a collected daily quest shows its check mark. Its widgets are the
+// One row of the quests: the goal, the progress once as count over goal and as a bar (both stopping at the
+// goal), the diamonds it pays and, only on a finished quest not yet collected, the button that collects
+// them; a collected daily quest shows its check mark. Its widgets are the
 // children named after its fields, found at Init.
 class QuestCell : public platform::CopyableBehaviour<QuestCell>, public Velkor::UI::ScrollView::IScrollViewItem {
 public:
@@ -33,8 +34,10 @@ public:
     // Collects the shown quest's diamonds when its goal is reached and they were not collected yet.
     void Collect();
 
-    // The goal as the row writes it: a daily quest's name with its progress, an accumulated quest's goal.
+    // The goal as the row writes it: a daily quest's name, an accumulated quest's goal.
     static std::string TitleOf(const QuestTable::Data& record);
+    // "2 / 3", the count capped at the goal, green once it is reached.
+    static std::string ProgressText(const QuestTable::Data& record);
 
 private:
     void Redraw(const std::shared_ptr<QuestTable::Data>& record);

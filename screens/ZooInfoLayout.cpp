@@ -32,6 +32,7 @@ zooinfoUI& ZooInfoLayout::Create(platform::Engine& engine, platform::Transform* 
     info.levelText = &AddText(engine, panel, "levelText", kLevel);
     info.levelSlider = &MakeChild(engine, panel, "levelSlider", kSlider).AddComponent<platform::Slider>();
     info.pergold = &AddText(engine, panel, "pergold", kPerGold);
+    info.pergold->fontSize = 24;  // two lines: the income and what the next level adds
     info.rewardTitle = &AddText(engine, panel, "rewardTitle", kRewardTitle);
     info.rewardTitle->color = {250, 210, 80, 255};
     info.rewardContext = &AddText(engine, panel, "rewardContext", kRewardContext);

@@ -4,6 +4,8 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "economy/PurchaseHints.h"
+#include "screens/PriceLook.h"
 #include "simulation/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -19,6 +21,13 @@ GameDocument& Document() { return Singleton<GameDocument>::Instance(); }
 platform::Text* LabelOf(platform::Button& button) {
     platform::Transform* label = button.transform().Find("label");
     return label != nullptr ? label->gameObject().GetComponent<platform::Text>() : nullptr;
+}
+
+// The second line of an upgrade: what it adds for its price; none once it is at its maximum.
+std::string GainLine(const Purchase& purchase, double visitorsPerMinute, double price) {
+    if (!ParkPurchases::Available(purchase)) return "";
+    return "\n" + ExtensionMethods::Format(ExtensionMethods::GetTranslateText("bus_gain"),
+                                           {PriceLook::Figure(visitorsPerMinute), ExtensionMethods::ToCurrencyString(price)});
 }
 
 void TellMaximum() { MessageBoxUtility::ShowMessage_OK(ExtensionMethods::GetTranslateText("maxlevel_msg"), [] {}); }
@@ -39,9 +48,16 @@ void boatUI::Init() {
     bag.Add(sizeButton->onClick().Subscribe([this](const platform::Unit&) { _sizePress.Press([this] { OnSize(); }); }));
     bag.Add(frequencyButton->onClick().Subscribe(
         [this](const platform::Unit&) { _frequencyPress.Press([this] { OnFrequency(); }); }));
+    PriceLook::FollowGold(gameObject(), [this] { ShowPrices(); });
     if (closeBtn != nullptr)
         bag.Add(closeBtn->onClick().Subscribe(
             [](const platform::Unit&) { platform::ScreenRegistry::Current().BackButtonEvent(); }));
+}
+
+void boatUI::ShowPrices() {
+    const User& user = Player();
+    PriceLook::Show(sizeButton, GameDocument::BusArrivedSizeCost(user.visitorsizelevel.Value()));
+    PriceLook::Show(frequencyButton, GameDocument::BusFrequencyCost(user.visitorfrequencysizelevel.Value()));
 }
 
 void boatUI::AfterShow() {
@@ -56,14 +72,22 @@ void boatUI::Refresh() {
     const int32_t s = user.visitorsizelevel.Value();
     const int32_t f = user.visitorfrequencysizelevel.Value();
     const int32_t v = user.visitorfrequencyinitvalue;
+    const double sizePrice = GameDocument::BusArrivedSizeCost(s);
+    const double frequencyPrice = GameDocument::BusFrequencyCost(f);
+    // The spawner waits v - f seconds between buses.
+    const double wait = v - f;
+    const double now = PurchaseHints::BusVisitorsPerMinute(s, wait);
     sizeText->text = ExtensionMethods::Format(
-        ExtensionMethods::GetTranslateText("arrived_size"),
-        {std::to_string(GameDocument::MakeHumanNumber(s)), std::to_string(GameDocument::MakeHumanNumber(s + 1))});
-    frequencyText->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("arrived_frequency"),
-                                                   {std::to_string(v - f + 1), std::to_string(v - f)});
-    if (sizeBtnCost != nullptr) sizeBtnCost->text = ExtensionMethods::ToCurrencyString(GameDocument::BusArrivedSizeCost(s));
-    if (frequencyBtnCost != nullptr)
-        frequencyBtnCost->text = ExtensionMethods::ToCurrencyString(GameDocument::BusFrequencyCost(f));
+                         ExtensionMethods::GetTranslateText("arrived_size"),
+                         {std::to_string(GameDocument::MakeHumanNumber(s)), std::to_string(GameDocument::MakeHumanNumber(s + 1))}) +
+                     GainLine({Purchase::Kind::BusSize, 0}, PurchaseHints::BusVisitorsPerMinute(s + 1, wait) - now, sizePrice);
+    frequencyText->text =
+        ExtensionMethods::Format(ExtensionMethods::GetTranslateText("arrived_frequency"),
+                                 {std::to_string(v - f + 1), std::to_string(v - f)}) +
+        GainLine({Purchase::Kind::BusFrequency, 0}, PurchaseHints::BusVisitorsPerMinute(s, wait - 1) - now, frequencyPrice);
+    if (sizeBtnCost != nullptr) sizeBtnCost->text = ExtensionMethods::ToCurrencyString(sizePrice);
+    if (frequencyBtnCost != nullptr) frequencyBtnCost->text = ExtensionMethods::ToCurrencyString(frequencyPrice);
+    ShowPrices();
     Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::Visitor);
     sizeSlider->SetValue(static_cast<float>(s));
     frequencySlider->SetValue(static_cast<float>(f));

@@ -36,6 +36,8 @@ public:
     void Refresh();
 
 private:
+    // Dims the price buttons the gold cannot pay.
+    void ShowPrices();
     void OnSize();
     void OnFrequency();
 

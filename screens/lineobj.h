@@ -8,8 +8,9 @@
 #include "platform/widgets/Text.h"
 #include "ui/PressOnce.h"
 
-// One row of the lanes screen: a cashier lane's number, level and billing time, its cashier when open, and
-// the button that opens the lane (at level 0) or raises it one level.
+// One row of the lanes screen: a cashier lane's number, level, seconds a visitor and what the next level
+// adds, its cashier when open, and the button that opens the lane (at level 0) or raises it one level,
+// dimmed while the gold falls short.
 class lineobj : public platform::Behaviour {
 public:
     platform::Button* upgradeBtn = nullptr;  // the first button among the row's children, found at Init
@@ -23,7 +24,7 @@ public:
 
     // The lane's level in the player's record; a lane the record lacks is closed.
     static int32_t LevelOf(int32_t lane);
-    // "4.615385": the billing time as a float in the general form with up to seven significant digits.
+    // "4.62": the billing time in seconds to two decimals, trailing zeros dropped ("5").
     static std::string TimeText(float seconds);
 
 private:

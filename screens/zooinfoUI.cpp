@@ -5,6 +5,8 @@
 #include "simulation/AnimalModels.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "economy/PurchaseHints.h"
+#include "screens/PriceLook.h"
 #include "simulation/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
@@ -49,6 +51,9 @@ void zooinfoUI::Init() {
     levelSlider->SetMaxValue(10.f);
     if (platform::Transform* label = makeBtn->transform().Find("label"))
         makeBtnText = label->gameObject().GetComponent<platform::Text>();
+    PriceLook::FollowGold(gameObject(), [this] {
+        if (item.Value()) PriceLook::Show(makeBtn, item.Value()->GetUpgradeCost());
+    });
     auto& bag = gameObject().Disposables();
     bag.Add(item.SkipFirst().Subscribe([this](const auto&) { OnItem(); }));
     bag.Add(makeBtn->onClick().Subscribe([this](const platform::Unit&) { _makePress.Press([this] { OnMake(); }); }));
@@ -78,10 +83,23 @@ void zooinfoUI::OnItem() {
     if (!shown) return;
     animalImg->sprite = ExtensionMethods::GetImage(shown->name, kItemBundle);
     levelText->text = std::to_string(shown->level) + " / " + std::to_string(NextMilestone(shown->level));
-    pergold->text = ExtensionMethods::Format(
-        ExtensionMethods::GetTranslateText("zooinfo_gold_info"),
-        {ExtensionMethods::GetTranslateText(shown->name), ExtensionMethods::ToCurrencyString(shown->GetPerGold())});
     RefreshUI();
+}
+
+// The animal's income and, beside the price, what buying it (its whole income) or its next level adds.
+void zooinfoUI::ShowIncome(const ItemTable::Data& shown) {
+    const bool owned = IsOwned();
+    const double price = shown.GetUpgradeCost();
+    const double gain = owned && shown.zooTable ? PurchaseHints::AnimalGoldGain(shown.zooTable->initcost, shown.level)
+                                                : shown.GetPerGold();
+    pergold->text =
+        ExtensionMethods::Format(ExtensionMethods::GetTranslateText("zooinfo_gold_info"),
+                                 {ExtensionMethods::GetTranslateText(shown.name),
+                                  ExtensionMethods::ToCurrencyString(shown.GetPerGold())}) +
+        "\n" +
+        ExtensionMethods::Format(ExtensionMethods::GetTranslateText(owned ? "zooinfo_gain" : "zooinfo_buy_gain"),
+                                 {PriceLook::Figure(gain), ExtensionMethods::ToCurrencyString(price)});
+    PriceLook::Show(makeBtn, price);
 }
 
 void zooinfoUI::RefreshUI() {
@@ -91,6 +109,7 @@ void zooinfoUI::RefreshUI() {
     levelSlider->gameObject().SetActive(owned);
     roundviewBtn->gameObject().SetActive(owned);
     if (makeBtnText != nullptr) makeBtnText->text = ExtensionMethods::ToCurrencyString(shown->GetUpgradeCost());
+    ShowIncome(*shown);
     levelSlider->SetValue(static_cast<float>(shown->level % 10));
     rewardTitle->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("zooinfo_reward_title"),
                                                  {std::to_string(NextMilestone(shown->level))});

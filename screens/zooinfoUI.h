@@ -54,6 +54,7 @@ public:
     bool IsOwned() const;
 
 private:
+    void ShowIncome(const ItemTable::Data& shown);
     void OnItem();
     void OnMake();
     void OnRoundView();

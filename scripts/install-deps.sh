@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev libstb-dev libfreetype-dev
   fonts-noto-color-emoji fonts-nanum desktop-file-utils rclone
-  libplplot-dev plplot-driver-cairo
+  libplplot-dev plplot-driver-cairo librsvg2-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
@@ -89,7 +90,11 @@ void BillingPointController::FinishBilling() {
     served->SetEHumanState(EHumanState::Around);
     Leave(*served);
     if (home != nullptr && home != this && home->Leave(*served)) home->WalkUp();
-    Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, GameDocument::GetTicketCost());
+    GameDocument& document = Singleton<GameDocument>::Instance();
+    const double ticket = GameDocument::GetTicketCost();
+    document.ChangeGoods(EGoodsType::Gold, ticket);
+    document.recentEarnings.Record(platform::Time::time(), ticket);
+    platform::SoundPlayer::Current().PlayTicketCoin(platform::Time::time());
     ++ParkStats::Current().visitorsServed;
 }
 

@@ -61,6 +61,7 @@ void HumanController::TakeModel() {
     auto& picture = copy.AddComponent<platform::SpriteRenderer>();
     picture.sprite = {model, kModelBundle};
     picture.size = {kModelHeight, kModelHeight, kModelHeight};
+    picture.crowd = true;
     animator = nullptr;
     for (platform::Transform* child : transform().children()) {
         animator = child->gameObject().GetComponentInChildren<platform::Animator>(true);

@@ -1,8 +1,10 @@
 #include "simulation/HumanObjectPool.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "economy/GameDocument.h"
+#include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
 
@@ -20,7 +22,9 @@ HumanController* HumanObjectPool::CreateInstance() {
 void HumanObjectPool::OnBeforeRent(HumanController& instance) {
     ObjectPool::OnBeforeRent(instance);
     instance.Respawn();
-    Singleton<GameDocument>::Instance().activeHumanList.Add(&instance);
+    auto& inPark = Singleton<GameDocument>::Instance().activeHumanList;
+    inPark.Add(&instance);
+    platform::SoundPlayer::Current().SetCrowd(static_cast<std::int64_t>(inPark.Count()));
 }
 
 void HumanObjectPool::OnBeforeReturn(HumanController& instance) {
@@ -31,5 +35,7 @@ void HumanObjectPool::OnBeforeReturn(HumanController& instance) {
     instance.readybillingRoutine = {};
     instance.minController = nullptr;
     instance.linenumber = 0;
-    Singleton<GameDocument>::Instance().activeHumanList.Remove(&instance);
+    auto& inPark = Singleton<GameDocument>::Instance().activeHumanList;
+    inPark.Remove(&instance);
+    platform::SoundPlayer::Current().SetCrowd(static_cast<std::int64_t>(inPark.Count()));
 }

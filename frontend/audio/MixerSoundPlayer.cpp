@@ -4,15 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <span>
 #include <system_error>
+#include <vector>
 
 #include "platform/Log.h"
+#include "platform/audio/AmbienceMix.h"
 
 namespace frontend {
 namespace {
 
 // Enough channels that a burst of coins over a message box's buzz does not run out.
 constexpr int EffectChannels = 16;
+// The ambience's loops have the first channels, kept from the effects; the effects are grouped after them.
+constexpr int AmbienceChannels = 2;
+constexpr int EffectsGroup = 1;
 // About 23 ms at 44.1 kHz: a click is heard at once without the device starving.
 constexpr int DeviceBufferFrames = 1024;
 
@@ -29,20 +36,22 @@ std::unique_ptr<platform::SoundPlayer> MixerSoundPlayer::Create(const std::files
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::make_unique<platform::SilentSoundPlayer>();
     }
-    Mix_AllocateChannels(EffectChannels);
+    Mix_AllocateChannels(AmbienceChannels + EffectChannels);
+    Mix_ReserveChannels(AmbienceChannels);
+    Mix_GroupChannels(AmbienceChannels, AmbienceChannels + EffectChannels - 1, EffectsGroup);
     return std::unique_ptr<platform::SoundPlayer>(new MixerSoundPlayer(content, settings));
 }
 
 MixerSoundPlayer::MixerSoundPlayer(const std::filesystem::path& content, platform::StoredSettings& settings)
     : _settings(settings), _folder(content / "sound") {
     LoadSounds(_folder);
+    LoadMusic();
 }
 
 MixerSoundPlayer::~MixerSoundPlayer() {
+    StopMusic();
     Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& [name, chunk] : _effects) Mix_FreeChunk(chunk);
-    if (_music != nullptr) Mix_FreeMusic(_music);
+    for (auto& [name, chunk] : _sounds) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -54,48 +63,130 @@ void MixerSoundPlayer::LoadSounds(const std::filesystem::path& folder) {
         const auto& file = entry.path();
         if (file.extension() != ".wav") continue;
         const std::string name = file.stem().string();
-        if (name == MusicName) {
-            _music = Mix_LoadMUS(file.c_str());
-            if (_music == nullptr) ReportUnreadable(name, file);
-            continue;
-        }
         // The file is closed here rather than by the mixer: SDL_mixer leaks it when the file is no sound.
         SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
         Mix_Chunk* chunk = source != nullptr ? Mix_LoadWAV_RW(source, 0) : nullptr;
         if (source != nullptr) SDL_RWclose(source);
         if (chunk != nullptr) {
-            _effects[name] = chunk;
+            _sounds[name] = chunk;
         } else {
             ReportUnreadable(name, file);
         }
     }
 }
 
+// The pieces are loaded like any sound, so they are already in the device's format; the stream copies their
+// samples as they are, which needs the 16-bit samples the device was opened with.
+void MixerSoundPlayer::LoadMusic() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    std::vector<platform::MusicStream::Piece> pieces;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS) {
+        for (const char* name : platform::SoundNames::MusicPieces) {
+            const Mix_Chunk* chunk = Find(name);
+            if (chunk == nullptr) {
+                pieces.emplace_back();
+                continue;
+            }
+            pieces.emplace_back(reinterpret_cast<const std::int16_t*>(chunk->abuf), chunk->alen / sizeof(std::int16_t));
+        }
+    } else {
+        platform::Log::Warning("no music: the sound device does not take 16-bit samples");
+        _reported.insert(MusicName);
+    }
+    _music = std::make_unique<platform::MusicStream>(std::move(pieces), std::random_device{}());
+}
+
 void MixerSoundPlayer::Play(const std::string& name) {
-    if (name == MusicName && _music != nullptr) {
-        PlayMusic();
+    if (name == MusicName) {
+        PlayBackground();
         return;
     }
-    if (const auto found = _effects.find(name); found != _effects.end()) {
-        PlayEffect(found->second);
+    if (Mix_Chunk* chunk = Find(name)) {
+        PlayEffect(chunk);
         return;
     }
     ReportMissing(name);
 }
 
+void MixerSoundPlayer::PlayBackground() {
+    PlayMusic();
+    PlayAmbience();
+}
+
 // Asking for the music while it plays leaves it running, so it never jumps back to its first bar; only its
-// volume follows the stored setting.
+// volume follows the stored setting. Started again after a stop, it goes on with the rotation's next piece.
 void MixerSoundPlayer::PlayMusic() {
-    Mix_VolumeMusic(BusVolume(MusicBus));
-    if (Mix_PlayingMusic() != 0) return;
-    if (Mix_PlayMusic(_music, -1) != 0) {
-        platform::Log::Warning(std::string("the music did not start (") + Mix_GetError() + ")");
+    _musicVolume = BusVolume(MusicBus);
+    if (_musicPlaying) return;
+    if (_music->empty()) {
+        ReportMissing(MusicName);
+        return;
+    }
+    _musicPiece = _music->piece();
+    Mix_HookMusic(StreamMusic, this);
+    _musicPlaying = true;
+}
+
+void MixerSoundPlayer::StopMusic() {
+    if (!_musicPlaying) return;
+    // Once the hook is taken away the device's thread no longer reads the stream, so it may move on.
+    Mix_HookMusic(nullptr, nullptr);
+    _musicPlaying = false;
+    _music->NextPiece();
+}
+
+void MixerSoundPlayer::StreamMusic(void* player, Uint8* stream, int bytes) {
+    auto& self = *static_cast<MixerSoundPlayer*>(player);
+    const std::span samples(reinterpret_cast<std::int16_t*>(stream),
+                            static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+    self._music->Fill(samples, self._musicVolume.load());
+    self._musicPiece = self._music->piece();
+}
+
+std::optional<std::size_t> MixerSoundPlayer::MusicPiece() const {
+    if (!_musicPlaying) return std::nullopt;
+    return _musicPiece.load();
+}
+
+void MixerSoundPlayer::PlayAmbience() {
+    PlayAmbienceLoop(CrowdChannel, platform::SoundNames::Crowd);
+    PlayAmbienceLoop(BirdsChannel, platform::SoundNames::Birds);
+}
+
+// A loop already running keeps running, so asking for the background again does not restart it.
+void MixerSoundPlayer::PlayAmbienceLoop(int channel, const char* name) {
+    if (Mix_Playing(channel) != 0) return;
+    Mix_Chunk* chunk = Find(name);
+    if (chunk == nullptr) {
+        ReportMissing(name);
+        return;
+    }
+    ApplyAmbienceVolume();
+    if (Mix_PlayChannel(channel, chunk, -1) < 0) {
+        platform::Log::Warning(std::string("the ambience did not start (") + Mix_GetError() + ")");
+    }
+}
+
+void MixerSoundPlayer::SetCrowd(std::int64_t visitors) {
+    _crowd = visitors;
+    ApplyAmbienceVolume();
+}
+
+// Called as each visitor comes and goes: the mixer is only told when a level has moved.
+void MixerSoundPlayer::ApplyAmbienceVolume() {
+    const auto mix = platform::AmbienceMix::For(_crowd);
+    const float effects = static_cast<float>(BusVolume(EffectsBus));
+    for (const auto& [channel, level] : {std::pair{CrowdChannel, mix.crowd}, std::pair{BirdsChannel, mix.birds}}) {
+        const int volume = static_cast<int>(std::lround(effects * level));
+        if (Mix_Volume(channel, -1) != volume) Mix_Volume(channel, volume);
     }
 }
 
 // The channel's volume is set before the sound starts on it, so no part of it is heard at an old volume.
 void MixerSoundPlayer::PlayEffect(Mix_Chunk* chunk) {
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = Mix_GroupAvailable(EffectsGroup);
     // Every channel busy: this sound is dropped rather than cutting one off that has already begun.
     if (channel < 0) return;
     Mix_Volume(channel, BusVolume(EffectsBus));
@@ -107,17 +198,20 @@ void MixerSoundPlayer::PlayEffect(Mix_Chunk* chunk) {
 void MixerSoundPlayer::StopBus(const std::string& bus) {
     // Nothing plays on any other bus, so there is nothing else to stop.
     if (bus == MusicBus) {
-        Mix_HaltMusic();
+        StopMusic();
     } else if (bus == EffectsBus) {
-        Mix_HaltChannel(-1);
+        Mix_HaltChannel(-1);  // the effects and the ambience: every channel is the effects bus's
     }
 }
 
 void MixerSoundPlayer::ApplyBusVolume(const std::string& bus) {
     if (bus == MusicBus) {
-        Mix_VolumeMusic(BusVolume(MusicBus));
+        _musicVolume = BusVolume(MusicBus);
     } else if (bus == EffectsBus) {
-        Mix_Volume(-1, BusVolume(EffectsBus));  // every channel: effects are all that play on channels
+        for (int channel = AmbienceChannels; channel < Mix_AllocateChannels(-1); ++channel) {
+            Mix_Volume(channel, BusVolume(EffectsBus));
+        }
+        ApplyAmbienceVolume();
     }
 }
 
@@ -126,6 +220,11 @@ int MixerSoundPlayer::BusVolume(const std::string& bus) const {
     // A hand-edited settings file may hold anything; what is not a number counts as never set.
     if (std::isnan(volume)) volume = 1.f;
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+Mix_Chunk* MixerSoundPlayer::Find(const std::string& name) const {
+    const auto found = _sounds.find(name);
+    return found != _sounds.end() ? found->second : nullptr;
 }
 
 void MixerSoundPlayer::ReportMissing(const std::string& name) {

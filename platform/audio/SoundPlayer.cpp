@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/audio/SoundNames.h"
 #include "platform/services/ServiceSlot.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -18,6 +19,10 @@ void SoundPlayer::SetBusVolume(const std::string& bus, float volume) {
     const StorageResult stored = StoredSettings::Current().SetFloat(bus, kept);
     if (!stored) Log::Warning("The volume of " + bus + " is used but not kept: " + stored.error);
     ApplyBusVolume(bus);
+}
+
+void SoundPlayer::PlayTicketCoin(double now) {
+    if (_coins.Ring(now)) Play(SoundNames::Coin);
 }
 
 SoundPlayer& SoundPlayer::Current() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+
+#include "platform/audio/CoinThrottle.h"
 
 namespace platform {
 
@@ -12,6 +15,11 @@ public:
     virtual ~SoundPlayer() = default;
     virtual void Play(const std::string& name) = 0;
     virtual void StopBus(const std::string& bus) = 0;
+    // How many visitors the park holds now, for the ambience's murmur.
+    virtual void SetCrowd(std::int64_t visitors) = 0;
+
+    // A ticket paid at `now` (game seconds): the soft coin, as often as the throttle lets it ring.
+    void PlayTicketCoin(double now);
 
     // The stored volume of `bus` ("background", "fx"), 0 to 1, or `fallback` when none is stored yet.
     float GetBusVolume(const std::string& bus, float fallback = 1.f) const;
@@ -24,6 +32,9 @@ public:
 protected:
     // A player that sounds changes the bus's volume now; the silent one has nothing to change.
     virtual void ApplyBusVolume(const std::string&) {}
+
+private:
+    CoinThrottle _coins;
 };
 
 // Remembers what it was asked to play, so a headless run or a test can tell.
@@ -31,8 +42,10 @@ class SilentSoundPlayer : public SoundPlayer {
 public:
     void Play(const std::string& name) override { lastPlayed = name; }
     void StopBus(const std::string& bus) override { lastStopped = bus; }
+    void SetCrowd(std::int64_t visitors) override { crowd = visitors; }
     std::string lastPlayed;
     std::string lastStopped;
+    std::int64_t crowd = 0;
 };
 
 }  // namespace platform

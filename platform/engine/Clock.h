@@ -9,6 +9,13 @@ namespace platform {
 // moment; once pinned it moves only when told to (Advance), so a headless run can carry it along game time.
 class Clock {
 public:
+    // The moments the game's dates can hold, 1970-01-01 to the end of 9999 (UTC milliseconds); outside them
+    // calendar arithmetic and time spans overflow.
+    static constexpr int64_t kLatestMilliseconds = 253402300799999;
+    static constexpr bool IsUsableMoment(int64_t utcMilliseconds) {
+        return utcMilliseconds >= 0 && utcMilliseconds <= kLatestMilliseconds;
+    }
+
     static int64_t NowMilliseconds();
 
     static void Pin(int64_t utcMilliseconds);

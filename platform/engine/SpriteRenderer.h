@@ -21,6 +21,11 @@ public:
     Vector3 size{10.f, 10.f, 10.f};
     // Ground shapes are drawn in this order first (low to high), so a path lies on the grass.
     int sortingOrder = 0;
+    // A ground picture repeats every `tile` units along x and z, tiles lined up across shapes (0: the picture
+    // is laid once over the whole shape).
+    float tile = 0.f;
+    // One of a crowd of alike pictures (a visitor): seen from far off it is drawn as a small figure.
+    bool crowd = false;
 };
 
 }  // namespace platform

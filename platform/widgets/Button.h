@@ -10,10 +10,13 @@ namespace platform {
 class Button : public CopyableBehaviour<Button> {
 public:
     bool interactable = true;
+    // Drawn as switched off while it still takes presses: a price the player cannot pay yet, whose press
+    // explains why.
+    bool dimmed = false;
 
     Button() = default;
     // A copy takes the button's settings, not its listeners.
-    Button(const Button& other) : CopyableBehaviour<Button>(other), interactable(other.interactable) {}
+    Button(const Button& other) : CopyableBehaviour<Button>(other), interactable(other.interactable), dimmed(other.dimmed) {}
 
     const Subject<Unit>& onClick() const { return _onClick; }
 

@@ -112,6 +112,25 @@ TEST_F(StartupFixture, WithoutAStoredChoiceTheFlagsStopAtAllowLoginUntilThePlaye
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
 }
 
+// A stored choice that is no sign-in kind (damaged or hand-edited) is no choice made: the player is asked.
+TEST_F(StartupFixture, AStoredChoiceOtherThanGuestOrAccountAsksForTheChoice) {
+    for (const int stored : {0, 2, 4, -1, 99}) {
+        SCOPED_TRACE(stored);
+        choicesRequested = 0;
+        Singleton<GameDocument>::Instance().PrevScene.clear();
+        Singleton<GameDocument>::Instance().CurrentScene.clear();
+        platform::StoredSettings::Current().SetInt("login", stored);
+        Boot();
+        EXPECT_EQ(choicesRequested, 1);
+        EXPECT_EQ(Start()->_eCompleted, ToInt(ESceneStart::allowlogin));
+        Singleton<LoginManager>::Instance().LocalLogin();
+        EXPECT_EQ(Start()->_eCompleted, ToInt(ESceneStart::All));
+        EXPECT_EQ(platform::StoredSettings::Current().GetInt("login"), 3) << "the answer is stored";
+        engine.Run(1.0);
+        EXPECT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");
+    }
+}
+
 TEST_F(StartupFixture, AStoredAccountSignInReachesTheMainScene) {
     platform::StoredSettings::Current().SetInt("login", 1);
     UseAccounts(platform::LocalAccountService::Outcome::Normal);

@@ -61,6 +61,11 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {{"--size", "10x600"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "800x600x2"}, "--size needs WIDTHxHEIGHT"},
         {{"--frames", "0"}, "--frames needs a whole number of frames >= 1"},
+        {{"--now", "-1"}, "--now needs a moment from 1970 to 9999"},
+        {{"--now", "9223372036854775807"}, "--now needs a moment from 1970 to 9999"},
+        {{"--now", "253402300800000"}, "--now needs a moment from 1970 to 9999"},
+        {{"--now", "0001-01-01T00:00:00Z"}, "--now needs a moment from 1970 to 9999"},
+        {{"--now", "1969-12-31T23:59:59Z"}, "--now needs a moment from 1970 to 9999"},
         {{"--screenshot-frame", "soon"}, "--screenshot-frame needs a whole number"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
     };
@@ -77,6 +82,10 @@ TEST(Options, MomentsReadAsMillisecondsOrUtcText) {
     EXPECT_EQ(ParseMoment("2024-02-29T23:59:59Z"), 1709251199000);
     EXPECT_EQ(ParseMoment("2024-02-29T23:59:59"), std::nullopt);
     EXPECT_EQ(ParseMoment("2024-02-29T23:59:59Zjunk"), std::nullopt);
+    for (const char* edge : {"0", "1970-01-01T00:00:00Z", "9999-12-31T23:59:59Z", "253402300799999"}) {
+        SCOPED_TRACE(edge);
+        EXPECT_TRUE(std::holds_alternative<Options>(ParseOptions({"--now", edge}))) << "the calendar's ends are taken";
+    }
 }
 
 TEST(Options, HelpListsEveryFlagOnALineOfItsOwn) {

@@ -113,6 +113,32 @@ TEST(Program, AHeadlessRunWithoutASignInChoiceSaysWhatIsMissing) {
     EXPECT_NE(outcome.err.find("--login guest"), std::string::npos);
 }
 
+// A stored sign-in choice that is no kind of sign-in counts as none: --login guest answers it.
+TEST(Program, AHeadlessRunOverAStoredChoiceThatIsNoSignInAnswersAsAGuest) {
+    for (const char* stored : {"int:0", "int:2", "int:-1", "int:99", "float:1.5"}) {
+        SCOPED_TRACE(stored);
+        testsupport::TempDir scratch;
+        testsupport::TempDir data;
+        data.Write("settings.txt", std::string("tuskara-settings 1\nlogin=") + stored + "\n");
+        auto outcome = RunProgram("--headless --login guest --seconds 5 --data-dir '" + data.path().string() + "'", scratch);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+        EXPECT_NE(outcome.out.find("\"scene\":\"SceneMain\""), std::string::npos) << outcome.out;
+    }
+}
+
+TEST(Program, AMomentOutsideTheCalendarIsRefusedBeforeAnythingRuns) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir data;
+    for (const char* now : {"9223372036854775807", "-1", "0001-01-01T00:00:00Z"}) {
+        SCOPED_TRACE(now);
+        auto outcome = RunProgram(std::string("--headless --login guest --now ") + now + " --data-dir '" +
+                                      data.path().string() + "'", scratch);
+        EXPECT_EQ(outcome.exitCode, 2);
+        EXPECT_NE(outcome.err.find("--now needs a moment from 1970 to 9999"), std::string::npos) << outcome.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "myfile.es3"));
+}
+
 }  // namespace
 
 namespace {

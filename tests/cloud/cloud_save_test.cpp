@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/savefile/SaveFile.h"
 #include "platform/storage/AtomicFile.h"
 #include "tests/cloud/CloudWorld.h"
 #include "tests/cloud/RcloneWebDav.h"
@@ -54,6 +55,7 @@ protected:
 
 TEST_P(CloudSaveTest, SaveThenLoadLeavesTheKeysAndTheRecordAsTheyWere) {
     PlayFarIntoTheGame();
+    Player().offlinetime.SetValue(kMoment);  // a running park's leaving time is its latest write
     SaveEverything();
     const auto record = Describe();
     const std::string bytes = File().GetBytes();
@@ -97,10 +99,35 @@ TEST_P(CloudSaveTest, AGroupWrittenAfterALoadKeepsTheLoadedValues) {
 
     Controller().SavePlayer(ESaveType::CloseType);
     EXPECT_EQ(File().Load<int32_t>("attendday"), 6);
-    EXPECT_EQ(File().Load<int64_t>("offlinetime"), kMoment - 1000);
+    EXPECT_EQ(File().Load<int64_t>("offlinetime"), kMoment) << "the copy's park ran until it was saved";
     const auto stored = platform::AtomicFile::ReadAll(SavePath());
     ASSERT_TRUE(stored.ok()) << "the loaded park is written to storage at once";
     EXPECT_NE(stored.bytes.find("\"attendday\""), std::string::npos);
+}
+
+// A copy's park was running until the moment it was saved, so its time away counts from then: the takings a
+// park collected before saving are not offered again where the copy is loaded. A leaving time later than the
+// save (a clock that ran ahead) is kept, since it never moves backwards.
+TEST_P(CloudSaveTest, ALoadedCopyCountsItsTimeAwayFromTheMomentItWasSaved) {
+    struct Case {
+        const char* what;
+        int64_t copyLeftAt;
+        int64_t loadedLeftAt;
+    };
+    for (const Case& c : {Case{"takings collected an hour before the save", kMoment - 3'600'000, kMoment},
+                          Case{"a park that never left", 0, kMoment},
+                          Case{"a leaving time after the save", kMoment + 5'000, kMoment + 5'000}}) {
+        SCOPED_TRACE(c.what);
+        Player().offlinetime.SetValue(c.copyLeftAt);
+        Controller().SavePlayer(ESaveType::CloseType);
+        ASSERT_EQ(Save(), true);
+        platform::Clock::Pin(kMoment + 5 * 60'000);  // loaded five minutes later
+        ASSERT_EQ(Load(), true);
+        EXPECT_EQ(Player().offlinetime.Value(), c.loadedLeftAt);
+        EXPECT_EQ(platform::SaveFile(SavePath()).Load<int64_t>("offlinetime"), c.loadedLeftAt) << "and on disk";
+        EXPECT_TRUE(Controller().LeavingTimeHeld()) << "the rebuilt park offers its takings first";
+        platform::Clock::Pin(kMoment);
+    }
 }
 
 // Two data folders save to one remote: the newer save (by the real UTC moment) wins, and the other copy is

@@ -233,7 +233,8 @@ TEST_F(MainScenePictures, EveryPictureTheParkAndTheHudShowIsInItsLoadedBundle) {
             << "\"" << name << "\" is not in the " << kBundles[static_cast<size_t>(bundle)] << " bundle";
     }
     // The walk reached the park's dressing, the visitors' template and the HUD.
-    for (const char* expected : {"cashier", "lock", "tree", "cafe", "angry", "gold_icon", "sale_diamond_1"})
+    for (const char* expected :
+         {"cashier", "lock", "parktree", "grass", "habitat_locked", "cafe", "angry", "gold_icon", "sale_diamond_1"})
         EXPECT_TRUE(seen.contains(expected)) << expected;
 }
 
@@ -306,8 +307,8 @@ bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// A glyph the font lacks would draw as a box, which is a missing picture too. Every picture finds its own
-// place on the atlas, inside it and on no other.
+// A glyph the font lacks would draw as a box, which is a missing picture too. Every emoji picture finds its
+// own place on the atlas, inside it and on no other (the drawings have their own sheet, tested below).
 TEST_F(ArtRendering, EveryPictureOfEveryBundleDrawsFromTheEmojiFont) {
     ArtLibrary art(renderer, kShipped);
     std::vector<std::pair<std::string, SDL_Rect>> onAtlas;
@@ -316,6 +317,7 @@ TEST_F(ArtRendering, EveryPictureOfEveryBundleDrawsFromTheEmojiFont) {
     for (const std::string& bundle : kBundles) {
         for (const auto& [name, glyph] :
              platform::ReadPictureGlyphs(kShipped / bundle / platform::kPictureGlyphsFile)) {
+            if (platform::IsDrawingFile(glyph)) continue;
             SCOPED_TRACE(bundle + "/" + name);
             for (const uint32_t point : CodePoints(glyph))
                 EXPECT_NE(TTF_GlyphIsProvided32(font, point), 0)

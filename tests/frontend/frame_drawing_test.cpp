@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/EnclosureLook.h"
 #include "app/SceneLoading.h"
 #include "app/SceneStartUI.h"
 #include "frontend/ArtLibrary.h"
@@ -20,7 +19,8 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Picture.h"
-#include "player/DataManager.h"
+#include "services/AssetBundleDocument.h"
+#include "tables/Singleton.h"
 
 namespace {
 
@@ -157,23 +157,15 @@ TEST_F(GroundDrawingTest, RunsOfOpaqueAndSeeThroughShapesKeepTheirOrderAndBlendi
 }
 
 // The ground is drawn into a texture once and shown from it while nothing on it changes; every change that
-// alters the drawn ground, a purchase recolouring an enclosure's floor first, must show in the very next frame.
+// alters the drawn ground, a floor recoloured first, must show in the very next frame.
 TEST_F(GroundDrawingTest, GroundTextureIsRedrawnExactlyWhenTheDrawnGroundChanges) {
     using Rgb = std::array<int, 3>;
     constexpr Rgb kGrass{0, 200, 0};
-    constexpr Rgb kOwned{150, 205, 110};  // an owned enclosure's floor
+    constexpr Rgb kOwned{150, 205, 110};
     constexpr Rgb kOutside{40, 70, 45};
     constexpr int centre = kSize / 2;
     AddFlat(kSize, {0, 200, 0, 255}, 0);
     SpriteRenderer& floor = AddFlat(20.f, {150, 150, 140, 255}, 1);
-    auto& look = floor.gameObject().AddComponent<EnclosureLook>();
-    look.enclosureNumber = 7;
-    look.floor = &floor;
-    auto bought = std::make_shared<ItemTable::Data>();
-    bought->type = EItemType::Zoo;
-    bought->tablekey = 7;
-    bought->instanceid = "ground-texture-test";
-    auto& owned = Singleton<DataManager>::Instance().USER.useritems;
 
     EXPECT_EQ(At(Draw(), centre, centre), (Rgb{150, 150, 140}));
     EXPECT_EQ(view->groundBuilds(), 1);
@@ -186,12 +178,7 @@ TEST_F(GroundDrawingTest, GroundTextureIsRedrawnExactlyWhenTheDrawnGroundChanges
     };
     const std::vector<Step> steps{
         {"nothing", [] {}, centre, centre, {150, 150, 140}, false},
-        {"the enclosure is bought",
-         [&] {
-             owned.insert_or_assign(bought->instanceid, bought);
-             look.Update();
-         },
-         centre, centre, kOwned, true},
+        {"the floor is recoloured", [&] { floor.color = {150, 205, 110, 255}; }, centre, centre, kOwned, true},
         {"the floor is hidden", [&] { floor.SetEnabled(false); }, centre, centre, kGrass, true},
         {"the floor is shown and moved",
          [&] {
@@ -212,7 +199,38 @@ TEST_F(GroundDrawingTest, GroundTextureIsRedrawnExactlyWhenTheDrawnGroundChanges
         EXPECT_EQ(At(Draw(), step.x, step.y), step.expected);
         EXPECT_EQ(view->groundBuilds(), before + (step.redrawn ? 1 : 0));
     }
-    owned.erase(bought->instanceid);
+}
+
+// A ground picture is laid in tiles lined up with the park's axes, the same pixels in every tile; far out it
+// is one plain colour, its mean.
+TEST_F(GroundDrawingTest, AGroundPictureIsLaidInTilesAndFarOutIsItsMeanColour) {
+    auto& bundles = Singleton<AssetBundleDocument>::Instance().bundles;
+    const auto previous = bundles;
+    bundles = {std::make_shared<platform::AssetBundle>(),
+               std::make_shared<platform::AssetBundle>(platform::AssetBundle{"item", {"path"}})};
+    auto* eye = camera->GetComponent<platform::Camera>();
+    eye->orthographicSize = kSize / 8.f;  // 4 pixels a unit: near
+    SpriteRenderer& paving = AddFlat(kSize / 4.f, Color::White(), 0);
+    paving.sprite = {"path", 1};
+    paving.tile = 4.f;  // 16 pixels a tile
+    const auto near = Draw();
+    int same = 0;
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x + 16 < kSize; ++x) {
+            if (At(near, x, y) == At(near, x + 16, y)) ++same;
+            if (At(near, x, y) != At(near, 0, 0)) ++differing;
+        }
+    EXPECT_GT(same, kSize * (kSize - 16) * 9 / 10) << "a tile repeats every 16 pixels";
+    EXPECT_GT(differing, kSize * 4) << "the paving's joints show";
+
+    eye->orthographicSize = kSize / 2.f;  // 1 pixel a unit: far
+    const auto far = Draw();
+    const int from = kSize / 2 - 7;  // inside the shape's 16 pixels, clear of its edges
+    for (int y = from; y < from + 14; ++y)
+        for (int x = from; x < from + 14; ++x) EXPECT_EQ(At(far, x, y), At(far, from, from)) << x << "," << y;
+    EXPECT_NE(At(far, from, from), (std::array<int, 3>{40, 70, 45})) << "the mean colour, not the outside";
+    bundles = previous;
 }
 
 TEST(ArtLibraryTest, RendersAPictureOnceWhenFirstAskedAndNothingForUnknownNames) {

@@ -2,6 +2,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +19,7 @@
 
 #include "frontend/audio/MixerSoundPlayer.h"
 #include "localization/LoggedWarnings.h"
+#include "platform/audio/AmbienceMix.h"
 #include "platform/audio/SoundNames.h"
 #include "platform/storage/StoredSettings.h"
 #include "support/TempDir.h"
@@ -26,12 +30,21 @@ using frontend::MixerSoundPlayer;
 
 const std::filesystem::path ShippedContent = TUSKARA_SOURCE_CONTENT_DIR;
 
+// The effects' channels that play; the ambience has the channels before them.
 std::vector<int> PlayingChannels() {
     std::vector<int> playing;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+    for (int channel = MixerSoundPlayer::BirdsChannel + 1; channel < Mix_AllocateChannels(-1); ++channel) {
         if (Mix_Playing(channel) != 0) playing.push_back(channel);
     }
     return playing;
+}
+
+bool AmbiencePlays() {
+    return Mix_Playing(MixerSoundPlayer::CrowdChannel) != 0 && Mix_Playing(MixerSoundPlayer::BirdsChannel) != 0;
+}
+
+MixerSoundPlayer& Mixer(const std::unique_ptr<platform::SoundPlayer>& player) {
+    return dynamic_cast<MixerSoundPlayer&>(*player);
 }
 
 // Pauses the open sound device: the mixer no longer advances, so no sound runs out while a test looks at it.
@@ -66,17 +79,19 @@ protected:
 TEST_F(MixerSoundPlayerTest, PlaysEveryNamedSoundOnItsBus) {
     auto player = Open();
     ASSERT_NE(dynamic_cast<MixerSoundPlayer*>(player.get()), nullptr);
-    for (const std::string sound : platform::SoundNames::All) {
+    for (const std::string sound : platform::SoundNames::Effects) {
         SCOPED_TRACE(sound);
         const auto before = PlayingChannels().size();
         player->Play(sound);
-        if (sound == MixerSoundPlayer::MusicName) {
-            EXPECT_EQ(Mix_PlayingMusic(), 1);
-            EXPECT_EQ(PlayingChannels().size(), before);
-        } else {
-            EXPECT_EQ(PlayingChannels().size(), before + 1);
-        }
+        EXPECT_EQ(PlayingChannels().size(), before + 1);
     }
+    // The background: the music from its first piece, and the ambience on its own channels.
+    const auto before = PlayingChannels().size();
+    player->Play(MixerSoundPlayer::MusicName);
+    EXPECT_TRUE(Mixer(player).MusicPlaying());
+    EXPECT_EQ(Mixer(player).MusicPiece(), 0u);
+    EXPECT_TRUE(AmbiencePlays());
+    EXPECT_EQ(PlayingChannels().size(), before);
     EXPECT_TRUE(warnings.Lines().empty()) << warnings.Lines().front();
 }
 
@@ -85,16 +100,18 @@ TEST_F(MixerSoundPlayerTest, StoppingABusStopsOnlyWhatPlaysOnIt) {
     player->Play("Background");
     player->Play("roulette");
     player->Play("Error");
-    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    ASSERT_TRUE(Mixer(player).MusicPlaying());
     ASSERT_FALSE(PlayingChannels().empty());
 
     player->StopBus("fx");
     EXPECT_TRUE(PlayingChannels().empty());
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_FALSE(AmbiencePlays()) << "the ambience is on the effects bus";
+    EXPECT_TRUE(Mixer(player).MusicPlaying());
 
     player->Play("roulette");
     player->StopBus("background");
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(Mixer(player).MusicPlaying());
+    EXPECT_EQ(Mixer(player).MusicPiece(), std::nullopt);
     EXPECT_EQ(PlayingChannels().size(), 1u);
 
     // The game only ever names these two buses; any other name stops nothing.
@@ -102,15 +119,48 @@ TEST_F(MixerSoundPlayerTest, StoppingABusStopsOnlyWhatPlaysOnIt) {
     EXPECT_EQ(PlayingChannels().size(), 1u);
 }
 
-// Asking for the music again while it plays keeps it going and takes up the volume stored since.
-TEST_F(MixerSoundPlayerTest, TheMusicAskedForAgainTakesUpTheNewVolume) {
+// Asking for the music again while it plays keeps it going and takes up the volume stored since; asked for
+// after a stop, it goes on with the next piece rather than the one it stopped in.
+TEST_F(MixerSoundPlayerTest, TheMusicAskedForAgainKeepsItsPieceAndTakesUpTheNewVolume) {
     auto player = Open();
+    auto& mixer = Mixer(player);
     player->Play("Background");
-    ASSERT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    ASSERT_EQ(mixer.MusicVolume(), MIX_MAX_VOLUME);
     settings.SetFloat("background", 0.25f);
     player->Play("Background");
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    EXPECT_TRUE(mixer.MusicPlaying());
+    EXPECT_EQ(mixer.MusicPiece(), 0u);
+    EXPECT_EQ(mixer.MusicVolume(), 32);
+
+    player->StopBus("background");
+    player->Play("Background");
+    EXPECT_EQ(mixer.MusicPiece(), 1u);
+}
+
+// What the device's thread has mixed so far: the loudest sample heard.
+std::atomic<int> loudestMixed{0};
+
+void HearMix(void*, Uint8* stream, int bytes) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+    for (int i = 0; i < bytes / 2; ++i) {
+        const int level = std::abs(static_cast<int>(samples[i]));
+        if (level > loudestMixed) loudestMixed = level;
+    }
+}
+
+// The pieces reach the device through the music hook: with the effects silenced, what the device mixes is
+// the music alone, and it is not silence.
+TEST_F(MixerSoundPlayerTest, TheMusicIsStreamedToTheDevice) {
+    settings.SetFloat("fx", 0.f);
+    auto player = Create();
+    ASSERT_NE(dynamic_cast<MixerSoundPlayer*>(player.get()), nullptr);
+    loudestMixed = 0;
+    Mix_SetPostMix(HearMix, nullptr);
+    player->Play("Background");
+    // The dummy device mixes in real time; this only waits for it, and a loaded machine merely waits longer.
+    for (int wait = 0; wait < 600 && loudestMixed < 100; ++wait) SDL_Delay(50);
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_GE(loudestMixed.load(), 100);
 }
 
 TEST_F(MixerSoundPlayerTest, AnUnknownNameIsLoggedOnceAndPlaysNothing) {
@@ -118,7 +168,7 @@ TEST_F(MixerSoundPlayerTest, AnUnknownNameIsLoggedOnceAndPlaysNothing) {
     player->Play("Fanfare");
     player->Play("Fanfare");
     EXPECT_TRUE(PlayingChannels().empty());
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(Mixer(player).MusicPlaying());
     ASSERT_EQ(warnings.Lines().size(), 1u);
     EXPECT_NE(warnings.Lines()[0].find("Fanfare.wav"), std::string::npos) << warnings.Lines()[0];
 }
@@ -154,10 +204,29 @@ TEST_F(MixerSoundPlayerTest, EachBusPlaysAtItsStoredVolume) {
         const auto playing = PlayingChannels();
         ASSERT_EQ(playing.size(), 1u);
         EXPECT_EQ(Mix_Volume(playing[0], -1), volumeCase.expected);
-        EXPECT_EQ(Mix_VolumeMusic(-1), volumeCase.expected);
+        EXPECT_EQ(Mixer(player).MusicVolume(), volumeCase.expected);
+        // No visitors yet: the birds alone, at the effects' volume.
+        EXPECT_EQ(Mix_Volume(MixerSoundPlayer::BirdsChannel, -1), volumeCase.expected);
+        EXPECT_EQ(Mix_Volume(MixerSoundPlayer::CrowdChannel, -1), 0);
         player->StopBus("fx");
         player->StopBus("background");
     }
+}
+
+// The murmur follows the visitor count at once, scaled by the effects' volume as it stands.
+TEST_F(MixerSoundPlayerTest, TheCrowdsMurmurFollowsTheVisitorsAndTheEffectsVolume) {
+    auto player = Open();
+    player->Play("Background");
+    player->SetCrowd(platform::AmbienceMix::FullCrowd);
+    EXPECT_EQ(Mix_Volume(MixerSoundPlayer::CrowdChannel, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(Mix_Volume(MixerSoundPlayer::BirdsChannel, -1), MIX_MAX_VOLUME / 2);
+    settings.SetFloat("fx", 0.5f);
+    player->SetCrowd(platform::AmbienceMix::FullCrowd);
+    EXPECT_EQ(Mix_Volume(MixerSoundPlayer::CrowdChannel, -1), 64);
+    EXPECT_EQ(Mix_Volume(MixerSoundPlayer::BirdsChannel, -1), 32);
+    player->SetCrowd(0);
+    EXPECT_EQ(Mix_Volume(MixerSoundPlayer::CrowdChannel, -1), 0);
+    EXPECT_EQ(Mix_Volume(MixerSoundPlayer::BirdsChannel, -1), 64);
 }
 
 // A changed volume is heard from the next sound on; what already plays keeps its volume.
@@ -204,6 +273,7 @@ TEST_F(MixerSoundPlayerTest, AMissingOrUnreadableSoundIsLoggedOnce) {
         {"no sound folder", {}, "Buy", "Buy.wav was not found"},
         {"unreadable effect", {"sound/Buy.wav"}, "Buy", "could not be read"},
         {"unreadable music", {"sound/Background.wav"}, "Background", "could not be read"},
+        {"no ambience", {}, "Background", "ambience_birds.wav was not found"},
         {"another file type", {"sound/Buy.ogg"}, "Buy", "Buy.wav was not found"},
     };
     for (const auto& brokenCase : cases) {
@@ -213,11 +283,18 @@ TEST_F(MixerSoundPlayerTest, AMissingOrUnreadableSoundIsLoggedOnce) {
         LoggedWarnings caseWarnings;
         auto player = Open(content.path());
         player->Play(brokenCase.played);
+        const auto lines = caseWarnings.Lines();
         player->Play(brokenCase.played);
         EXPECT_TRUE(PlayingChannels().empty());
-        EXPECT_EQ(Mix_PlayingMusic(), 0);
-        ASSERT_EQ(caseWarnings.Lines().size(), 1u);
-        EXPECT_NE(caseWarnings.Lines()[0].find(brokenCase.logged), std::string::npos) << caseWarnings.Lines()[0];
+        EXPECT_FALSE(AmbiencePlays());
+        EXPECT_FALSE(Mixer(player).MusicPlaying());
+        EXPECT_EQ(caseWarnings.Lines(), lines) << "told again";
+        const bool told = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(brokenCase.logged) != std::string::npos;
+        });
+        EXPECT_TRUE(told) << (lines.empty() ? "nothing logged" : lines.front());
+        // One line for each sound that is not there: the music, the two loops of the ambience, or the effect.
+        EXPECT_EQ(lines.size(), brokenCase.played == "Background" ? 3u : 1u);
     }
 }
 

@@ -95,9 +95,11 @@ TEST(PurchaseKill, EachPaidPurchaseIsInTheSaveFileWhenTheGameIsKilledRightAfterI
         {"animal", "click-object 1\nwait-screen zooinfo\nwait-frames 10\nclick-button zooinfo makeBtn\n",
          AnimalBought},
     };
+    // After the first kill the park has a leaving time (its last regular write), so it welcomes the player back.
+    const std::string collect = "wait-screen offline\nclick-button offline closeBtn\n";
     for (size_t k = 0; k < std::size(purchases); ++k) {
         SCOPED_TRACE(purchases[k].name);
-        ASSERT_NO_FATAL_FAILURE(BuyAndKill(scratch.path(), data, purchases[k].steps));
+        ASSERT_NO_FATAL_FAILURE(BuyAndKill(scratch.path(), data, (k > 0 ? collect : "") + purchases[k].steps));
         platform::SaveFile record(data / "myfile.es3");
         ASSERT_FALSE(record.LoadProblem()) << *record.LoadProblem();
         EXPECT_LT(record.Load<double>("gold").value_or(500.0), 500.0) << "the price was paid";

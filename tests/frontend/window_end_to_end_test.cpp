@@ -37,13 +37,15 @@ bool Near(const unsigned char* pixel, int r, int g, int b) {
     return std::abs(pixel[0] - r) < 12 && std::abs(pixel[1] - g) < 12 && std::abs(pixel[2] - b) < 12;
 }
 
-// The share of pixels in the park's grass or path colours.
+// The share of pixels in the park's grass or path colours (the main colours of their drawings).
 double ParkShare(const Image& image) {
     int park = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const unsigned char* p = image.At(x, y);
-            if (Near(p, 96, 172, 82) || Near(p, 226, 206, 160)) ++park;
+            if (Near(p, 98, 173, 82) || Near(p, 107, 184, 90) || Near(p, 90, 164, 75) || Near(p, 217, 192, 142) ||
+                Near(p, 228, 205, 156) || Near(p, 226, 212, 182) || Near(p, 216, 200, 168))
+                ++park;
         }
     return static_cast<double>(park) / (static_cast<double>(image.width) * image.height);
 }

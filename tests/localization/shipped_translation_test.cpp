@@ -18,6 +18,10 @@ using platform::Localization;
 const std::map<std::string, int> kCodeTerms{
     // message boxes and toasts
     {"goods_shortage_msg", 0},
+    {"goods_missing_gold", 1},
+    {"goods_missing_diamond", 1},
+    {"goods_ready_in", 2},
+    {"goods_ready_never", 0},
     {"Exit_Msg", 0},
     {"checkserver_msg", 0},
     {"msg_update", 0},
@@ -58,7 +62,11 @@ const std::map<std::string, int> kCodeTerms{
     {"boat_size_title", 0},
     {"boat_frequency_title", 0},
     {"lanes_title", 0},
-    {"lane_info", 3},
+    {"lane_info", 4},
+    {"lane_gain", 1},
+    {"bus_gain", 2},
+    {"zooinfo_gain", 2},
+    {"zooinfo_buy_gain", 2},
     {"cafe_hire_text", 0},
     {"cafe_noads_text", 0},
     {"souvenir_hire_text", 0},

@@ -28,6 +28,7 @@ class RecordingSoundPlayer : public platform::SoundPlayer {
 public:
     void Play(const std::string& name) override { played.push_back(name); }
     void StopBus(const std::string& bus) override { stopped.push_back(bus); }
+    void SetCrowd(std::int64_t) override {}
     std::vector<std::string> played;
     std::vector<std::string> stopped;
 };

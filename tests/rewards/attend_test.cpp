@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/ScreenRegistry.h"
 #include "rewards/FirstSessionWorld.h"
 #include "tables/TableManager.h"
 
@@ -188,6 +189,42 @@ TEST(Attendance, TheDailyResetSurvivesARestartOnTheSameDay) {
     EXPECT_EQ(user.connectionsec.Value(), 0);
     EXPECT_EQ(Singleton<TableManager>::Instance().QuestTable->at(1)->count, 0);
     EXPECT_FALSE(attendUI::IsDue()) << "the next start today offers no attendance";
+}
+
+}  // namespace
+
+namespace {
+
+void PressEsc() { platform::ScreenRegistry::Current().BackKeyPressed(); }
+
+// Esc on the screens that open outside the history closes them the way their own button does, instead of
+// asking to leave the game; a box over them closes first.
+TEST(Attendance, EscTakesTheDayPlainlyAndThenCollectsTheTakingsPlainly) {
+    FirstSessionWorld w;
+    Prepare(w, {2, 2, kNow - kDay});
+    w.Start();
+    int leaveAsked = 0;  // the back handler asks whether to leave the game
+    const auto handler = platform::ScreenRegistry::Current().AddBackButtonHandler([&] { ++leaveAsked; });
+    FirstSessionWorld::Show(attendUI::kName);
+    w.Frames(1);
+    ASSERT_TRUE(w.IsShown(attendUI::kName));
+    PressEsc();
+    EXPECT_EQ(w.Player().attendday.Value(), 3) << "the day is taken, not doubled";
+    w.Frames(30);  // the takings open with their animation
+    ASSERT_TRUE(w.IsShown(offlineUI::kName));
+
+    w.offline->diamondBtn->Click();  // no diamonds: the shortage box opens over the takings
+    ASSERT_TRUE(w.IsShown("MessageBox_OK"));
+    PressEsc();
+    w.Frames(1);
+    EXPECT_FALSE(w.IsShown("MessageBox_OK"));
+    EXPECT_TRUE(w.IsShown(offlineUI::kName)) << "the box closed, the takings wait";
+    PressEsc();
+    EXPECT_DOUBLE_EQ(w.Player().gold.Value(), 500 + 300) << "an hour away at 5 gold a minute, once";
+    EXPECT_FALSE(w.IsShown(offlineUI::kName));
+    EXPECT_EQ(leaveAsked, 0) << "no Esc so far went to the leave question";
+    PressEsc();
+    EXPECT_EQ(leaveAsked, 1) << "with nothing open Esc goes to the leave question again";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "economy/ExtensionMethods.h"
+#include "platform/savefile/SaveFile.h"
+#include "player/SaveLoadController.h"
 #include "rewards/FirstSessionWorld.h"
 
 namespace {
@@ -50,6 +52,32 @@ TEST(OfflineTakings, TheScreenTellsTheWholeTimeAwayAndPaysTheCappedAmountOnce) {
         w.offline->closeBtn->Click();
         EXPECT_DOUBLE_EQ(w.Player().gold.Value(), 500 + c.paid);
         EXPECT_FALSE(w.IsShown(offlineUI::kName));
+    }
+}
+
+// Collecting starts the count again and reaches storage with the gold before the press returns, so a crash
+// a moment later cannot offer the same hours again; a clock set back keeps the later leaving time.
+TEST(OfflineTakings, CollectingRestartsTheCountAndIsOnDiskAtOnce) {
+    struct Case {
+        const char* what;
+        int64_t leftAt;
+        int64_t leftAtAfter;
+        double gold;
+    };
+    for (const Case& c : {Case{"six hours away", kNow - 6 * kHour, kNow, 1'100},
+                          Case{"a clock set back", kNow + 2 * kHour, kNow + 2 * kHour, 500}}) {
+        SCOPED_TRACE(c.what);
+        FirstSessionWorld w;
+        w.Player().offlinetime.SetValue(c.leftAt);
+        auto& saves = Singleton<SaveLoadController>::Instance();
+        saves.HoldLeavingTime();  // as loading the record does
+        w.Start();
+        FirstSessionWorld::Show(offlineUI::kName);
+        w.offline->closeBtn->Click();
+        EXPECT_FALSE(saves.LeavingTimeHeld());
+        const platform::SaveFile stored(saves.file().Path());
+        EXPECT_EQ(stored.Load<int64_t>("offlinetime"), c.leftAtAfter);
+        EXPECT_EQ(stored.Load<double>("gold").value_or(500.0), c.gold) << "a new park holds 500 without a write";
     }
 }
 

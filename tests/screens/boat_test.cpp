@@ -40,10 +40,14 @@ TEST(Boat, EachLevelShowsItsEffectAndPrices) {
         const char* frequencyPrice;
     };
     const Case cases[] = {
-        {1, 1, "Visitors per bus: 1 -> 5", "A bus every 46 s -> 45 s", "50", "40"},
-        {2, 2, "Visitors per bus: 5 -> 9", "A bus every 45 s -> 44 s", "10,050", "3,620"},
-        {12, 10, "Visitors per bus: 45 -> 49", "A bus every 37 s -> 36 s", "5.6 A", "126.4 A"},
-        {13, 45, "Visitors per bus: 49 -> 53", "A bus every 2 s -> 1 s", "6.7 A", "2.2 C"},
+        // What an upgrade adds: with a bus every 45 s, 1 visitor a bus is 1.33 a minute and 5 are 6.67.
+        {1, 1, "Visitors per bus: 1 -> 5\n+5.3 visitors/min for 50 gold",
+         "A bus every 46 s -> 45 s\n+0.03 visitors/min for 40 gold", "50", "40"},
+        {2, 2, "Visitors per bus: 5 -> 9\n+5.5 visitors/min for 10,050 gold",
+         "A bus every 45 s -> 44 s\n+0.16 visitors/min for 3,620 gold", "10,050", "3,620"},
+        {12, 10, "Visitors per bus: 45 -> 49\n+6.7 visitors/min for 5.6 A gold",
+         "A bus every 37 s -> 36 s\n+2.1 visitors/min for 126.4 A gold", "5.6 A", "126.4 A"},
+        {13, 45, "Visitors per bus: 49 -> 53", "A bus every 2 s -> 1 s", "6.7 A", "2.2 C"},  // both at the top
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + "/" + std::to_string(c.frequency));
@@ -71,13 +75,13 @@ TEST(Boat, ASizeUpgradeCountsForTheMilestonesAndAFrequencyUpgradeDoesNot) {
     world.Press(*boat.sizeButton);
     EXPECT_DOUBLE_EQ(ParkScreensWorld::Player().gold.Value(), 450.0);
     EXPECT_EQ(ParkScreensWorld::Player().visitorsizelevel.Value(), 2);
-    EXPECT_EQ(boat.sizeText->text, "Visitors per bus: 5 -> 9");
+    EXPECT_EQ(boat.sizeText->text, "Visitors per bus: 5 -> 9\n+5.3 visitors/min for 10,050 gold");
     EXPECT_EQ(BusMilestones(), 1);
     EXPECT_EQ(SavedSizeLevel(), 2);
     world.Press(*boat.frequencyButton);
     EXPECT_DOUBLE_EQ(ParkScreensWorld::Player().gold.Value(), 410.0);
     EXPECT_EQ(ParkScreensWorld::Player().visitorfrequencysizelevel.Value(), 2);
-    EXPECT_EQ(boat.frequencyText->text, "A bus every 45 s -> 44 s");
+    EXPECT_EQ(boat.frequencyText->text, "A bus every 45 s -> 44 s\n+0.16 visitors/min for 3,620 gold");
     EXPECT_EQ(BusMilestones(), 1);
     world.Press(*boat.closeBtn);
     EXPECT_FALSE(ParkScreensWorld::IsShown(boatUI::kName));

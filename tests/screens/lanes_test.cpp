@@ -12,6 +12,7 @@
 #include "app/MainController.h"
 #include "simulation/HumanController.h"
 #include "tables/TableManager.h"
+#include "ui/MessageBox_OK.h"
 
 namespace {
 
@@ -51,10 +52,10 @@ TEST(Lanes, ANewPlayerSeesLaneOneOpenAndTheOpeningPricesOfTheOthers) {
         const char* price;
         bool cashier;
     } rows[] = {
-        {"Cashier 1\nLevel 1\nTime : 5", "51", true},
-        {"Cashier 2\nLevel 0\nTime : 5", "150,000", false},
-        {"Cashier 3\nLevel 0\nTime : 5", "1.5 A", false},
-        {"Cashier 4\nLevel 0\nTime : 5", "15 A", false},
+        {"Cashier 1 · Level 1\n5 s a visitor\nNext level: +0 visitors/min", "51", true},
+        {"Cashier 2 · Level 0\n5 s a visitor\nNext level: +12 visitors/min", "150,000", false},
+        {"Cashier 3 · Level 0\n5 s a visitor\nNext level: +12 visitors/min", "1.5 A", false},
+        {"Cashier 4 · Level 0\n5 s a visitor\nNext level: +12 visitors/min", "15 A", false},
     };
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -67,8 +68,9 @@ TEST(Lanes, ANewPlayerSeesLaneOneOpenAndTheOpeningPricesOfTheOthers) {
     EXPECT_EQ(world.tutorial->steps, std::vector<std::string>{"step04"});
 }
 
-TEST(Lanes, TheTimeIsTheLanesBillingTimeInShortestFloatForm) {
-    const std::pair<float, const char*> cases[] = {{5.f, "5"}, {60.f / 13.f, "4.615385"}, {60.f / 14.f, "4.285714"}};
+TEST(Lanes, TheTimeIsTheLanesBillingTimeInSecondsToTwoDecimals) {
+    const std::pair<float, const char*> cases[] = {
+        {5.f, "5"}, {60.f / 13.f, "4.62"}, {60.f / 14.f, "4.29"}, {4.5f, "4.5"}, {60.f / 17.f, "3.53"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(lineobj::TimeText(seconds), text);
     ParkScreensWorld world;
     world.Start();
@@ -76,7 +78,8 @@ TEST(Lanes, TheTimeIsTheLanesBillingTimeInShortestFloatForm) {
     lanesUI& lanes = OpenLanes(world);
     world.engine.Run(0.5);
     EXPECT_EQ(lanes.landObjs[0]->mainText->text,
-              "Cashier 1\nLevel 30\nTime : " + lineobj::TimeText(GameDocument::GetBillingTime(1)));
+              "Cashier 1 · Level 30\n" + lineobj::TimeText(GameDocument::GetBillingTime(1)) +
+                  " s a visitor\nNext level: +0 visitors/min");
 }
 
 TEST(Lanes, RaisingLaneOneRedrawsItsRowCountsAndSaves) {
@@ -87,7 +90,8 @@ TEST(Lanes, RaisingLaneOneRedrawsItsRowCountsAndSaves) {
     world.Press(*lanes.landObjs[0]->upgradeBtn);
     EXPECT_DOUBLE_EQ(ParkScreensWorld::Player().gold.Value(), 449.0);
     EXPECT_EQ(LaneLevel(1), 2);
-    EXPECT_EQ(lanes.landObjs[0]->mainText->text, "Cashier 1\nLevel 2\nTime : 5");
+    EXPECT_EQ(lanes.landObjs[0]->mainText->text, "Cashier 1 · Level 2\n5 s a visitor\nNext level: +0 visitors/min")
+        << "levels 0 to 3 all serve 12 visitors a minute: the row says what the next level adds";
     EXPECT_EQ(CostOf(*lanes.landObjs[0]), "150") << "17 x 2.71^2.18, rounded up";
     EXPECT_EQ(BillingMilestones(), 1);
     EXPECT_EQ(BillingQuestCounts(), (std::vector<int32_t>(6, 1))) << "every lane quest counts the raise";
@@ -136,11 +140,11 @@ TEST(Lanes, ASavedLaneMapWithALaneMissingOrExtraFillsTheParksRows) {
     };
     const Case cases[] = {
         {"lane 3 missing", {{1, 1}, {2, 0}, {4, 2}},
-         {"Cashier 1\nLevel 1", "Cashier 2\nLevel 0", "Cashier 3\nLevel 0", "Cashier 4\nLevel 2"}},
+         {"Cashier 1 · Level 1", "Cashier 2 · Level 0", "Cashier 3 · Level 0", "Cashier 4 · Level 2"}},
         {"a fifth lane", {{1, 3}, {2, 0}, {3, 0}, {4, 0}, {5, 7}},
-         {"Cashier 1\nLevel 3", "Cashier 2\nLevel 0", "Cashier 3\nLevel 0", "Cashier 4\nLevel 0"}},
+         {"Cashier 1 · Level 3", "Cashier 2 · Level 0", "Cashier 3 · Level 0", "Cashier 4 · Level 0"}},
         {"lanes out of order", {{4, 1}, {1, 1}, {3, 0}, {2, 0}},
-         {"Cashier 1\nLevel 1", "Cashier 2\nLevel 0", "Cashier 3\nLevel 0", "Cashier 4\nLevel 1"}},
+         {"Cashier 1 · Level 1", "Cashier 2 · Level 0", "Cashier 3 · Level 0", "Cashier 4 · Level 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,14 +171,20 @@ TEST(Lanes, GoldThatDoesNotCoverTheLaneChangesNothingButTheShortageMessage) {
     world.Start();
     lanesUI& lanes = OpenLanes(world);
     world.engine.Run(0.5);
+    EXPECT_FALSE(lanes.landObjs[0]->upgradeBtn->dimmed) << "51 of 500 gold";
+    EXPECT_TRUE(lanes.landObjs[1]->upgradeBtn->dimmed) << "150,000 of 500 gold";
     world.Press(*lanes.landObjs[1]->upgradeBtn);
-    EXPECT_TRUE(ParkScreensWorld::IsShown("MessageBox_OK"));
+    EXPECT_TRUE(ParkScreensWorld::IsShown("MessageBox_OK")) << "a dimmed price still tells why";
+    const std::string told = world.screen<MessageBox_OK>()._mainText->text;
+    EXPECT_NE(told.find("149,500 gold missing."), std::string::npos) << told;
     EXPECT_DOUBLE_EQ(ParkScreensWorld::Player().gold.Value(), 500.0);
     EXPECT_EQ(LaneLevel(2), 0);
     EXPECT_FALSE(ParkScreensWorld::Document().billingPointList[1]->IsOpen());
     EXPECT_EQ(BillingQuestCounts(), (std::vector<int32_t>(6, 0)));
     EXPECT_EQ(BillingMilestones(), 0);
     EXPECT_EQ(world.tutorial->steps, std::vector<std::string>{"step04"});
+    ParkScreensWorld::Player().gold.SetValue(150'000.0);
+    EXPECT_FALSE(lanes.landObjs[1]->upgradeBtn->dimmed) << "the look follows the gold while the screen is open";
 }
 
 TEST(Lanes, TwoPressesInOneFramePayOnce) {

@@ -123,7 +123,8 @@ TEST(QuestScreen, TheTabsListTheDailyQuestsAndTheNextStepOfEachKindWithTheirGoal
     world.Open("quest");
     EXPECT_EQ(ListedQuests(world), (std::vector<int>{101, 102}));
     EXPECT_EQ(Quest(102)->count, 300) << "the play time is read when the screen opens";
-    EXPECT_EQ(QuestRow(world, 102).title->text, "daily_connecttime\n<color=red>300 / 600</color>");
+    EXPECT_EQ(QuestRow(world, 102).title->text, "daily_connecttime") << "the progress shows once, in its own line";
+    EXPECT_EQ(QuestRow(world, 102).count->text, "<color=#FF9E9E>300 / 600</color>");
     EXPECT_FLOAT_EQ(QuestRow(world, 102).slider->value(), 0.5f);
 
     Quest(201)->IsGet = true;
@@ -139,7 +140,7 @@ TEST(QuestScreen, TheTabsListTheDailyQuestsAndTheNextStepOfEachKindWithTheirGoal
         EXPECT_EQ(QuestRow(world, c.key).title->text, c.title) << "every row names its own goal";
     }
     EXPECT_FLOAT_EQ(QuestRow(world, 501).slider->value(), 1.f) << "a goal of 0 is a full bar";
-    EXPECT_EQ(QuestRow(world, 401).count->text, "<color=red>0 / 5</color>");
+    EXPECT_EQ(QuestRow(world, 401).count->text, "<color=#FF9E9E>0 / 5</color>");
 
     const auto rowsBefore = ShopWorld::ViewOf(*world.quest).shownRows();
     world.quest->tabs[1]->Click();  // the tab that is already on
@@ -149,19 +150,24 @@ TEST(QuestScreen, TheTabsListTheDailyQuestsAndTheNextStepOfEachKindWithTheirGoal
 TEST(QuestScreen, AFinishedQuestPaysOnceAndADailyOneShowsItsCheckMark) {
     ShopWorld world(shoptest::StandardShop(), Quests());
     Quest(101)->count = 2;
-    Quest(401)->count = 5;
+    Quest(401)->count = 9;
     world.Open("quest");
     QuestCell& ads = QuestRow(world, 101);
     EXPECT_FALSE(ads.checkimg->gameObject().activeSelf());
+    EXPECT_TRUE(ads.getBtn->gameObject().activeSelf()) << "a finished quest offers Collect";
+    EXPECT_FALSE(QuestRow(world, 102).getBtn->gameObject().activeSelf()) << "an unfinished one does not";
     ads.getBtn->Click();
     ads.getBtn->Click();
     EXPECT_EQ(ShopWorld::Player().diamond.Value(), 10);
     EXPECT_TRUE(Quest(101)->IsGet);
     EXPECT_TRUE(ads.checkimg->gameObject().activeSelf());
+    EXPECT_FALSE(ads.getBtn->gameObject().activeSelf()) << "nor one already collected";
     QuestRow(world, 102).getBtn->Click();
     EXPECT_EQ(ShopWorld::Player().diamond.Value(), 10) << "an unfinished quest pays nothing";
 
     world.quest->tabs[1]->Click();
+    EXPECT_EQ(QuestRow(world, 401).count->text, "<color=#8EE68E>5 / 5</color>") << "the count stops at the goal";
+    EXPECT_FLOAT_EQ(QuestRow(world, 401).slider->value(), 1.f);
     QuestRow(world, 401).getBtn->Click();
     world.Back();  // the press in the frame the screen closes counts once
     QuestRow(world, 401).getBtn->Click();

@@ -35,7 +35,7 @@ TEST(ZooInfo, ANewPlayerBuysTheFirstAnimalWhichIsRevealedInTheAroundView) {
     EXPECT_EQ(ParkScreensWorld::TextOf(*info.makeBtn), "300") << "the horse's price at level 1";
     EXPECT_FALSE(info.levelSlider->gameObject().activeSelf()) << "no progress bar for an animal not owned";
     EXPECT_FALSE(info.roundviewBtn->gameObject().activeSelf());
-    EXPECT_EQ(info.pergold->text, "Horse: 303 gold/min");
+    EXPECT_EQ(info.pergold->text, "Horse: 303 gold/min\nBuying it: +303 gold/min for 300 gold");
     EXPECT_EQ(info.animalImg->sprite, (platform::Sprite{"horse", 1})) << "the item bundle's picture of the animal";
 
     world.Press(*info.makeBtn);
@@ -61,6 +61,8 @@ TEST(ZooInfo, ANewPlayerBuysTheFirstAnimalWhichIsRevealedInTheAroundView) {
     EXPECT_TRUE(ParkScreensWorld::IsShown("main"));
     EXPECT_TRUE(info.roundviewBtn->gameObject().activeSelf());
     EXPECT_EQ(ParkScreensWorld::TextOf(*info.makeBtn), "300") << "the first level-up costs the base price again";
+    EXPECT_EQ(info.pergold->text, "Horse: 303 gold/min\nNext level: +9 gold/min for 300 gold")
+        << "300 x (1 + 2² / 100) = 312 at level 2";
     world.Press(*info.closeBtn);
     EXPECT_FALSE(ParkScreensWorld::IsShown(zooinfoUI::kName));
     // The screen hides for the reveal before the purchase is reported, and reports step10 then too; it was

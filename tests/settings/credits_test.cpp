@@ -19,7 +19,7 @@ const std::map<std::string, std::string> kShipped{
     {"libimgui-dev", "Dear ImGui"},          {"libstb-dev", "stb"},
     {"libfreetype-dev", "FreeType"},         {"fonts-noto-color-emoji", "Noto Color Emoji"},
     {"fonts-nanum", "NanumGothic"},          {"libplplot-dev", "PLplot"},
-    {"plplot-driver-cairo", "Cairo"},
+    {"plplot-driver-cairo", "Cairo"},     {"librsvg2-dev", "librsvg"},
 };
 const std::set<std::string> kBuildAndTestOnly{
     "g++",   "cmake",           "ninja-build",      "pkg-config",         "libgtest-dev", "libgmock-dev",

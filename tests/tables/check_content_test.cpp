@@ -11,6 +11,7 @@
 #include "tables/TranslationSource.h"
 #include "tests/tables/ContentFolder.h"
 #include "tests/tables/SampleTables.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -112,6 +113,23 @@ TEST_F(CheckContentTest, AMissingPictureOrSoundIsAnErrorNamingTheFileAndTheName)
          {},
          {"animal/manifest.txt"},
          {"animal: no bundle at {root}/animal (its manifest.txt cannot be read)"}},
+        {"a drawing without its file",
+         {{"item/pictures.csv", "name,glyph\ngold_icon,\U0001FA99\nlock,art/lock.svg\nmale_1,\U0001F468\n"}},
+         {},
+         {"item: the drawing {root}/item/art/lock.svg of \"lock\" is missing"}},
+        {"a drawing that draws nothing, at the smallest and the largest size",
+         {{"item/pictures.csv", "name,glyph\ngold_icon,\U0001FA99\nlock,art/lock.svg\nmale_1,\U0001F468\n"},
+          {"item/art/lock.svg",
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"20\"><g/></svg>"}},
+         {},
+         {"item: the drawing {root}/item/art/lock.svg of \"lock\" draws nothing at 4 pixels tall",
+          "item: the drawing {root}/item/art/lock.svg of \"lock\" draws nothing at 512 pixels tall"}},
+        {"a drawing that is no svg",
+         {{"item/pictures.csv", "name,glyph\ngold_icon,\U0001FA99\nlock,art/lock.svg\nmale_1,\U0001F468\n"},
+          {"item/art/lock.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"5\" height=\"5\"/></svg>"}},
+         {},
+         {"item: the drawing {root}/item/art/lock.svg of \"lock\" cannot be read: has no size of its own (give "
+          "the svg a width and height)"}},
         {"a sound without its file",
          {},
          {"sound/Itemget.wav"},
@@ -150,6 +168,27 @@ TEST(CheckShippedContent, PassesWithEveryBundleAndTheSounds) {
             "tutorial/steps: 13 steps\npark/layout: [1-9][0-9]* pieces\nanimal: [1-9][0-9]* pictures\nitem: [1-9][0-9]* pictures\nparticle: [1-9][0-9]* pictures\n") +
         "sound: " + std::to_string(platform::SoundNames::All.size()) + " sounds\ncontent folder: [^\n]+\n");
     EXPECT_TRUE(std::regex_match(out.str(), lines)) << out.str();
+}
+
+// The park is dressed with pictures of the item bundle by name; one missing from its list is told by name.
+TEST(CheckShippedContent, APictureTheParkIsDressedWithMustBeInTheItemList) {
+    testsupport::TempDir scratch;
+    const std::filesystem::path root = scratch.path() / "content";
+    std::filesystem::copy(TUSKARA_SOURCE_CONTENT_DIR, root, std::filesystem::copy_options::recursive);
+    for (const char* file : {"item/pictures.csv", "item/manifest.txt"}) {
+        std::ifstream in(root / file);
+        std::string kept, line;
+        while (std::getline(in, line))
+            if (line.rfind("bench", 0) != 0 && line.rfind("habitat_bear", 0) != 0) kept += line + "\n";
+        in.close();
+        std::ofstream(root / file, std::ios::binary) << kept;
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(CheckContent(root, out, err), 1);
+    const std::string list = (root / "item/pictures.csv").string();
+    EXPECT_EQ(err.str(), "park/layout: the park's picture \"bench\" is not in " + list +
+                             "\npark/layout: the park's picture \"habitat_bear\" is not in " + list + "\n");
 }
 
 TEST_F(CheckContentTest, AMissingOrEmptyTableFileIsAnError) {
