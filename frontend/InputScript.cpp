@@ -60,9 +60,6 @@ std::optional<std::string> NumbersProblem(const InputScript::Step& step) {
     const std::string& first = step.words.front();
     if (step.verb == "wait-frames" || step.verb == "wait-served") {
         if (!IsWhole(first, 9)) return "'" + first + "' is not a whole count (0, 1, 2 ...)";
-        if (step.verb == "wait-frames" && std::stoll(first) > InputScript::kLongestWaitFrames)
-            return "'" + first + "' frames is longer than the longest wait (" +
-                   std::to_string(InputScript::kLongestWaitFrames) + " frames, five minutes)";
     }
     if (step.verb == "wheel" && std::fabs(*NumberIn(first)) > InputScript::kMostNotches)
         return "'" + first + "' notches is more than a wheel step turns (at most " +

@@ -42,7 +42,7 @@ public:
     };
 
     // Throws std::runtime_error naming the file and line of a step it does not understand or that could never
-    // be played (a negative or fractional count, a wait beyond the longest, a point off the canvas, a wheel
+    // be played (a negative, fractional or absurd count, a point off the canvas, a wheel
     // turned further than a person turns it), and for a file that is no script (a folder, unreadable).
     static InputScript Load(const std::filesystem::path& file);
     static InputScript Parse(const std::string& text, const std::string& name);
