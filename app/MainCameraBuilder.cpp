@@ -5,6 +5,8 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/LayoutSpace.h"
+#include "screens/MainHudLayout.h"
 #include "ui/MinimapCamera.h"
 #include "app/TouchCamera.h"
 
@@ -17,9 +19,9 @@ constexpr float kMainHeight = 200.f;
 constexpr float kMainSize = 200.f;
 constexpr float kMinimapHeight = 500.f;
 constexpr float kMinimapSize = 400.f;
-// The HUD's top row (balances, name) and bottom buttons, as shares of the reference canvas's height.
-constexpr float kHudTop = 140.f / 1280.f;
-constexpr float kHudBottom = 130.f / 1280.f;
+// The HUD's top row (balances, name) and bottom buttons, in layout units.
+constexpr float kHudTop = MainHudLayout::kTopBar.height;
+constexpr float kHudBottom = platform::LayoutSpace::kMinHeight - MainHudLayout::kBottomBar.y;
 
 // A camera tilted down looks at the ground this far ahead of the point below it.
 float GroundReach(float height, float tiltDegrees) {

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "player/DataManager.h"
@@ -170,7 +171,7 @@ void TouchCamera::Pan(const platform::Gesture& gesture) {
 
 void TouchCamera::ScrollTo(const platform::Vector3& place) {
     if (InTutorial() || mainCamera == nullptr) return;
-    const float middle = mainCamera->pixelHeight * (coveredBottom + 1.f - coveredTop) / 2.f;
+    const float middle = (CoveredBottomPixels() + mainCamera->pixelHeight - CoveredTopPixels()) / 2.f;
     const platform::Vector3 centre = mainCamera->ScreenToGround(mainCamera->pixelWidth / 2.f, middle);
     // The ground point drawn where `place` is drawn, so a raised tap box ends up in the middle too.
     const platform::Vector3 seen = mainCamera->WorldToScreenPoint(place);
@@ -188,13 +189,16 @@ float Fit(float value, float low, float high) { return low <= high ? std::clamp(
 
 }  // namespace
 
+float TouchCamera::CoveredTopPixels() const { return coveredTop * platform::LayoutSpace::Current().scale; }
+float TouchCamera::CoveredBottomPixels() const { return coveredBottom * platform::LayoutSpace::Current().scale; }
+
 // The ground seen in the part of the view the HUD leaves free, as offsets from the camera's place.
 TouchCamera::GroundArea TouchCamera::FreeView() const {
     const float width = mainCamera->pixelWidth;
     const float height = mainCamera->pixelHeight;
     GroundArea seen{};
     bool first = true;
-    for (float y : {height * coveredBottom, height * (1.f - coveredTop)}) {
+    for (float y : {CoveredBottomPixels(), height - CoveredTopPixels()}) {
         for (float x : {0.f, width}) {
             const platform::Vector3 at = mainCamera->ScreenToGround(x, y) - transform().position();
             seen.minX = first ? at.x : std::min(seen.minX, at.x);

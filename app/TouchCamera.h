@@ -41,8 +41,8 @@ public:
         float minX, maxX, minZ, maxZ;
     };
     std::optional<GroundArea> ground;
-    // The shares of the view's height the HUD covers at its top and bottom; the view may show beyond the
-    // ground there, so the ground's edge is not hidden under the buttons.
+    // The layout units (see platform::LayoutSpace) the HUD covers at the view's top and bottom; the view may
+    // show beyond the ground there, so the ground's edge is not hidden under the buttons.
     float coveredTop = 0.f;
     float coveredBottom = 0.f;
 
@@ -66,6 +66,9 @@ private:
     void KeepGroundInView();
     void FitZoomToGround();
     GroundArea FreeView() const;
+    // The window pixels the HUD covers at the top and at the bottom.
+    float CoveredTopPixels() const;
+    float CoveredBottomPixels() const;
     void Zoom(float change, float smallest, float largest);
 
     std::vector<platform::GestureService::HandlerId> _handlers;

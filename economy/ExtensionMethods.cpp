@@ -2,6 +2,7 @@
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
 
@@ -78,20 +79,16 @@ void ExtensionMethods::ChangeLayersRecursively(platform::Transform& trans, int l
 }
 
 platform::Vector3 ExtensionMethods::GetUICameraPos(platform::Vector3 pos, const platform::Rect& canvasRect) {
-    static constexpr float kCanvasWidth = 720.f;
-    static constexpr float kCanvasHeight = 1280.f;
     const platform::Camera* camera = platform::Camera::main();
     if (camera == nullptr) return {};
     const platform::Vector3 seen = camera->WorldToScreenPoint({pos.x, 0.f, pos.z});
     const platform::Camera* ui = camera;
     if (auto* object = platform::Engine::Current().FindWithTag("UICamera"))
         if (auto* own = object->GetComponent<platform::Camera>()) ui = own;
-    const float scale = std::min(ui->pixelWidth / kCanvasWidth, ui->pixelHeight / kCanvasHeight);
-    const float left = (ui->pixelWidth - kCanvasWidth * scale) / 2.f;
-    const float top = (ui->pixelHeight - kCanvasHeight * scale) / 2.f;
-    // Screen points count up from the bottom; the canvas counts down from the top.
-    const float canvasX = (seen.x - left) / scale;
-    const float canvasY = (ui->pixelHeight - seen.y - top) / scale;
+    const float scale = platform::LayoutSpace::Current().scale;
+    // Screen points count up from the bottom; layout units count down from the top.
+    const float canvasX = seen.x / scale;
+    const float canvasY = (ui->pixelHeight - seen.y) / scale;
     return {canvasX - canvasRect.x, canvasY - canvasRect.y, 0.f};
 }
 

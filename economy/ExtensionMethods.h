@@ -40,9 +40,8 @@ public:
     // layer, a closed one on another).
     static void ChangeLayersRecursively(platform::Transform& trans, int layer);
 
-    // Where the park point `pos`, lowered onto the ground, is seen on the screens: canvas units from the
-    // top-left corner of `canvasRect` (x right, y down). The screens' 720 x 1280 canvas is shown whole,
-    // scaled evenly and centred in the view of the camera tagged "UICamera" (the main camera's view when
-    // there is none). Nothing is seen without a main camera: the result is then (0, 0, 0).
+    // Where the park point `pos`, lowered onto the ground, is seen on the screens: layout units (see
+    // platform::LayoutSpace) from the top-left corner of `canvasRect` (x right, y down), in the view of the
+    // camera tagged "UICamera" (the main camera's view when there is none). Nothing is seen without a main camera: the result is then (0, 0, 0).
     static platform::Vector3 GetUICameraPos(platform::Vector3 pos, const platform::Rect& canvasRect);
 };

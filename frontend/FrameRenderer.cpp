@@ -13,6 +13,7 @@
 #include "frontend/WindowScreenshotCapture.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "services/UiScale.h"
 
 namespace frontend {
 
@@ -26,7 +27,8 @@ bool FrameRenderer::Draw() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     _objects.Gather(platform::Engine::Current());
-    _screens.SetWindowSize(_window.width(), _window.height());
+    _screens.SetWindowSize(_window.width(), _window.height(),
+                           UiScale::ForWindow(_window.width(), _window.height(), _window.dpi()));
     _screens.TrackScreens(_objects);
     if (auto* capture = dynamic_cast<WindowScreenshotCapture*>(&platform::ScreenshotCapture::Current()))
         capture->DrawPending(renderer, _scene, _objects, _window.width(), _window.height());

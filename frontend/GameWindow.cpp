@@ -25,6 +25,9 @@ GameWindow::GameWindow(const std::string& title, int width, int height) {
         throw SdlError("the window has no renderer");
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    // Asked once the renderer stands: the offscreen driver's display answers nothing.
+    if (float diagonal = 0.f; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &diagonal, nullptr, nullptr) == 0)
+        _dpi = diagonal;
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // nothing of ImGui's own is stored

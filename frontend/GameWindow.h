@@ -20,10 +20,13 @@ public:
     // The drawable size in pixels (it follows resizes).
     int width() const;
     int height() const;
+    // The dots per inch of the display the window opened on, or 0 where the display does not say.
+    float dpi() const { return _dpi; }
     void ToggleFullscreen();
 
 private:
     SDL_Window* _window = nullptr;
+    float _dpi = 0.f;
     SDL_Renderer* _renderer = nullptr;
 };
 

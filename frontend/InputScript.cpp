@@ -8,7 +8,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "frontend/CanvasMapping.h"
 
 namespace frontend {
 namespace {
@@ -64,12 +63,6 @@ std::optional<std::string> NumbersProblem(const InputScript::Step& step) {
     if (step.verb == "wheel" && std::fabs(*NumberIn(first)) > InputScript::kMostNotches)
         return "'" + first + "' notches is more than a wheel step turns (at most " +
                std::to_string(static_cast<int>(InputScript::kMostNotches)) + " either way)";
-    if (step.verb == "click-canvas") {
-        const double x = *NumberIn(step.words[0]);
-        const double y = *NumberIn(step.words[1]);
-        if (x < 0 || y < 0 || x >= CanvasMapping::kWidth || y >= CanvasMapping::kHeight)
-            return "the point (" + step.words[0] + ", " + step.words[1] + ") is off the 720 x 1280 canvas";
-    }
     return std::nullopt;
 }
 

@@ -8,8 +8,6 @@
 
 namespace frontend {
 
-class CanvasMapping;
-
 // Injected input: a script of steps played one per frame through SDL's own event queue, so the window
 // handles it exactly as it handles a person's mouse. One step a line; "#" starts a comment.
 //   wait-scene NAME        wait until NAME is the active scene
@@ -17,7 +15,7 @@ class CanvasMapping;
 //   wait-served N          wait until N visitors have paid
 //   wait-frames N          let N frames pass
 //   click X Y              press and release the left button at window pixels
-//   click-canvas X Y       the same at a point of the 720 x 1280 reference canvas
+//   click-canvas X Y       the same at a point in layout units from the window's top-left corner
 //   click-button SCREEN FIELD [INDEX]
 //                          the same at the middle of the INDEX-th (from 0) shown object named FIELD under the
 //                          shown screen SCREEN
@@ -42,7 +40,7 @@ public:
     };
 
     // Throws std::runtime_error naming the file and line of a step it does not understand or that could never
-    // be played (a negative, fractional or absurd count, a point off the canvas, a wheel
+    // be played (a negative, fractional or absurd count, a wheel
     // turned further than a person turns it), and for a file that is no script (a folder, unreadable).
     static InputScript Load(const std::filesystem::path& file);
     static InputScript Parse(const std::string& text, const std::string& name);

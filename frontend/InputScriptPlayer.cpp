@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "frontend/CanvasMapping.h"
 #include "frontend/ScreenView.h"
 #include "frontend/ScriptTargets.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "platform/ui/UIElement.h"
 #include "simulation/ParkStats.h"
 
@@ -92,13 +92,13 @@ bool InputScriptPlayer::Waited(const InputScript::Step& step) {
 }
 
 void InputScriptPlayer::Play(const InputScript::Step& step, const ScreenView& screens, Asked& asked) {
-    const CanvasMapping& mapping = screens.mapping();
-    if (step.verb == "click" || step.verb == "drag") RequireInWindow(step, mapping);
+    if (step.verb == "click" || step.verb == "drag" || step.verb == "click-canvas") RequireInWindow(step);
     if (step.verb == "click") Click(Number(step, 0), Number(step, 1));
     if (step.verb == "click-button" || step.verb == "click-object") ClickTarget(step, screens);
     if (step.verb == "type") Type(step.words.front());
     if (step.verb == "click-canvas")
-        Click(mapping.ToWindowX(Number(step, 0)), mapping.ToWindowY(Number(step, 1)));
+        Click(Number(step, 0) * platform::LayoutSpace::Current().scale,
+              Number(step, 1) * platform::LayoutSpace::Current().scale);
     if (step.verb == "drag") Drag(Number(step, 0), Number(step, 1), Number(step, 2), Number(step, 3));
     if (step.verb == "wheel") {
         SDL_Event event{};
@@ -136,17 +136,23 @@ void InputScriptPlayer::ClickTarget(const InputScript::Step& step, const ScreenV
     }
 }
 
-// A point in window pixels must lie in the window: a press beside it would reach nothing, and the run would
-// go on as if it had pressed something.
-void InputScriptPlayer::RequireInWindow(const InputScript::Step& step, const CanvasMapping& mapping) {
+// A point must lie in the window: a press beside it would reach nothing, and the run would go on as if it had
+// pressed something. `click-canvas` points are layout units, the others window pixels.
+void InputScriptPlayer::RequireInWindow(const InputScript::Step& step) {
+    const auto& space = platform::LayoutSpace::Current();
+    const float perWord = step.verb == "click-canvas" ? space.scale : 1.f;
+    const float width = space.width * space.scale;
+    const float height = space.height * space.scale;
     for (size_t at = 0; at + 1 < step.words.size(); at += 2) {
-        if (mapping.InWindow(Number(step, at), Number(step, at + 1))) continue;
+        const float x = Number(step, at) * perWord;
+        const float y = Number(step, at + 1) * perWord;
+        if (x >= 0.f && y >= 0.f && x < width && y < height) continue;
         std::string words;
         for (const auto& word : step.words) words += " " + word;
         throw std::runtime_error("input script line " + std::to_string(step.line) + ": '" + step.verb + words +
                                  "': the point (" + step.words[at] + ", " + step.words[at + 1] +
-                                 ") is outside the " + std::to_string(static_cast<int>(mapping.WindowWidth())) +
-                                 " x " + std::to_string(static_cast<int>(mapping.WindowHeight())) + " window");
+                                 ") is outside the " + std::to_string(static_cast<int>(width)) + " x " +
+                                 std::to_string(static_cast<int>(height)) + " window");
     }
 }
 

@@ -37,7 +37,7 @@ private:
     bool Waited(const InputScript::Step& step);
     void Play(const InputScript::Step& step, const ScreenView& screens, Asked& asked);
     void ClickTarget(const InputScript::Step& step, const ScreenView& screens);
-    static void RequireInWindow(const InputScript::Step& step, const CanvasMapping& mapping);
+    static void RequireInWindow(const InputScript::Step& step);
     void Click(float x, float y);
     void Drag(float x1, float y1, float x2, float y2);
     void Key(const std::string& name, int line);

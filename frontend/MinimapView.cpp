@@ -7,6 +7,8 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/LayoutSpace.h"
+#include "screens/MainHudLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "ui/MinimapCamera.h"
@@ -28,8 +30,6 @@ SDL_Color MinimapView::GroundColour(const platform::SpriteRenderer& shape) const
 }
 namespace {
 
-constexpr float kShareOfWindow = 0.26f;  // the minimap's side, as a share of the window's shorter side
-constexpr float kMargin = 8.f;
 constexpr float kDot = 3.f;
 
 // Window pixels of a world point on the minimap placed at `inset`.
@@ -40,15 +40,16 @@ SDL_FPoint OnMap(const platform::Camera::Projection& camera, const SDL_Rect& ins
 
 }  // namespace
 
-void MinimapView::Draw(int windowWidth, int windowHeight, const platform::Camera& main,
-                       const std::vector<const platform::SpriteRenderer*>& pictures) {
+void MinimapView::Draw(const platform::Camera& main, const std::vector<const platform::SpriteRenderer*>& pictures) {
     auto* follower = platform::Engine::Current().FindObjectOfType<MinimapCamera>();
     platform::Camera* map = follower != nullptr ? follower->gameObject().GetComponent<platform::Camera>() : nullptr;
     if (map == nullptr) return;
-    const float side = std::min(windowWidth, windowHeight) * kShareOfWindow;
-    // Left, just below the middle: clear of the screens' side buttons in a tall window and of the bottom row.
-    const SDL_Rect inset{static_cast<int>(kMargin), static_cast<int>(static_cast<float>(windowHeight) * 0.5f),
-                         static_cast<int>(side), static_cast<int>(side)};
+    // In the HUD's left column, under its buttons (the HUD's top-left part is in plain layout units).
+    const float scale = platform::LayoutSpace::Current().scale;
+    const platform::Rect place = MainHudLayout::kMinimap;
+    const float side = place.width * scale;
+    const SDL_Rect inset{static_cast<int>(place.x * scale), static_cast<int>(place.y * scale), static_cast<int>(side),
+                         static_cast<int>(side)};
     map->pixelWidth = side;
     map->pixelHeight = side;
     // Worked out once: a dot for each of thousands of visitors would otherwise turn the camera's angles

@@ -20,8 +20,8 @@ public:
     // `art` colours the ground's pictures by their mean colours (without it they show their tint).
     explicit MinimapView(SDL_Renderer* renderer, ArtLibrary* art = nullptr) : _renderer(renderer), _art(art) {}
     // `main`: the park's camera; `pictures`: the park's pictures of this frame.
-    void Draw(int windowWidth, int windowHeight, const platform::Camera& main,
-              const std::vector<const platform::SpriteRenderer*>& pictures);
+    // It stands in the HUD's left column (MainHudLayout::kMinimap).
+    void Draw(const platform::Camera& main, const std::vector<const platform::SpriteRenderer*>& pictures);
 
 private:
     SDL_Color GroundColour(const platform::SpriteRenderer& shape) const;

@@ -55,7 +55,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     camera->pixelHeight = static_cast<float>(height);
     DrawWorld(*camera, objects, _parkGround);
     DrawRings(*camera, objects, overlay);
-    _minimap.Draw(width, height, *camera, objects.pictures());
+    _minimap.Draw(*camera, objects.pictures());
     return true;
 }
 

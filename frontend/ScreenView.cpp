@@ -22,6 +22,8 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CapturedPicture.h"
 #include "platform/widgets/CutOutMask.h"
+#include "platform/widgets/LayoutRegion.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RectArea.h"
 #include "platform/widgets/Slider.h"
@@ -32,6 +34,9 @@
 
 namespace frontend {
 namespace {
+
+constexpr float kFullWidth = 720.f;
+constexpr float kFullHeight = 1280.f;
 
 struct Clickable {
     platform::GameObject* object;
@@ -47,9 +52,19 @@ std::optional<platform::Rect> Intersect(std::optional<platform::Rect> clip, plat
     return platform::Rect{left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
 }
 
+// A screen's or a backdrop's rectangle that stands for the whole window (ScreenParts::kFullScreen).
 bool IsFullCanvas(const platform::Rect& rect) {
-    return rect.x <= 0.f && rect.y <= 0.f && rect.width >= CanvasMapping::kWidth &&
-           rect.height >= CanvasMapping::kHeight;
+    return rect.x <= 0.f && rect.y <= 0.f && rect.width >= kFullWidth && rect.height >= kFullHeight;
+}
+
+// A window point (y down) in the design units of `object`'s region.
+struct DesignPoint {
+    float x;
+    float y;
+};
+DesignPoint InDesign(const platform::GameObject& object, float x, float y) {
+    const platform::Placement at = platform::Placement::Of(object, platform::LayoutSpace::Current());
+    return {at.ToDesignX(x), at.ToDesignY(y)};
 }
 
 platform::Slider* DraggableSlider(const platform::GameObject& object) {
@@ -99,13 +114,15 @@ platform::TextInput* FieldFocusedOnShow(platform::GameObject& object) {
     return nullptr;
 }
 
-// Whether an active cover on the screen takes a press at this canvas point.
-bool CoversPoint(platform::GameObject& object, float cx, float cy) {
+// Whether an active cover on the screen takes a press at this window point.
+bool CoversPoint(platform::GameObject& object, float x, float y) {
     if (!object.activeInHierarchy()) return false;
-    if (const auto* mask = object.GetComponent<platform::CutOutMask>(); mask != nullptr && mask->Blocks(cx, cy))
-        return true;
+    if (const auto* mask = object.GetComponent<platform::CutOutMask>()) {
+        const DesignPoint at = InDesign(object, x, y);
+        if (mask->Blocks(at.x, at.y)) return true;
+    }
     for (platform::Transform* child : object.transform().children())
-        if (CoversPoint(child->gameObject(), cx, cy)) return true;
+        if (CoversPoint(child->gameObject(), x, y)) return true;
     return false;
 }
 
@@ -118,36 +135,59 @@ bool IsDrawn(const platform::GameObject& object) {
     return object.GetComponent<platform::CapturedPicture>() != nullptr;
 }
 
-// Whether a drawn part under `object` lies at this canvas point (rows of a list only where they are in view).
-bool DrawsAt(const platform::GameObject& object, float cx, float cy, std::optional<platform::Rect> clip) {
+// Whether a drawn part under `object` lies at this window point (rows of a list only where they are in view).
+bool DrawsAt(const platform::GameObject& object, float x, float y, std::optional<platform::Rect> clip) {
     if (!object.activeInHierarchy()) return false;
+    const DesignPoint at = InDesign(object, x, y);
     if (const auto* area = object.GetComponent<platform::RectArea>();
-        area != nullptr && IsDrawn(object) && area->rect.Contains(cx, cy) && (!clip || clip->Contains(cx, cy)))
+        area != nullptr && IsDrawn(object) && area->rect.Contains(at.x, at.y) && (!clip || clip->Contains(at.x, at.y)))
         return true;
     if (const auto* view = object.GetComponent<platform::RecyclingScrollView>()) clip = Intersect(clip, view->viewport());
     for (const platform::Transform* child : object.transform().children())
-        if (DrawsAt(child->gameObject(), cx, cy, clip)) return true;
+        if (DrawsAt(child->gameObject(), x, y, clip)) return true;
     return false;
 }
 
-// Whether the screen draws anything at this canvas point: its plate or one of its parts. A press there is
+// Whether the screen draws anything at this window point: its plate or one of its parts. A press there is
 // the screen's, even where no widget takes it, and never falls through to what lies beneath, unless the
 // screen lets presses through.
-bool ScreenDrawsAt(const platform::UIElement& element, float cx, float cy) {
+bool ScreenDrawsAt(const platform::UIElement& element, float x, float y) {
     if (element.letsPressesThrough) return false;
     const platform::GameObject& screen = element.gameObject();
+    const DesignPoint at = InDesign(screen, x, y);
     if (const auto* area = screen.GetComponent<platform::RectArea>();
-        area != nullptr && !IsFullCanvas(area->rect) && area->rect.Contains(cx, cy))
+        area != nullptr && !IsFullCanvas(area->rect) && area->rect.Contains(at.x, at.y))
         return true;
-    return DrawsAt(screen, cx, cy, std::nullopt);
+    return DrawsAt(screen, x, y, std::nullopt);
 }
 
 }  // namespace
 
-void ScreenView::SetWindowSize(int width, int height) {
+void ScreenView::SetWindowSize(int width, int height, float uiScale) {
+    SetWindow(width, height, platform::LayoutSpace::ForWindow(width, height, uiScale));
+}
+
+void ScreenView::SetWindow(int width, int height, const platform::LayoutSpace& space) {
     _windowWidth = width;
     _windowHeight = height;
-    _mapping = CanvasMapping::ForWindow(width, height);
+    platform::LayoutSpace::Current() = space;
+}
+
+// The start and loading cover is a poster of 720 x 1280 units, shown whole and centred in the window.
+platform::Placement ScreenView::CoverPlacement() const {
+    constexpr float kPosterWidth = 720.f;
+    constexpr float kPosterHeight = 1280.f;
+    const float w = static_cast<float>(_windowWidth);
+    const float h = static_cast<float>(_windowHeight);
+    platform::Placement poster;
+    poster.scale = std::min(w / kPosterWidth, h / kPosterHeight);
+    poster.offsetX = (w - kPosterWidth * poster.scale) / 2.f;
+    poster.offsetY = (h - kPosterHeight * poster.scale) / 2.f;
+    return poster;
+}
+
+platform::Placement ScreenView::PlacementOf(const platform::GameObject& object) const {
+    return platform::Placement::Of(object, platform::LayoutSpace::Current());
 }
 
 void ScreenView::TrackScreens(const FrameObjects& objects) {
@@ -197,7 +237,8 @@ void ScreenView::DrawCover(ImDrawList& list, const FrameObjects& objects) {
     if (auto* start = objects.startScreen()) bar = &start->slider;
     if (auto* loading = objects.loading()) bar = &loading->_progress;
     if (bar == nullptr) return;
-    WidgetPaint paint{list, _art, _font, _mapping, _fills};
+    const platform::Placement whole = CoverPlacement();
+    WidgetPaint paint{list, _art, _font, whole, _fills};
     paint.Cover(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), bar->normalizedValue());
 }
 
@@ -205,26 +246,30 @@ void ScreenView::DrawScreen(ImDrawList& list, platform::UIElement& screen) {
     platform::GameObject& object = screen.gameObject();
     if (!object.activeInHierarchy()) return;
     const float alpha = std::clamp(screen.visibility(), 0.f, 1.f);
-    WidgetPaint paint{list, _art, _font, _mapping, _fills};
+    const platform::Placement placement = PlacementOf(object);
+    WidgetPaint paint{list, _art, _font, placement, _fills};
     for (platform::Transform* child : object.transform().children())
         if (child->gameObject().activeInHierarchy() && IsBackdrop(child->gameObject()))
             paint.Backdrop(static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), alpha);
     if (const auto* area = object.GetComponent<platform::RectArea>(); area != nullptr && !IsFullCanvas(area->rect))
         paint.Panel(area->rect, alpha);
     for (platform::Transform* child : object.transform().children())
-        if (!IsBackdrop(child->gameObject())) DrawObject(list, child->gameObject(), alpha);
+        if (!IsBackdrop(child->gameObject())) DrawObject(list, child->gameObject(), placement, alpha);
 }
 
-void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, float alpha) {
+void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, platform::Placement placement,
+                            float alpha) {
     if (!object.activeInHierarchy()) return;
+    if (const auto* region = object.GetComponent<platform::LayoutRegion>())
+        placement = region->In(platform::LayoutSpace::Current());
     if (const auto* area = object.GetComponent<platform::RectArea>()) {
-        WidgetPaint paint{list, _art, _font, _mapping, _fills};
+        WidgetPaint paint{list, _art, _font, placement, _fills};
         if (auto* button = object.GetComponent<platform::Button>()) paint.ButtonFace(*area, *button, alpha);
         if (auto* picture = object.GetComponent<platform::Picture>()) paint.PictureWidget(*area, *picture, alpha);
         if (auto* captured = object.GetComponent<platform::CapturedPicture>()) {
             const ArtLibrary::Picture& shown = _art.Captured(captured->image);
             if (shown.texture != nullptr) {
-                const platform::Rect at = _mapping.ToWindow(area->rect);
+                const platform::Rect at = placement.ToWindow(area->rect);
                 list.AddImage(shown.texture, {at.x, at.y}, {at.x + at.width, at.y + at.height});
             }
         }
@@ -237,20 +282,22 @@ void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, floa
             paint.Mask(*mask, static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), alpha);
     }
     if (const auto* view = object.GetComponent<platform::RecyclingScrollView>()) {
-        DrawScrolled(list, object, *view, alpha);
+        DrawScrolled(list, object, *view, placement, alpha);
         return;
     }
-    for (platform::Transform* child : object.transform().children()) DrawObject(list, child->gameObject(), alpha);
+    for (platform::Transform* child : object.transform().children())
+        DrawObject(list, child->gameObject(), placement, alpha);
 }
 
 // Rows are drawn only inside the viewport; the bar shows where the view is in its content.
 void ScreenView::DrawScrolled(ImDrawList& list, platform::GameObject& object, const platform::RecyclingScrollView& view,
-                              float alpha) {
-    const platform::Rect port = _mapping.ToWindow(view.viewport());
+                              const platform::Placement& placement, float alpha) {
+    const platform::Rect port = placement.ToWindow(view.viewport());
     list.PushClipRect({port.x, port.y}, {port.x + port.width, port.y + port.height}, true);
-    for (platform::Transform* child : object.transform().children()) DrawObject(list, child->gameObject(), alpha);
+    for (platform::Transform* child : object.transform().children())
+        DrawObject(list, child->gameObject(), placement, alpha);
     list.PopClipRect();
-    WidgetPaint paint{list, _art, _font, _mapping, _fills};
+    WidgetPaint paint{list, _art, _font, placement, _fills};
     const ScrollbarPlaces bar = ScrollbarPlaces::Of(view);
     if (bar.shown) paint.Scrollbar(bar.track, bar.thumb, alpha);
 }
@@ -264,12 +311,10 @@ platform::TextInput* ScreenView::focusedInput() const {
 platform::Rect ScreenView::FocusedInputWindowRect() const {
     const platform::TextInput* input = focusedInput();
     const auto* area = input != nullptr ? input->gameObject().GetComponent<platform::RectArea>() : nullptr;
-    return area != nullptr ? _mapping.ToWindow(area->rect) : platform::Rect{};
+    return area != nullptr ? PlacementOf(input->gameObject()).ToWindow(area->rect) : platform::Rect{};
 }
 
 ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
-    const float cx = _mapping.ToCanvasX(x);
-    const float cy = _mapping.ToCanvasY(y);
     const auto screens = InDrawOrder();
     for (auto screen = screens.rbegin(); screen != screens.rend(); ++screen) {
         if ((*screen)->state() != platform::UIElement::State::Shown &&
@@ -279,14 +324,16 @@ ScreenView::Hit ScreenView::WidgetAt(float x, float y) const {
         CollectClickable((*screen)->gameObject(), clickable, std::nullopt);
         for (auto it = clickable.rbegin(); it != clickable.rend(); ++it) {
             const auto* area = it->object->GetComponent<platform::RectArea>();
-            if (area->rect.Contains(cx, cy) && (!it->clip || it->clip->Contains(cx, cy))) return {it->object, *screen};
+            const DesignPoint at = InDesign(*it->object, x, y);
+            if (area->rect.Contains(at.x, at.y) && (!it->clip || it->clip->Contains(at.x, at.y)))
+                return {it->object, *screen};
         }
         // A backdrop is drawn over the whole window, beyond the canvas too, and takes every press there.
         for (const Clickable& each : clickable)
             if (IsBackdrop(*each.object)) return {each.object, *screen};
         // A cover lets through only what lies under its hole.
-        if (CoversPoint((*screen)->gameObject(), cx, cy)) return {nullptr, *screen, true};
-        if (ScreenDrawsAt(**screen, cx, cy)) return {nullptr, *screen, true};
+        if (CoversPoint((*screen)->gameObject(), x, y)) return {nullptr, *screen, true};
+        if (ScreenDrawsAt(**screen, x, y)) return {nullptr, *screen, true};
     }
     return {};
 }
@@ -302,16 +349,18 @@ bool ScreenView::PointerDown(float x, float y) {
     _drag.reset();
     if (hit.covered) return true;
     if (_pressed == nullptr) return false;
-    if (auto* view = EnclosingScrollView(_pressed))
-        _drag.emplace(*view, _mapping.ToCanvasX(x), _mapping.ToCanvasY(y), Milliseconds());
-    if (auto* action = _pressed->GetComponent<OnClickAction>())
-        action->OnPointerDown({_mapping.ToCanvasX(x), _mapping.ToCanvasY(y)});
+    const DesignPoint at = InDesign(*_pressed, x, y);
+    if (auto* view = EnclosingScrollView(_pressed)) {
+        _dragPlacement = PlacementOf(view->gameObject());
+        _drag.emplace(*view, at.x, at.y, Milliseconds());
+    }
+    if (auto* action = _pressed->GetComponent<OnClickAction>()) action->OnPointerDown({at.x, at.y});
     DragSlider(x);
     return true;
 }
 
 void ScreenView::PointerMove(float x, float y) {
-    if (_drag) _drag->Move(_mapping.ToCanvasY(y), Milliseconds());
+    if (_drag) _drag->Move(_dragPlacement.ToDesignY(y), Milliseconds());
     DragSlider(x);
 }
 
@@ -322,7 +371,7 @@ void ScreenView::DragSlider(float x) {
     platform::Slider* slider = DraggableSlider(*_pressed);
     const auto* area = _pressed->GetComponent<platform::RectArea>();
     if (slider == nullptr || area == nullptr || area->rect.width <= 0.f) return;
-    slider->SetNormalizedValue((_mapping.ToCanvasX(x) - area->rect.x) / area->rect.width);
+    slider->SetNormalizedValue((InDesign(*_pressed, x, 0.f).x - area->rect.x) / area->rect.width);
 }
 
 bool ScreenView::Wheel(float x, float y, float notches) {
@@ -343,7 +392,8 @@ void ScreenView::PointerUp(float x, float y, bool click) {
     platform::GameObject* pressed = std::exchange(_pressed, nullptr);
     // Only the widget still under the pointer hears the release; one that went meanwhile is not touched.
     if (under == nullptr || under != pressed) return;
-    const platform::PointerEvent event{_mapping.ToCanvasX(x), _mapping.ToCanvasY(y)};
+    const DesignPoint at = InDesign(*under, x, y);
+    const platform::PointerEvent event{at.x, at.y};
     if (auto* action = under->GetComponent<OnClickAction>()) {
         action->OnPointerUp(event);
         if (click) action->OnPointerClick(event);

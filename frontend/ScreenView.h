@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "frontend/ArtLibrary.h"
-#include "frontend/CanvasMapping.h"
 #include "frontend/RectFills.h"
 #include "frontend/ScrollDrag.h"
+#include "platform/widgets/LayoutSpace.h"
+#include "platform/widgets/Placement.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -31,8 +32,12 @@ class ScreenView {
 public:
     ScreenView(ArtLibrary& art, ImFont* font) : _art(art), _font(font), _fills(art.renderer()) {}
 
-    void SetWindowSize(int width, int height);
-    const CanvasMapping& mapping() const { return _mapping; }
+    // The window's size and the UI scale chosen for it; the layout space they make is the current one.
+    void SetWindowSize(int width, int height, float uiScale);
+    // The same with the layout space given as it is (a test of input in a window of any shape).
+    void SetWindow(int width, int height, const platform::LayoutSpace& space);
+    // Where `object`'s rectangle lands in the window.
+    platform::Placement PlacementOf(const platform::GameObject& object) const;
     int windowWidth() const { return _windowWidth; }
     int windowHeight() const { return _windowHeight; }
 
@@ -75,21 +80,22 @@ private:
     Hit WidgetAt(float x, float y) const;
     void DragSlider(float x);
     void DrawScreen(ImDrawList& list, platform::UIElement& screen);
-    void DrawObject(ImDrawList& list, platform::GameObject& object, float alpha);
+    void DrawObject(ImDrawList& list, platform::GameObject& object, platform::Placement placement, float alpha);
     void DrawScrolled(ImDrawList& list, platform::GameObject& object, const platform::RecyclingScrollView& view,
-                      float alpha);
+                      const platform::Placement& placement, float alpha);
+    platform::Placement CoverPlacement() const;
     void DrawCover(ImDrawList& list, const FrameObjects& objects);
 
     ArtLibrary& _art;
     ImFont* _font;
     RectFills _fills;
-    CanvasMapping _mapping;
     int _windowWidth = 0;
     int _windowHeight = 0;
     std::map<platform::UIElement*, uint64_t> _opened;  // screen -> when it came on display
     uint64_t _openings = 0;
     platform::GameObject* _pressed = nullptr;
     std::optional<ScrollDrag> _drag;  // the press began on a scroll view
+    platform::Placement _dragPlacement;  // where that view's region is
     platform::TextInput* _focused = nullptr;
     platform::UIElement* _focusedScreen = nullptr;  // the screen the field is on: it lives as long as the field
     std::string _composition;

@@ -79,7 +79,7 @@ ScriptPoint ButtonPoint(const ScreenView& screens, const std::string& screen, co
                                  "', so there is no index " + std::to_string(index));
     const auto* area = named[index]->GetComponent<platform::RectArea>();
     if (area == nullptr) throw std::runtime_error("'" + field + "' of the screen '" + screen + "' is not drawn");
-    const CanvasMapping& mapping = screens.mapping();
+    const platform::Placement mapping = screens.PlacementOf(*named[index]);
     const ScriptPoint point{mapping.ToWindowX(area->rect.x + area->rect.width / 2.f),
                             mapping.ToWindowY(area->rect.y + area->rect.height / 2.f)};
     if (!InWindow(point.x, point.y, screens.windowWidth(), screens.windowHeight()))

@@ -57,7 +57,7 @@ void WidgetPaint::Cover(float windowWidth, float windowHeight, float progress) {
         list.AddImage(elephant.texture, TopLeft(at), BottomRight(at), {elephant.u0, elephant.v0},
                       {elephant.u1, elephant.v1});
     }
-    const platform::Rect title = mapping.ToWindow({0.f, 580.f, CanvasMapping::kWidth, 120.f});
+    const platform::Rect title = mapping.ToWindow({0.f, 580.f, 720.f, 120.f});
     RichTextPainter(font, mapping.scale).Paint(list, {{"Tuskara", 96, std::nullopt}}, title, 96,
                                                platform::Color::White(), 1.f);
     const platform::Rect bar = mapping.ToWindow({110.f, 1120.f, 500.f, 36.f});

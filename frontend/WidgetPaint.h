@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/CanvasMapping.h"
+#include "platform/widgets/Placement.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -28,7 +28,7 @@ struct WidgetPaint {
     ImDrawList& list;
     ArtLibrary& art;
     ImFont* font;
-    const CanvasMapping& mapping;
+    const platform::Placement& mapping;  // where the widgets' region lands in the window
     RectFills& fills;
 
     void Cover(float windowWidth, float windowHeight, float progress);

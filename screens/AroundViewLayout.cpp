@@ -10,10 +10,20 @@ namespace {
 
 using platform::Rect;
 
-constexpr Rect kClose{560.f, 40.f, 140.f, 90.f};
-constexpr Rect kCapture{235.f, 1120.f, 250.f, 110.f};
-constexpr Rect kCaptureIcon{250.f, 1135.f, 80.f, 80.f};
-constexpr Rect kCaptureLabel{330.f, 1120.f, 150.f, 110.f};
+// In the window's layout units: the close button at the top-right corner, the capture button at the
+// bottom's middle, each pinned there by its own part; the park's view fills the rest.
+constexpr Rect kClose{0.f, 0.f, 120.f, 64.f};
+constexpr Rect kCapture{0.f, 0.f, 200.f, 76.f};
+constexpr Rect kCaptureIcon{10.f, 10.f, 56.f, 56.f};
+constexpr Rect kCaptureLabel{70.f, 0.f, 124.f, 76.f};
+constexpr float kMargin = 12.f;
+
+platform::Transform& AddPart(platform::Engine& engine, platform::Transform& screen, const char* name, float ax, float ay,
+                             float pinX, float pinY) {
+    platform::GameObject& part = engine.CreateGameObject(name, &screen);
+    ScreenParts::Pin(part, ax, ay, pinX, pinY);
+    return part.transform();
+}
 
 }  // namespace
 
@@ -21,8 +31,12 @@ aroundviewUI& AroundViewLayout::Create(platform::Engine& engine, platform::Trans
     platform::GameObject& screen = ScreenParts::MakeScreen(engine, canvas, aroundviewUI::kName,
                                                            MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
     auto& view = screen.AddComponent<aroundviewUI>();
-    view.closeBtn = &ParkPanels::AddTermButton(engine, screen.transform(), "closeBtn", kClose, "button_close");
-    platform::GameObject& capture = ScreenParts::MakeChild(engine, screen.transform(), "captureBtn", kCapture);
+    platform::Transform& corner =
+        AddPart(engine, screen.transform(), "topRight", 1.f, 0.f, kClose.width + kMargin, -kMargin);
+    view.closeBtn = &ParkPanels::AddTermButton(engine, corner, "closeBtn", kClose, "button_close");
+    platform::Transform& bottom =
+        AddPart(engine, screen.transform(), "bottom", 0.5f, 1.f, kCapture.width / 2.f, kCapture.height + kMargin);
+    platform::GameObject& capture = ScreenParts::MakeChild(engine, bottom, "captureBtn", kCapture);
     ScreenParts::MakeChild(engine, capture.transform(), "icon", kCaptureIcon)
         .AddComponent<platform::Picture>()
         .sprite = {"camera", ParkPanels::kItemBundle};

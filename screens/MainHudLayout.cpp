@@ -17,23 +17,27 @@ using platform::Rect;
 using ScreenParts::AddText;
 using ScreenParts::MakeChild;
 
-constexpr Rect kGoldIcon{20.f, 20.f, 56.f, 56.f};
-constexpr Rect kGoldText{84.f, 20.f, 330.f, 56.f};
-constexpr Rect kDiamondIcon{430.f, 20.f, 56.f, 56.f};
-constexpr Rect kDiamondText{494.f, 20.f, 206.f, 56.f};
-constexpr Rect kNameText{20.f, 86.f, 400.f, 44.f};
-// A dark plate behind the balances and the name keeps them readable over any part of the park.
-constexpr Rect kBalancesPlate{10.f, 12.f, 700.f, 122.f};
-constexpr platform::Color kPlateColor{20, 30, 40, 150};
-constexpr Rect kArrivedButton{10.f, 300.f, 120.f, 120.f};
-constexpr Rect kBillingButton{10.f, 440.f, 120.f, 120.f};
-constexpr Rect kTestButton{10.f, 600.f, 120.f, 100.f};
-constexpr Rect kTest2Button{10.f, 720.f, 120.f, 100.f};
-constexpr Rect kSaleButton{590.f, 160.f, 120.f, 120.f};
-constexpr Rect kPackageButton{590.f, 300.f, 120.f, 120.f};
+// Every rectangle is in layout units of the part of the window it is pinned to (MainHudLayout.h).
+// Top-left: the balances and the name on an opaque plate, then the left column.
+constexpr Rect kBalancesPlate{8.f, 8.f, 440.f, 84.f};
+constexpr platform::Color kPlateColor{20, 30, 40, 255};
+constexpr Rect kGoldIcon{18.f, 14.f, 32.f, 32.f};
+constexpr Rect kGoldText{56.f, 10.f, 236.f, 40.f};
+constexpr Rect kDiamondIcon{300.f, 14.f, 32.f, 32.f};
+constexpr Rect kDiamondText{338.f, 10.f, 104.f, 40.f};
+constexpr Rect kNameText{18.f, 52.f, 424.f, 34.f};
+constexpr Rect kArrivedButton{8.f, 106.f, MainHudLayout::kSideButton, MainHudLayout::kSideButton};
+constexpr Rect kBillingButton{8.f, 198.f, MainHudLayout::kSideButton, MainHudLayout::kSideButton};
+constexpr Rect kTestButton{8.f, 420.f, MainHudLayout::kSideButton, 40.f};
+constexpr Rect kTest2Button{8.f, 466.f, MainHudLayout::kSideButton, 40.f};
+// Right edge: the offers, pinned by the column's middle to the window's right edge.
+constexpr Rect kSaleButton{708.f, 0.f, MainHudLayout::kSideButton, MainHudLayout::kSideButton};
+constexpr Rect kPackageButton{708.f, 92.f, MainHudLayout::kSideButton, MainHudLayout::kSideButton};
 
-constexpr float kLabelHeight = 40.f;
-constexpr int kLabelFontSize = 24;
+constexpr float kLabelHeight = 26.f;
+constexpr int kLabelFontSize = 16;
+constexpr int kBalanceFontSize = 28;
+constexpr int kNameFontSize = 20;
 constexpr int kItemBundle = static_cast<int>(EAssetBundle::item);
 
 void AddIcon(platform::Engine& engine, platform::Transform& parent, Rect rect, const std::string& sprite) {
@@ -46,13 +50,14 @@ platform::Button& AddButton(platform::Engine& engine, platform::Transform& paren
                             const std::string& icon) {
     platform::GameObject& object = MakeChild(engine, parent, std::move(name), rect);
     if (!icon.empty()) {
-        const float side = rect.height - kLabelHeight - 10.f;
-        AddIcon(engine, object.transform(), {rect.x + (rect.width - side) / 2.f, rect.y + 5.f, side, side},
+        const float side = rect.height - kLabelHeight - 8.f;
+        AddIcon(engine, object.transform(), {rect.x + (rect.width - side) / 2.f, rect.y + 4.f, side, side},
                 icon);
     }
     platform::Text& text = AddText(engine, object.transform(), textName,
                                    {rect.x, rect.y + rect.height - kLabelHeight, rect.width, kLabelHeight});
     text.fontSize = kLabelFontSize;
+    text.ellipsis = true;  // a label longer than its button is shortened inside it
     if (!label.empty()) {
         // The label is a translation term, in the player's language from the start and after every change.
         text.gameObject().AddComponent<TranslatedText>(label).Apply();
@@ -77,6 +82,7 @@ platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* 
     platform::GameObject& screen = ScreenParts::MakeScreen(engine, canvas, mainUI::kName,
                                                            MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
     screen.GetComponent<platform::UIElement>()->startHidden = false;  // the HUD is on screen from the start of play
+    ScreenParts::Pin(screen, 0.f, 0.f, 0.f, 0.f);  // the top-left part: the window's own layout units
     return screen;
 }
 
@@ -84,25 +90,36 @@ void AddBalances(platform::Engine& engine, platform::Transform& screen, mainUI& 
     MakeChild(engine, screen, "balancesPlate", kBalancesPlate).AddComponent<platform::Picture>().color = kPlateColor;
     AddIcon(engine, screen, kGoldIcon, "gold_icon");
     hud.goldTxt = &AddText(engine, screen, "goldTxt", kGoldText);
+    hud.goldTxt->fontSize = kBalanceFontSize;
     AddIcon(engine, screen, kDiamondIcon, "diamond_icon");
     hud.diamondTxt = &AddText(engine, screen, "diamondTxt", kDiamondText);
+    hud.diamondTxt->fontSize = kBalanceFontSize;
     hud.nameTxt = &AddText(engine, screen, "nameTxt", kNameText);
+    hud.nameTxt->fontSize = kNameFontSize;
     // The player's name is shown as typed, on one line, however long it is.
     hud.nameTxt->richText = false;
     hud.nameTxt->ellipsis = true;
 }
 
-void AddOfferButtons(platform::Engine& engine, platform::Transform& screen, mainUI& hud) {
+// A part of the HUD pinned to the window by the design point (pinX, pinY) at the window's point (ax, ay).
+platform::Transform& AddPart(platform::Engine& engine, platform::Transform& screen, std::string name, float ax,
+                             float ay, float pinX, float pinY) {
+    platform::GameObject& part = engine.CreateGameObject(std::move(name), &screen);
+    ScreenParts::Pin(part, ax, ay, pinX, pinY);
+    return part.transform();
+}
+
+void AddOfferButtons(platform::Engine& engine, platform::Transform& screen, platform::Transform& right, mainUI& hud) {
     hud.arrivedBtn =
         &AddLabelledButton(engine, screen, MainHudLayout::kArrivedScreen, kArrivedButton, "hud_adarrived", "customer_package");
     OpensScreen(*hud.arrivedBtn, MainHudLayout::kArrivedScreen);
     hud.billingBtn =
         &AddLabelledButton(engine, screen, MainHudLayout::kBillingScreen, kBillingButton, "hud_adbilling", "gold_icon");
     OpensScreen(*hud.billingBtn, MainHudLayout::kBillingScreen);
-    hud.saleBtn = &AddButton(engine, screen, MainHudLayout::kSaleScreen, kSaleButton, "text", "", "sale_diamond_1");
+    hud.saleBtn = &AddButton(engine, right, MainHudLayout::kSaleScreen, kSaleButton, "text", "", "sale_diamond_1");
     OpensScreen(*hud.saleBtn, MainHudLayout::kSaleScreen);
     hud.packageBtn =
-        &AddLabelledButton(engine, screen, MainHudLayout::kPackageScreen, kPackageButton, "hud_shopdetail", "beginner_package");
+        &AddLabelledButton(engine, right, MainHudLayout::kPackageScreen, kPackageButton, "hud_shopdetail", "beginner_package");
 }
 
 // Kept in the build for reminder checks on a device, but out of the players' way.
@@ -119,11 +136,15 @@ mainUI& MainHudLayout::Create(platform::Engine& engine, platform::Transform* can
     platform::GameObject& screen = MakeScreen(engine, canvas);
     auto& hud = screen.AddComponent<mainUI>();
     AddBalances(engine, screen.transform(), hud);
-    AddOfferButtons(engine, screen.transform(), hud);
+    platform::Transform& right =
+        AddPart(engine, screen.transform(), "rightEdge", 1.f, 0.5f, kRightColumn.x + kRightColumn.width,
+                kRightColumn.y + kRightColumn.height / 2.f);
+    platform::Transform& bottom = AddPart(engine, screen.transform(), "bottomBar", 0.5f, 1.f,
+                                          kBottomBar.x + kBottomBar.width / 2.f, kBottomBar.y + kBottomBar.height);
+    AddOfferButtons(engine, screen.transform(), right, hud);
     for (const Link& link : kLinks) {
-        OpensScreen(
-            AddLabelledButton(engine, screen.transform(), link.screen, link.rect, link.label, link.icon),
-            link.screen);
+        platform::Transform& part = link.rect.y >= kBottomBar.y ? bottom : right;
+        OpensScreen(AddLabelledButton(engine, part, link.screen, link.rect, link.label, link.icon), link.screen);
     }
     AddDeveloperButtons(engine, screen.transform(), hud);
     return hud;

@@ -15,6 +15,9 @@ sequenceUI& SequenceLayout::Create(platform::Engine& engine, platform::Transform
     platform::GameObject& screen =
         ScreenParts::MakeScreen(engine, canvas, sequenceUI::kName, MessageBoxUtility::kCategory, kPanel);
     screen.GetComponent<platform::UIElement>()->startHidden = false;
+    // At the top-right corner, beside the HUD's balances.
+    ScreenParts::Pin(screen, 1.f, 0.f, kPanel.x + kPanel.width + 8.f / ScreenParts::kDialogUnit,
+                     kPanel.y - 8.f / ScreenParts::kDialogUnit, ScreenParts::kDialogUnit);
     auto& panel = screen.AddComponent<sequenceUI>();
     auto& at = screen.transform();
     panel.name = &ScreenParts::AddText(engine, at, "name", {152.f, 146.f, 416.f, 54.f});

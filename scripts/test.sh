@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs every test: once in a plain build and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is needed, builds, and runs every test: once in a plain build, whose Debian package is then
+# made and checked, and once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +10,10 @@ jobs=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUSKARA_BENCH=ON >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+# The Debian package of the build just tested, and what a player's machine would make of it.
+bash scripts/package.sh build/test >/dev/null
+bash tests/install/check_package.sh build/package/tuskara_*.deb
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUSKARA_SANITIZE=ON -DTUSKARA_BENCH=OFF >/dev/null
 cmake --build build/sanitize -j "$jobs"

@@ -7,10 +7,27 @@
 
 namespace ScreenParts {
 
+platform::LayoutRegion& Pin(platform::GameObject& object, float anchorX, float anchorY, float pinX, float pinY,
+                            float unit) {
+    auto* region = object.GetComponent<platform::LayoutRegion>();
+    if (region == nullptr) region = &object.AddComponent<platform::LayoutRegion>();
+    region->anchorX = anchorX;
+    region->anchorY = anchorY;
+    region->pinX = pinX;
+    region->pinY = pinY;
+    region->unit = unit;
+    return *region;
+}
+
+platform::LayoutRegion& Centre(platform::GameObject& object, platform::Rect panel, float unit) {
+    return Pin(object, 0.5f, 0.5f, panel.x + panel.width / 2.f, panel.y + panel.height / 2.f, unit);
+}
+
 platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* parent, const std::string& name,
                                  const std::string& category, platform::Rect rect) {
     platform::GameObject& screen = engine.CreateGameObject(name, parent);
     screen.AddComponent<platform::RectArea>().rect = rect;
+    Centre(screen, rect);
     auto& element = screen.AddComponent<platform::UIElement>();
     element.elementName = name;
     element.elementCategory = category;

@@ -11,7 +11,9 @@ namespace {
 
 using platform::Rect;
 
-constexpr Rect kSkipHint{20.f, 1100.f, 680.f, 45.f};
+// The cover is in the window's own layout units (the hole is cut around things anywhere in the window); the
+// hint stands along the bottom's middle, pinned there by its own part.
+constexpr Rect kSkipHint{100.f, 490.f, 600.f, 30.f};
 constexpr Rect kPanel{40.f, 150.f, 640.f, 240.f};
 constexpr Rect kMessage{70.f, 165.f, 580.f, 140.f};
 constexpr Rect kNextButton{260.f, 310.f, 200.f, 70.f};
@@ -35,6 +37,7 @@ std::vector<TutorialObject> Steps() {
 TutorialUI& MakeTutorial(platform::Engine& engine, platform::Transform* canvas) {
     platform::GameObject& screen =
         MakeScreen(engine, canvas, TutorialUI::kName, ScreenParts::kFullScreen, TutorialLayout::kCoverOrder);
+    ScreenParts::Pin(screen, 0.f, 0.f, 0.f, 0.f);
     auto& tutorial = screen.AddComponent<TutorialUI>();
     ScreenParts::MakeChild(engine, screen.transform(), "unmask", ScreenParts::kFullScreen)
         .AddComponent<platform::CutOutMask>();
@@ -43,8 +46,10 @@ TutorialUI& MakeTutorial(platform::Engine& engine, platform::Transform* canvas) 
                                                                                 TutorialUI::kTargetSize});
     frame.AddComponent<platform::Picture>().color = {0, 0, 0, 0};
     frame.SetActive(false);
-    tutorial.skipHint = &ScreenParts::AddText(engine, screen.transform(), "skipHint", kSkipHint);
-    tutorial.skipHint->fontSize = 24;
+    platform::GameObject& bottom = engine.CreateGameObject("bottom", &screen.transform());
+    ScreenParts::Pin(bottom, 0.5f, 1.f, kSkipHint.x + kSkipHint.width / 2.f, 600.f);
+    tutorial.skipHint = &ScreenParts::AddText(engine, bottom.transform(), "skipHint", kSkipHint);
+    tutorial.skipHint->fontSize = 18;
     tutorial.tutorialList = Steps();
     return tutorial;
 }
@@ -55,6 +60,8 @@ tutorialmsgUI& MakeMessagePanel(platform::Engine& engine, platform::Transform* c
     // The message may lie over the part of the park it points at while the camera is held still, so presses
     // go through it to the hole of the tutorial's cover (its button still takes its own).
     screen.GetComponent<platform::UIElement>()->letsPressesThrough = true;
+    // Under the HUD's top bar, in the middle.
+    ScreenParts::Pin(screen, 0.5f, 0.f, kPanel.x + kPanel.width / 2.f, kPanel.y - 140.f, ScreenParts::kDialogUnit);
     auto& panel = screen.AddComponent<tutorialmsgUI>();
     panel.msg = &ScreenParts::AddText(engine, screen.transform(), "msg", kMessage);
     panel.msg->fontSize = 30;

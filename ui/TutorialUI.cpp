@@ -9,6 +9,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
+#include "platform/widgets/LayoutSpace.h"
+#include "platform/widgets/Placement.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/tutorialmsgUI.h"
 
@@ -124,7 +126,9 @@ bool TutorialUI::UncoverScreenPlace(const TutorialObject::ScreenPlace& place) {
     platform::GameObject* object = FindShown(screen->gameObject(), place.object, index);
     const auto* area = object != nullptr ? object->GetComponent<platform::RectArea>() : nullptr;
     if (area == nullptr) return false;
-    unMask->FitTo(area->rect);
+    // The place is on another screen, in its region's units: the hole is in the cover's own.
+    unMask->FitTo(platform::Placement::Between(area->rect, *object, unMask->gameObject(),
+                                               platform::LayoutSpace::Current()));
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "economy/GameDocument.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "app/TouchCameraRig.h"
 
 namespace {
@@ -177,7 +178,8 @@ TouchCamera::GroundArea SeenGround(const TouchCameraRig& rig) {
     const float w = rig.camera.pixelWidth;
     const float h = rig.camera.pixelHeight;
     TouchCamera::GroundArea seen{1e9f, -1e9f, 1e9f, -1e9f};
-    for (float y : {h * rig.touch.coveredBottom, h * (1.f - rig.touch.coveredTop)})
+    const float scale = platform::LayoutSpace::Current().scale;
+    for (float y : {rig.touch.coveredBottom * scale, h - rig.touch.coveredTop * scale})
         for (float x : {0.f, w}) {
             const Vector3 at = rig.camera.ScreenToGround(x, y);
             seen = {std::min(seen.minX, at.x), std::max(seen.maxX, at.x), std::min(seen.minZ, at.z),
@@ -200,8 +202,8 @@ TEST_F(TouchCameraMoves, ThePanLimitsFitTheWindowsShapeSoEveryEdgeComesIntoViewW
             TouchCameraRig rig(engine);
             rig.touch.followPointer = true;
             rig.touch.ground = ground;
-            rig.touch.coveredTop = 0.1f;
-            rig.touch.coveredBottom = 0.1f;
+            rig.touch.coveredTop = 72.f;  // layout units
+            rig.touch.coveredBottom = 72.f;
             rig.camera.pixelWidth = shape.width;
             rig.camera.pixelHeight = shape.height;
             rig.camera.orthographicSize = 200.f;

@@ -5,6 +5,7 @@
 #include "economy/ExtensionMethods.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "platform/widgets/Rect.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using platform::Rect;
 using platform::Vector3;
 
-// A 1280 x 720 window: the 720 x 1280 canvas is shown at 0.5625, 405 pixels wide from x = 437.5, full height.
+// A 1280 x 720 window, laid out at the UI scale of the case (layout units are that many pixels each).
 // The park camera looks straight down at the origin, 3.6 pixels a world unit.
 struct UICameraWorld {
     platform::Engine engine;
@@ -40,21 +41,27 @@ TEST(GetUICameraPos, PutsAParkPointOnTheCanvasRectangleWhereTheWindowShowsIt) {
         const char* what;
         Vector3 world;
         Rect rect;
+        float scale;
         Vector3 expected;
     };
     const Case cases[] = {
-        {"the middle of the view is the canvas's middle", {0.f, 0.f, 0.f}, {0.f, 0.f, 720.f, 1280.f}, {360.f, 640.f, 0.f}},
-        {"east is to the right", {10.f, 0.f, 0.f}, {0.f, 0.f, 720.f, 1280.f}, {424.f, 640.f, 0.f}},
-        {"north is up the canvas", {0.f, 0.f, 10.f}, {0.f, 0.f, 720.f, 1280.f}, {360.f, 576.f, 0.f}},
-        {"a point outside the canvas gives a place outside it", {-100.f, 0.f, 0.f}, {0.f, 0.f, 720.f, 1280.f},
-         {-280.f, 640.f, 0.f}},
-        {"relative to the rectangle's corner", {10.f, 0.f, 10.f}, {100.f, 200.f, 300.f, 300.f}, {324.f, 376.f, 0.f}},
+        {"the middle of the view is the window's middle", {0.f, 0.f, 0.f}, {0.f, 0.f, 1280.f, 720.f}, 1.f, {640.f, 360.f, 0.f}},
+        {"east is to the right", {10.f, 0.f, 0.f}, {0.f, 0.f, 1280.f, 720.f}, 1.f, {676.f, 360.f, 0.f}},
+        {"north is up the window", {0.f, 0.f, 10.f}, {0.f, 0.f, 1280.f, 720.f}, 1.f, {640.f, 324.f, 0.f}},
+        {"a point outside the view gives a place outside the window", {-200.f, 0.f, 0.f}, {0.f, 0.f, 1280.f, 720.f},
+         1.f, {-80.f, 360.f, 0.f}},
+        {"relative to the rectangle's corner", {10.f, 0.f, 10.f}, {100.f, 200.f, 300.f, 300.f}, 1.f, {576.f, 124.f, 0.f}},
+        {"at twice the scale a layout unit is two pixels", {10.f, 0.f, 10.f}, {0.f, 0.f, 640.f, 360.f}, 2.f,
+         {338.f, 162.f, 0.f}},
     };
     UICameraWorld world;
+    const platform::LayoutSpace kept = platform::LayoutSpace::Current();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        platform::LayoutSpace::Current() = {1280.f / c.scale, 720.f / c.scale, c.scale};
         ExpectNear(ExtensionMethods::GetUICameraPos(c.world, c.rect), c.expected);
     }
+    platform::LayoutSpace::Current() = kept;
 }
 
 TEST(GetUICameraPos, AWorldPointIsLoweredOntoTheGroundFirst) {
@@ -64,7 +71,7 @@ TEST(GetUICameraPos, AWorldPointIsLoweredOntoTheGroundFirst) {
     const Vector3 ground = ExtensionMethods::GetUICameraPos({20.f, 0.f, 30.f}, canvas);
     ExpectNear(ExtensionMethods::GetUICameraPos({20.f, 50.f, 30.f}, canvas), ground);
     const Vector3 raised = world.camera.WorldToScreenPoint({20.f, 50.f, 30.f});
-    EXPECT_GT(std::abs((720.f - raised.y) / 0.5625f - ground.y), 10.f) << "a tilted view shows a raised point higher";
+    EXPECT_GT(std::abs((720.f - raised.y) - ground.y), 10.f) << "a tilted view shows a raised point higher";
 }
 
 TEST(GetUICameraPos, ACameraTaggedUICameraMapsTheCanvasByItsOwnSize) {

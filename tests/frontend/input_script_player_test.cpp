@@ -65,7 +65,7 @@ protected:
         for (int row = 0; row < 3; ++row) {
             auto& line = engine.CreateGameObject("row", &lanes.transform());
             auto& object = engine.CreateGameObject("upgradeBtn", &line.transform());
-            object.AddComponent<platform::RectArea>().rect = {500.f, 300.f + 200.f * row, 180.f, 100.f};
+            object.AddComponent<platform::RectArea>().rect = {500.f, 100.f + 200.f * row, 180.f, 100.f};
             auto& button = object.AddComponent<platform::Button>();
             clicks.push_back(button.onClick().Subscribe([this, row](const platform::Unit&) { clicked.push_back(row); }));
             if (row == 1) line.SetActive(false);
@@ -76,7 +76,7 @@ protected:
             tapped.push_back(g.pickedObject);
         });
         engine.Step();
-        screens.SetWindowSize(kWidth, kHeight);
+        screens.SetWindow(kWidth, kHeight, {static_cast<float>(kWidth), static_cast<float>(kHeight), 1.f});
         frontend::FrameObjects objects;
         objects.Gather(engine);
         screens.TrackScreens(objects);
@@ -185,6 +185,8 @@ TEST_F(InputScriptPlayerTest, AStepWhoseTargetIsNotThereFailsWithItsLineAndWhy) 
         {"click-object lanes\n", "input script line 1: 'click-object lanes': the park has no object 'lanes'"},
         {"click 1280 10\n", "input script line 1: 'click 1280 10': the point (1280, 10) is outside the 1280 x 720 window"},
         {"click -1 10\n", "input script line 1: 'click -1 10': the point (-1, 10) is outside the 1280 x 720 window"},
+        {"click-canvas 100 720\n",
+         "input script line 1: 'click-canvas 100 720': the point (100, 720) is outside the 1280 x 720 window"},
         {"drag 10 10 640 900\n",
          "input script line 1: 'drag 10 10 640 900': the point (640, 900) is outside the 1280 x 720 window"},
     };

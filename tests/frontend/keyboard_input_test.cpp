@@ -39,7 +39,7 @@ protected:
         field = &object.AddComponent<platform::TextInput>();
         endings = field->onEndEdit().Subscribe([this](const std::string& text) { ended.push_back(text); });
         engine.Step();
-        screens.SetWindowSize(720, 1280);
+        screens.SetWindow(720, 1280, {720.f, 1280.f, 1.f});
         frontend::FrameObjects objects;
         objects.Gather(engine);
         screens.TrackScreens(objects);

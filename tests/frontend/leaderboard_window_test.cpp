@@ -8,15 +8,25 @@
 
 #include "platform/cloud/CloudRemote.h"
 #include "platform/savefile/SaveFile.h"
+#include "platform/widgets/LayoutRegion.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "support/TempDir.h"
 #include "support/WindowProgram.h"
+#include "ui/ScreenParts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The canvas is drawn at 540 x 960, three quarters of its size.
-constexpr float kScale = 540.f / 720.f;
+// The board is a dialog of the window's 540 x 960 pixels: its panel's middle (360, 640) at the window's.
+platform::Placement BoardPlacement() {
+    platform::LayoutRegion region;
+    region.anchorX = region.anchorY = 0.5f;
+    region.pinX = 360.f;
+    region.pinY = 640.f;
+    region.unit = ScreenParts::kDialogUnit;
+    return region.In(platform::LayoutSpace::ForWindow(540, 960, 1.f));
+}
 // The left margin of the board's line `row` (the rows start at 260 on the canvas, 78 apart, 70 high).
 constexpr float kRowMarginX = 75.f;
 float RowMiddleY(int row) { return 260.f + 78.f * static_cast<float>(row) + 35.f; }
@@ -27,8 +37,9 @@ struct Picture {
     std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
 
     const unsigned char* AtCanvas(float x, float y) const {
-        const int px = static_cast<int>(x * kScale);
-        const int py = static_cast<int>(y * kScale);
+        const platform::Placement board = BoardPlacement();
+        const int px = static_cast<int>(board.ToWindowX(x));
+        const int py = static_cast<int>(board.ToWindowY(y));
         return pixels.get() + (static_cast<size_t>(py) * width + px) * 4;
     }
 };

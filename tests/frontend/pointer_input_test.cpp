@@ -65,7 +65,7 @@ protected:
             ids.push_back(platform::GestureService::Current().Add(
                 kind, [this, kind](const platform::Gesture& g) { heard.push_back({kind, g}); }));
         engine.Step();
-        screens.SetWindowSize(kWindow, kWindowHeight);
+        screens.SetWindow(kWindow, kWindowHeight, {static_cast<float>(kWindow), static_cast<float>(kWindowHeight), 1.f});
         frontend::FrameObjects objects;
         objects.Gather(engine);
         screens.TrackScreens(objects);
@@ -289,9 +289,9 @@ TEST_F(PointerInputTest, AFieldThatAsksForTheKeyboardHasItWhenItsScreenOpens) {
 
 namespace {
 
-// A dialog's backdrop covers the whole window, so in a wide window the park beside the canvas is out of
+// A dialog's backdrop covers the whole window, so in a window wider than the dialog the park beside it is out of
 // reach too while the dialog is up.
-TEST_F(PointerInputTest, ADialogsBackdropTakesPressesBesideTheCanvasToo) {
+TEST_F(PointerInputTest, ADialogsBackdropTakesPressesBesideTheDialogToo) {
     auto& dialog = engine.CreateGameObject("dialog");
     dialog.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
     auto& element = dialog.AddComponent<platform::UIElement>();
@@ -302,7 +302,7 @@ TEST_F(PointerInputTest, ADialogsBackdropTakesPressesBesideTheCanvasToo) {
     blocker.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
     blocker.AddComponent<OnClickAction>();
     engine.Step();
-    screens.SetWindowSize(1280, 720);  // the canvas spans x 437 to 843
+    screens.SetWindow(1280, 720, {1280.f, 720.f, 1.f});  // wider than the dialog
     frontend::FrameObjects objects;
     objects.Gather(engine);
     screens.TrackScreens(objects);

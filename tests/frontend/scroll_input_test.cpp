@@ -38,7 +38,7 @@ protected:
         for (const auto& number : decltype(rig)::Numbers(30)) list.AddItemData(number, false);
         for (platform::GameObject* row : rig.view.shownRows()) Watch(*row);
         rig.engine.Step();
-        screens.SetWindowSize(720, 1280);
+        screens.SetWindow(720, 1280, {720.f, 1280.f, 1.f});
         frontend::FrameObjects objects;
         objects.Gather(rig.engine);
         screens.TrackScreens(objects);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +24,14 @@ std::vector<platform::Button*> ButtonsOf(mainUI& hud) {
     return buttons;
 }
 
-TEST(MainHudLayout, TheHudIsTheShownScreenMainWithEveryWidgetPlacedOnTheCanvas) {
+platform::Button& ButtonNamed(mainUI& hud, const std::string& name) {
+    for (platform::Button* button : ButtonsOf(hud))
+        if (button->gameObject().name == name) return *button;
+    throw std::runtime_error("the HUD has no button " + name);
+}
+
+// Each part of the HUD is laid out on the smallest window, 800 x 600 layout units, and moves with its pin.
+TEST(MainHudLayout, TheHudIsTheShownScreenMainWithEveryWidgetPlacedOnTheSmallestWindow) {
     HudWorld world(hudtest::ShopWithSales(1));
     mainUI& hud = world.Start();
     EXPECT_TRUE(world.IsShown("main"));
@@ -38,8 +47,8 @@ TEST(MainHudLayout, TheHudIsTheShownScreenMainWithEveryWidgetPlacedOnTheCanvas) 
         ASSERT_NE(area, nullptr);
         EXPECT_GE(area->rect.x, 0.f);
         EXPECT_GE(area->rect.y, 0.f);
-        EXPECT_LE(area->rect.x + area->rect.width, 720.f);
-        EXPECT_LE(area->rect.y + area->rect.height, 1280.f);
+        EXPECT_LE(area->rect.x + area->rect.width, 800.f);
+        EXPECT_LE(area->rect.y + area->rect.height, 600.f);
     }
     EXPECT_FALSE(HudWorld::IsUp(hud.test)) << "developer buttons stay out of the players' way";
     EXPECT_FALSE(HudWorld::IsUp(hud.test2));
@@ -60,7 +69,7 @@ TEST(MainHudLayout, EachPlainButtonOpensItsScreenWithHistory) {
     for (const auto& [object, screen] : links) {
         SCOPED_TRACE(object);
         ASSERT_FALSE(world.IsShown(screen));
-        hud.transform().Find(object)->gameObject().GetComponent<platform::Button>()->Click();
+        ButtonNamed(hud, object).Click();
         EXPECT_TRUE(world.IsShown(screen));
         platform::ScreenRegistry::Current().BackButtonEvent();
         EXPECT_FALSE(world.IsShown(screen)) << "the back key closes it again";
@@ -311,7 +320,7 @@ TEST(MainHudLayout, ButtonLabelsSpeakThePlayersLanguageAndFollowAChange) {
     HudWorld world(hudtest::ShopWithSales(1));
     mainUI& hud = world.Start();
     auto label = [&](const char* button) {
-        return hud.transform().Find(button)->Find("label")->gameObject().GetComponent<platform::Text>()->text;
+        return ButtonNamed(hud, button).transform().Find("label")->gameObject().GetComponent<platform::Text>()->text;
     };
     EXPECT_EQ(label("roulette"), "룰렛");
     EXPECT_EQ(label("shop"), "상점");

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Each Debian package the game is built with and ships, with the name its credit line must give. The other
-// packages of scripts/install-deps.sh only build or test the game.
+// Each Debian package the game is built with and ships, or runs (xdg-utils' opener), with the name its
+// credit line must give. The other packages of scripts/install-deps.sh only build or test the game.
 const std::map<std::string, std::string> kShipped{
     {"nlohmann-json3-dev", "nlohmann/json"}, {"libcurl4-openssl-dev", "libcurl"},
     {"librecast-dev", "Recast & Detour"},    {"libsdl2-dev", "SDL2"},
@@ -19,11 +19,13 @@ const std::map<std::string, std::string> kShipped{
     {"libimgui-dev", "Dear ImGui"},          {"libstb-dev", "stb"},
     {"libfreetype-dev", "FreeType"},         {"fonts-noto-color-emoji", "Noto Color Emoji"},
     {"fonts-nanum", "NanumGothic"},          {"libplplot-dev", "PLplot"},
-    {"plplot-driver-cairo", "Cairo"},     {"librsvg2-dev", "librsvg"},
+    {"plplot-driver-cairo", "Cairo"},        {"librsvg2-dev", "librsvg"},
+    {"xdg-utils", "xdg-utils"},
 };
 const std::set<std::string> kBuildAndTestOnly{
     "g++",   "cmake",           "ninja-build",      "pkg-config",         "libgtest-dev", "libgmock-dev",
     "clang", "libclang-rt-14-dev", "libbenchmark-dev", "desktop-file-utils", "rclone",
+    "dpkg-dev", "file",      "lintian", "appstream", "man-db",
 };
 
 // A package added to the install script is either credited or named as a build or test tool here, so no
