@@ -48,7 +48,14 @@ void BM_ParkFrame(benchmark::State& state) {
     state.counters["visitors"] = static_cast<double>(Singleton<GameDocument>::Instance().activeHumanList.Count());
 }
 // A fixed 300 frames (5 s of game time) keeps the crowd the size asked for while it is measured.
-BENCHMARK(BM_ParkFrame)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParkFrame)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // The same frame while the save file is being written: a new write starts as soon as the last one is done,
 // so nearly every frame has one in flight (the frames that start one also pay for the snapshot).

@@ -47,6 +47,12 @@ void BM_WindowFrame(benchmark::State& state) {
                    std::to_string(park.window.height()));
 }
 // A fixed 300 frames (5 s of game time), as in the park frame, keeps the crowd the size asked for.
-BENCHMARK(BM_WindowFrame)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrame)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -104,6 +104,12 @@ const FlagTable<Options>& Flags() {
                         o.fast = true;
                         return std::optional<std::string>();
                     }}},
+        {"--renderer", {true, [](Options& o, const std::string& v) {
+                            o.renderer = v;
+                            return v == "auto" || v == "software" || v == "accelerated"
+                                       ? std::optional<std::string>()
+                                       : std::optional<std::string>("--renderer needs auto, software or accelerated");
+                        }}},
         {"--help", {false, [](Options& o, const std::string&) {
                         o.mode = Options::Mode::Help;
                         return std::optional<std::string>();
@@ -160,13 +166,14 @@ std::string HelpText() {
            "  --seconds N      game seconds to play in the main scene (headless; default 0)\n"
            "  --report-every N print the summary line after every N game seconds too (headless)\n"
            "  --seed S         seed of the random source (default 1)\n"
-           "  --now T          start the clock at T: UTC milliseconds or 2026-12-22T09:30:00Z\n"
+           "  --now T          start the clock at T: UTC milliseconds or 2026-12-22T09:30:00Z, 1970 to 9999\n"
            "  --login guest    answer the sign-in choice as a guest (headless runs cannot tap)\n"
            "  --size WxH       the window's size in pixels (default 1280x720)\n"
            "  --screenshot F   write a PNG of the window to F at the frame --screenshot-frame N (default 1)\n"
            "  --frames N       close the window after N frames\n"
            "  --input F        play the injected input of script F (see docs/testing.md)\n"
            "  --fast           step frames at 1/60 s of game time as fast as the machine allows\n"
+           "  --renderer R     draw with auto, software or accelerated (default: the stored choice, else auto)\n"
            "  --data-dir D     keep saves and settings in D instead of the XDG folders\n"
            "  --content DIR    read the game's content from DIR instead of the installed content\n"
            "  --help           show this list\n"

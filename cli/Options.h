@@ -29,6 +29,7 @@ struct Options {
     std::optional<int64_t> frames;                 // quit after this many frames
     std::optional<std::filesystem::path> inputScript;  // injected input, for tests and the README's picture
     bool fast = false;  // frames at a fixed step, as fast as the machine allows (tests, benchmarks)
+    std::optional<std::string> renderer;  // "auto", "software" or "accelerated"; else the stored choice
 };
 
 // The parsed options, or the reason the command line is not understood.

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Picture.h"
 
@@ -12,6 +13,8 @@ namespace frontend {
 
 void FrameObjects::Gather(const platform::Engine& engine) {
     Fill(_pictures, engine.FindObjectsOfType<platform::SpriteRenderer>());
+    _places.clear();
+    for (const auto* picture : _pictures) _places.push_back(picture->transform().position());
     Fill(_bursts, engine.FindObjectsOfType<platform::ParticleSystem>());
     Fill(_fills, engine.FindObjectsOfType<platform::Picture>());
     _screens = engine.FindObjectsOfType<platform::UIElement>();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/engine/Vector3.h"
+
 class SceneLoading;
 namespace SceneStartUI {
 class mainUI;
@@ -25,6 +27,9 @@ public:
     void Gather(const platform::Engine& engine);
 
     const std::vector<const platform::SpriteRenderer*>& pictures() const { return _pictures; }
+    // The pictures' world positions, in the pictures' order: worked out once a frame (each walks up its
+    // object's parents) for the park's view, a close view and the minimap alike.
+    const std::vector<platform::Vector3>& places() const { return _places; }
     const std::vector<const platform::ParticleSystem*>& bursts() const { return _bursts; }
     const std::vector<const platform::Picture*>& fills() const { return _fills; }
     const std::vector<platform::UIElement*>& screens() const { return _screens; }
@@ -39,6 +44,7 @@ private:
     }
 
     std::vector<const platform::SpriteRenderer*> _pictures;
+    std::vector<platform::Vector3> _places;
     std::vector<const platform::ParticleSystem*> _bursts;
     std::vector<const platform::Picture*> _fills;
     std::vector<platform::UIElement*> _screens;

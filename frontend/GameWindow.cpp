@@ -6,10 +6,11 @@
 #include <imgui_impl_sdlrenderer.h>
 
 #include "frontend/SdlError.h"
+#include "platform/Log.h"
 
 namespace frontend {
 
-GameWindow::GameWindow(const std::string& title, int width, int height) {
+GameWindow::GameWindow(const std::string& title, int width, int height, RendererWish wish) {
     // Where only the software renderer runs (no GPU driver, or SDL_RENDER_DRIVER=software) it draws into the
     // window's own pixels; shown through a texture of a GL driver, as SDL would otherwise do when one is
     // present, every frame would be drawn a second time. The environment variable still decides if set.
@@ -18,12 +19,14 @@ GameWindow::GameWindow(const std::string& title, int width, int height) {
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) throw SdlError("the window did not open");
-    // No vsync wait: the game paces its own frames at 60 a second.
-    _renderer = SDL_CreateRenderer(_window, -1, 0);
+    // No vsync wait unless the frame cap asks for it: the game paces its own frames.
+    const ChosenRenderer chosen = CreateRenderer(_window, wish);
+    _renderer = chosen.renderer;
     if (_renderer == nullptr) {
         SDL_DestroyWindow(_window);
         throw SdlError("the window has no renderer");
     }
+    platform::Log::Info("the window draws with " + chosen.why);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     // Asked once the renderer stands: the offscreen driver's display answers nothing.
     if (float diagonal = 0.f; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &diagonal, nullptr, nullptr) == 0)
@@ -59,6 +62,13 @@ int GameWindow::height() const {
 void GameWindow::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::SetVsync(bool on) {
+    if (on == _vsync) return;
+    _vsync = on;
+    // A renderer that cannot wait for the display goes on at the loop's own pace.
+    SDL_RenderSetVSync(_renderer, on ? 1 : 0);
 }
 
 }  // namespace frontend

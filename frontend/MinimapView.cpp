@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frontend/ArtLibrary.h"
+#include "frontend/FrameObjects.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
@@ -40,7 +41,8 @@ SDL_FPoint OnMap(const platform::Camera::Projection& camera, const SDL_Rect& ins
 
 }  // namespace
 
-void MinimapView::Draw(const platform::Camera& main, const std::vector<const platform::SpriteRenderer*>& pictures) {
+void MinimapView::Draw(const platform::Camera& main, const FrameObjects& objects) {
+    const auto& pictures = objects.pictures();
     auto* follower = platform::Engine::Current().FindObjectOfType<MinimapCamera>();
     platform::Camera* map = follower != nullptr ? follower->gameObject().GetComponent<platform::Camera>() : nullptr;
     if (map == nullptr) return;
@@ -59,9 +61,10 @@ void MinimapView::Draw(const platform::Camera& main, const std::vector<const pla
     SDL_SetRenderDrawColor(_renderer, 30, 50, 35, 230);
     SDL_RenderFillRect(_renderer, &inset);
     _vertices.clear();
-    for (const auto* shape : pictures) {
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const auto* shape = pictures[i];
         if (shape->shape != platform::SpriteRenderer::Shape::Ground) continue;
-        const platform::Vector3 c = shape->transform().position();
+        const platform::Vector3 c = objects.places()[i];
         const float hx = shape->size.x / 2.f;
         const float hz = shape->size.z / 2.f;
         const SDL_Color colour = GroundColour(*shape);
@@ -73,12 +76,13 @@ void MinimapView::Draw(const platform::Camera& main, const std::vector<const pla
     }
     SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
     _dots.clear();
-    for (const auto* picture : pictures) {
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const auto* picture = pictures[i];
         // Visitors and animals carry an animator; signs and trees do not.
         if (picture->shape != platform::SpriteRenderer::Shape::Standing ||
             picture->gameObject().GetComponent<platform::Animator>() == nullptr)
             continue;
-        const SDL_FPoint at = OnMap(onMap, inset, picture->transform().position());
+        const SDL_FPoint at = OnMap(onMap, inset, objects.places()[i]);
         _dots.push_back({at.x - kDot / 2.f, at.y - kDot / 2.f, kDot, kDot});
     }
     // One call for the whole crowd: a call a dot cost more than the dots.

@@ -9,7 +9,6 @@
 #include "frontend/ArtLibrary.h"
 #include "frontend/FarView.h"
 #include "frontend/FrameObjects.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
@@ -39,12 +38,6 @@ SDL_Color Shade(platform::Color c, float factor) {
     return {scale(c.r), scale(c.g), scale(c.b), c.a};
 }
 
-// A walking picture hops: the visitor's model or the animal carries an animator with a walking flag.
-bool IsWalking(const platform::GameObject& object) {
-    const auto* animator = object.GetComponent<platform::Animator>();
-    return animator != nullptr && (animator->GetBool("isWalking") || animator->GetBool("Walk"));
-}
-
 }  // namespace
 
 bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawList& overlay) {
@@ -54,8 +47,8 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     camera->pixelWidth = static_cast<float>(width);
     camera->pixelHeight = static_cast<float>(height);
     DrawWorld(*camera, objects, _parkGround);
-    DrawRings(*camera, objects, overlay);
-    _minimap.Draw(*camera, objects.pictures());
+    DrawRings(camera->projection(), objects, overlay);
+    _minimap.Draw(*camera, objects);
     return true;
 }
 
@@ -69,43 +62,47 @@ void SceneView::DrawView(platform::Camera& camera, SDL_Rect area, const FrameObj
 }
 
 void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground) {
+    const View view = camera.projection();
+    const auto& pictures = objects.pictures();
+    _looks.Prune(pictures.size());
     _ground.clear();
     _standing.clear();
     _far = FarView::IsFar(camera);
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
-    for (const platform::SpriteRenderer* picture : objects.pictures()) {
-        if (!picture->enabled()) continue;
-        if (picture->shape == platform::SpriteRenderer::Shape::Ground) {
-            _ground.push_back(picture);
-        } else if (auto placed = Place(camera, *picture)) {
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const platform::SpriteRenderer& picture = *pictures[i];
+        if (!picture.enabled()) continue;
+        if (picture.shape == platform::SpriteRenderer::Shape::Ground) {
+            _ground.push_back({&picture, objects.places()[i]});
+        } else if (auto placed = Place(view, picture, objects.places()[i])) {
             _standing.push_back(*placed);
         }
     }
     std::stable_sort(_ground.begin(), _ground.end(),
-                     [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](const Flat& a, const Flat& b) { return a.shape->sortingOrder < b.shape->sortingOrder; });
     std::stable_sort(_standing.begin(), _standing.end(),
                      [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
-    DrawGround(camera, ground);
+    DrawGround(view, ground);
     DrawStandings();
-    DrawSparkles(camera, objects);
+    DrawSparkles(view, objects);
 }
 
 // Ground shapes go to the renderer in runs of one opacity and texture, one call a run, through the ground's
 // texture.
-void SceneView::DrawGround(const platform::Camera& camera, GroundTexture& ground) {
+void SceneView::DrawGround(const View& view, GroundTexture& ground) {
     _vertices.clear();
     _runs.clear();
-    for (const auto* shape : _ground) {
-        if (shape->sprite.empty()) {
-            StartRun(shape->color.a == 255, nullptr);
-            AddGroundShape(camera, *shape);
+    for (const Flat& flat : _ground) {
+        if (flat.shape->sprite.empty()) {
+            StartRun(flat.shape->color.a == 255, nullptr);
+            AddGroundShape(view, flat);
         } else {
-            AddGroundPicture(camera, *shape);
+            AddGroundPicture(view, flat);
         }
     }
     StartRun(false, nullptr);
     if (!_runs.empty() && _runs.back().vertices == 0) _runs.pop_back();
-    ground.Show(_vertices, _runs, static_cast<int>(camera.pixelWidth), static_cast<int>(camera.pixelHeight),
+    ground.Show(_vertices, _runs, static_cast<int>(view.pixelWidth), static_cast<int>(view.pixelHeight),
                 _art.drawingsGeneration());
 }
 
@@ -120,13 +117,14 @@ void SceneView::StartRun(bool opaque, SDL_Texture* texture) {
     _runs.push_back({0, opaque, texture});
 }
 
-void SceneView::AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape) {
-    const Vector3 centre = shape.transform().position();
+void SceneView::AddGroundShape(const View& view, const Flat& flat) {
+    const platform::SpriteRenderer& shape = *flat.shape;
+    const Vector3 centre = flat.centre;
     const float hx = shape.size.x / 2.f;
     const float hz = shape.size.z / 2.f;
     const float top = shape.size.y;
-    const float h = camera.pixelHeight;
-    auto at = [&](float dx, float dy, float dz) { return camera.WorldToScreenPoint(centre + Vector3{dx, dy, dz}); };
+    const float h = view.pixelHeight;
+    auto at = [&](float dx, float dy, float dz) { return view.WorldToScreenPoint(centre + Vector3{dx, dy, dz}); };
     auto quad = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d, SDL_Color color) {
         for (const Vector3& p : {a, b, c, a, c, d}) _vertices.push_back(Vertex(p, color, h));
     };
@@ -140,23 +138,24 @@ void SceneView::AddGroundShape(const platform::Camera& camera, const platform::S
 // A picture lying on the ground, laid in tiles lined up with the park's axes; each tile shows the picture at
 // the pixels it covers (the tilt flattens it), and a tile cut by the shape's edge shows the part inside. Far
 // out the shape is its picture's mean colour. A shape wholly off the view is not looked up at all.
-void SceneView::AddGroundPicture(const platform::Camera& camera, const platform::SpriteRenderer& shape) {
-    const Vector3 centre = shape.transform().position();
+void SceneView::AddGroundPicture(const View& view, const Flat& flat) {
+    const platform::SpriteRenderer& shape = *flat.shape;
+    const Vector3 centre = flat.centre;
     const float hx = shape.size.x / 2.f;
     const float hz = shape.size.z / 2.f;
     const float top = shape.size.y;
-    const float h = camera.pixelHeight;
-    auto at = [&](float x, float z) { return camera.WorldToScreenPoint({x, centre.y + top, z}); };
+    const float h = view.pixelHeight;
+    auto at = [&](float x, float z) { return view.WorldToScreenPoint({x, centre.y + top, z}); };
     const Vector3 nearLeft = at(centre.x - hx, centre.z - hz);
     const Vector3 farRight = at(centre.x + hx, centre.z + hz);
-    if (std::max(nearLeft.x, farRight.x) < 0.f || std::min(nearLeft.x, farRight.x) > camera.pixelWidth ||
+    if (std::max(nearLeft.x, farRight.x) < 0.f || std::min(nearLeft.x, farRight.x) > view.pixelWidth ||
         std::max(nearLeft.y, farRight.y) < 0.f || std::min(nearLeft.y, farRight.y) > h)
         return;
     const float tileX = shape.tile > 0.f ? shape.tile : shape.size.x;
     const float tileZ = shape.tile > 0.f ? shape.tile : shape.size.z;
-    const float deep = tileZ * camera.PixelsPerUnit();
+    const float deep = tileZ * view.scale;
     const float shown = std::abs(at(centre.x, centre.z + tileZ).y - at(centre.x, centre.z).y);
-    const auto& image = _art.Find(shape.sprite, PictureSize{deep, deep > 0.f ? shown / deep : 1.f});
+    const auto& image = *_looks.Of(shape, PictureSize{deep, deep > 0.f ? shown / deep : 1.f}).image;
     if (image.texture == nullptr) return;
     const SDL_Color tint{shape.color.r, shape.color.g, shape.color.b, shape.color.a};
     if (_far) {
@@ -192,26 +191,27 @@ void SceneView::AddGroundPicture(const platform::Camera& camera, const platform:
     }
 }
 
-std::optional<SceneView::Standing> SceneView::Place(const platform::Camera& camera,
-                                                    const platform::SpriteRenderer& picture) {
+// A walking picture hops: the visitor's model or the animal carries an animator with a walking switch on.
+std::optional<SceneView::Standing> SceneView::Place(const View& view, const platform::SpriteRenderer& picture,
+                                                    Vector3 position) {
     const bool figure = _far && picture.crowd;
-    const float tall = (figure ? FarView::kFigureHeight : picture.size.y) * camera.PixelsPerUnit();
-    const auto& image = figure ? FarView::Figure(_art, tall) : _art.Find(picture.sprite, PictureSize{tall, 1.f});
+    const float tall = (figure ? FarView::kFigureHeight : picture.size.y) * view.scale;
+    const PictureLooks::Look& look = _looks.Of(picture, figure ? PictureSize{} : PictureSize{tall, 1.f});
+    const auto& image = figure ? FarView::Figure(_art, tall) : *look.image;
     if (image.texture == nullptr || image.height == 0) return std::nullopt;
-    const Vector3 position = picture.transform().position();
     Vector3 foot = position;
-    if (IsWalking(picture.gameObject())) {
+    if (look.walking()) {
         const double phase = platform::Time::time() * kBobPerSecond + foot.x;
         foot.y += kBobHeight * static_cast<float>(std::abs(std::sin(phase)));
     }
-    const Vector3 screen = camera.WorldToScreenPoint(foot);
+    const Vector3 screen = view.WorldToScreenPoint(foot);
     const float wide = tall * static_cast<float>(image.width) / static_cast<float>(image.height);
-    const SDL_FRect dest{screen.x - wide / 2.f, camera.pixelHeight - screen.y - tall, wide, tall};
-    if (dest.x > camera.pixelWidth || dest.y > camera.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
+    const SDL_FRect dest{screen.x - wide / 2.f, view.pixelHeight - screen.y - tall, wide, tall};
+    if (dest.x > view.pixelWidth || dest.y > view.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
         return std::nullopt;
     // Depth is the picture's own place, not its hop, so a hopping visitor keeps its place in the crowd.
     return Standing{&image, dest, figure ? FarView::Coat(picture) : picture.color,
-                    camera.WorldToScreenPoint(position).z};
+                    view.WorldToScreenPoint(position).z};
 }
 
 void SceneView::DrawStandings() {
@@ -244,20 +244,20 @@ void SceneView::FlushQuads() {
     _quadTexture = nullptr;
 }
 
-void SceneView::DrawSparkles(const platform::Camera& camera, const FrameObjects& objects) {
+void SceneView::DrawSparkles(const View& view, const FrameObjects& objects) {
     for (const auto* burst : objects.bursts()) {
         if (!burst->isPlaying()) continue;
         const auto& image = _art.Find(burst->sprite);
         if (image.texture == nullptr) continue;
         const float share = burst->duration > 0.f ? burst->time() / burst->duration : 1.f;
-        const Vector3 centre = camera.WorldToScreenPoint(burst->transform().position());
-        const float size = 8.f * camera.PixelsPerUnit() * (1.f - share * 0.5f);
-        const float reach = 20.f * camera.PixelsPerUnit() * share;
+        const Vector3 centre = view.WorldToScreenPoint(burst->transform().position());
+        const float size = 8.f * view.scale * (1.f - share * 0.5f);
+        const float reach = 20.f * view.scale * share;
         const auto fade = static_cast<uint8_t>(255.f * (1.f - share));
         for (int i = 0; i < kSparkles; ++i) {
             const float angle = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kSparkles;
             const SDL_FRect dest{centre.x + std::cos(angle) * reach - size / 2.f,
-                                 camera.pixelHeight - centre.y + std::sin(angle) * reach - size / 2.f, size, size};
+                                 view.pixelHeight - centre.y + std::sin(angle) * reach - size / 2.f, size, size};
             AddQuad(dest, image, {255, 255, 255, fade});
         }
     }
@@ -265,14 +265,14 @@ void SceneView::DrawSparkles(const platform::Camera& camera, const FrameObjects&
 }
 
 // A lane's billing progress is a picture of the park (no place on the canvas); it fills as a ring.
-void SceneView::DrawRings(const platform::Camera& camera, const FrameObjects& objects, ImDrawList& overlay) {
+void SceneView::DrawRings(const View& view, const FrameObjects& objects, ImDrawList& overlay) {
     for (const auto* picture : objects.fills()) {
         if (picture->gameObject().GetComponent<platform::RectArea>() != nullptr) continue;
         const float fill = picture->fillAmount();
         if (fill <= 0.f) continue;
-        const Vector3 at = camera.WorldToScreenPoint(picture->transform().position() + Vector3{0.f, kRingAbove, 0.f});
-        const ImVec2 centre{at.x, camera.pixelHeight - at.y};
-        const float radius = kRingRadius * camera.PixelsPerUnit();
+        const Vector3 at = view.WorldToScreenPoint(picture->transform().position() + Vector3{0.f, kRingAbove, 0.f});
+        const ImVec2 centre{at.x, view.pixelHeight - at.y};
+        const float radius = kRingRadius * view.scale;
         const float start = -std::numbers::pi_v<float> / 2.f;
         overlay.AddCircleFilled(centre, radius * 1.1f, IM_COL32(20, 30, 40, 160));
         overlay.PathArcTo(centre, radius * 0.8f, start, start + 2.f * std::numbers::pi_v<float> * fill);

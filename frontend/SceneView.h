@@ -8,11 +8,11 @@
 #include "frontend/ArtLibrary.h"
 #include "frontend/GroundTexture.h"
 #include "frontend/MinimapView.h"
+#include "frontend/PictureLooks.h"
+#include "platform/engine/Camera.h"
 #include "platform/widgets/Color.h"
 
 namespace platform {
-class Camera;
-class GameObject;
 class SpriteRenderer;
 }  // namespace platform
 
@@ -30,7 +30,12 @@ class FrameObjects;
 class SceneView {
 public:
     SceneView(SDL_Renderer* renderer, ArtLibrary& art)
-        : _renderer(renderer), _art(art), _parkGround(renderer), _viewGround(renderer), _minimap(renderer, &art) {}
+        : _renderer(renderer),
+          _art(art),
+          _looks(art),
+          _parkGround(renderer),
+          _viewGround(renderer),
+          _minimap(renderer, &art) {}
 
     // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
     // start and loading scenes).
@@ -49,21 +54,29 @@ private:
         platform::Color tint;
         float depth;
     };
+    using View = platform::Camera::Projection;
+    // A ground shape and its world position.
+    struct Flat {
+        const platform::SpriteRenderer* shape;
+        platform::Vector3 centre;
+    };
     void DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground);
-    std::optional<Standing> Place(const platform::Camera& camera, const platform::SpriteRenderer& picture);
-    void DrawGround(const platform::Camera& camera, GroundTexture& ground);
-    void AddGroundShape(const platform::Camera& camera, const platform::SpriteRenderer& shape);
-    void AddGroundPicture(const platform::Camera& camera, const platform::SpriteRenderer& shape);
+    std::optional<Standing> Place(const View& view, const platform::SpriteRenderer& picture,
+                                  platform::Vector3 position);
+    void DrawGround(const View& view, GroundTexture& ground);
+    void AddGroundShape(const View& view, const Flat& flat);
+    void AddGroundPicture(const View& view, const Flat& flat);
     void StartRun(bool opaque, SDL_Texture* texture);
     void DrawStandings();
     void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint);
     void FlushQuads();
-    void DrawSparkles(const platform::Camera& camera, const FrameObjects& objects);
-    void DrawRings(const platform::Camera& camera, const FrameObjects& objects, ImDrawList& overlay);
+    void DrawSparkles(const View& view, const FrameObjects& objects);
+    void DrawRings(const View& view, const FrameObjects& objects, ImDrawList& overlay);
 
     SDL_Renderer* _renderer;
     ArtLibrary& _art;
-    std::vector<const platform::SpriteRenderer*> _ground;
+    PictureLooks _looks;
+    std::vector<Flat> _ground;
     std::vector<Standing> _standing;
     std::vector<SDL_Vertex> _quadVertices;  // the run of pictures being gathered, all on `_quadTexture`
     std::vector<int> _quadIndices;

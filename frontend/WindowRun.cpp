@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -13,12 +12,14 @@
 #include "cli/RunSetup.h"
 #include "frontend/ArtLibrary.h"
 #include "frontend/DisplayCheck.h"
+#include "frontend/FramePacing.h"
 #include "frontend/FrameRenderer.h"
 #include "frontend/GameFont.h"
 #include "frontend/GameWindow.h"
 #include "frontend/InputScriptPlayer.h"
 #include "frontend/KeyboardInput.h"
 #include "frontend/PointerInput.h"
+#include "frontend/RendererChoice.h"
 #include "frontend/SceneView.h"
 #include "frontend/ScreenView.h"
 #include "frontend/Screenshot.h"
@@ -26,6 +27,7 @@
 #include "frontend/SdlAddressOpener.h"
 #include "frontend/WindowScreenshotCapture.h"
 #include "frontend/audio/MixerSoundPlayer.h"
+#include "services/FrameCap.h"
 #include "ui/MessageBoxUtility.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Clock.h"
@@ -38,8 +40,6 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr int kDefaultFrameRate = 60;
-constexpr double kLongestFrameSeconds = 0.1;  // a stall (a dragged window) must not fling the park ahead
 
 // One windowed run: the window and its views around the running engine.
 class WindowGame {
@@ -47,7 +47,7 @@ public:
     WindowGame(const Options& options, const std::filesystem::path& contentDir, Steady::time_point started)
         : _started(started),
           _options(options),
-          _window("Tuskara", options.windowWidth, options.windowHeight),
+          _window("Tuskara", options.windowWidth, options.windowHeight, WishedRenderer(options.renderer)),
           _art(_window.renderer(), contentDir),
           _screens(_art, BuildGameFont(TranslationTexts())),
           _scene(_window.renderer(), _art),
@@ -65,7 +65,7 @@ private:
     void Draw();
     bool Ended();
     void TellContentError();
-    void Pace(Steady::time_point frameStart) const;
+    void StepThrough(double elapsed);
 
     Steady::time_point _started;  // when the run began, before the sound and the window opened
     const Options& _options;
@@ -76,6 +76,7 @@ private:
     FrameRenderer _frame;
     PointerInput _pointer;
     KeyboardInput _keyboard;
+    FramePacing _pacing;
     std::optional<InputScriptPlayer> _script;
     platform::Engine _engine;
     int64_t _clockStart = 0;
@@ -103,14 +104,18 @@ int WindowGame::Play(std::ostream& out, std::ostream& err) {
     std::optional<double> reachedMainAt;
     auto last = Steady::now();
     while (!Ended()) {
-        const auto frameStart = Steady::now();
-        const double elapsed = std::chrono::duration<double>(frameStart - last).count();
-        last = frameStart;
-        _engine.Step(std::min(elapsed, kLongestFrameSeconds));
+        const auto wakeStart = Steady::now();
+        const double elapsed = std::chrono::duration<double>(wakeStart - last).count();
+        last = wakeStart;
+        // The options may have changed the cap since the last frame.
+        _pacing.SetCap(FrameCaps::Stored());
+        _window.SetVsync(_pacing.waitsForDisplay() && !_options.fast);
+        if (_options.fast) _engine.Step();
+        else StepThrough(elapsed);
         if (!reachedMainAt && _engine.scenes().ActiveSceneName() == SceneStart::kMainScene)
             reachedMainAt = _engine.time().time;
         if (!reachedMainAt && !_contentError) TellContentError();
-        if (!_options.fast) Pace(frameStart);
+        if (!_options.fast) std::this_thread::sleep_until(wakeStart + std::chrono::duration<double>(_pacing.WakeSeconds()));
     }
     _engine.SendApplicationQuit();
     if (_firstParkFrameMs) err << "tuskara: the park's first frame was drawn " << *_firstParkFrameMs << " ms after start\n";
@@ -141,10 +146,13 @@ void WindowGame::TellContentError() {
     MessageBoxUtility::ShowMessage_OK(*_contentError, [] { platform::Application::Quit(); });
 }
 
-void WindowGame::Pace(Steady::time_point frameStart) const {
-    const int rate = platform::Application::TargetFrameRate() > 0 ? platform::Application::TargetFrameRate()
-                                                                   : kDefaultFrameRate;
-    std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+// Game time follows the wall clock: one step a drawn frame, or, hidden, the steps of the time since the last
+// wake (the draw hook draws nothing then).
+void WindowGame::StepThrough(double elapsed) {
+    for (const double step : _pacing.Steps(elapsed)) {
+        _engine.Step(step);
+        if (Ended()) return;
+    }
 }
 
 void WindowGame::Input() {
@@ -170,6 +178,7 @@ void WindowGame::HandleEvent(const SDL_Event& event) {
         return;
     }
     if (event.type == SDL_WINDOWEVENT) {
+        _pacing.Follow(event);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _engine.SendApplicationFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _engine.SendApplicationFocus(false);
         return;
@@ -179,6 +188,7 @@ void WindowGame::HandleEvent(const SDL_Event& event) {
 }
 
 void WindowGame::Draw() {
+    if (!_pacing.draws()) return;
     const bool park = _frame.Draw();
     if (park && !_firstParkFrameMs)
         _firstParkFrameMs = std::chrono::duration<double, std::milli>(Steady::now() - _started).count();

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/cloud/SavedGames.h"
 #include "platform/engine/Clock.h"
+#include "platform/savefile/SaveFileCodec.h"
 #include "platform/storage/AtomicFile.h"
 #include "player/DataManager.h"
 #include "player/RecordReset.h"
@@ -29,6 +30,14 @@ std::string UtcText(int64_t milliseconds, const char* format) {
     char text[40];
     std::strftime(text, sizeof text, format, &parts);
     return text;
+}
+
+// Only a park is worth keeping as "the other copy": bytes that are no save of this game (garbage in the slot)
+// are not. A save of a newer format is a park this build cannot read, and is kept.
+bool IsSave(const std::string& bytes) {
+    if (platform::SlotFile::IsOtherVersion(bytes)) return true;
+    const auto decoded = platform::SaveFileCodec::Decode(bytes);
+    return decoded.contents.has_value() || decoded.newerFormat;
 }
 
 }  // namespace
@@ -76,7 +85,7 @@ void SaveLoadController::CommitOpened(const SavedGameMetadata& slot) {
             _cloudReport.reason = "the cloud holds a newer save from another park (" + result.slot.description +
                                   "); load it, or save again to replace it";
         }
-        if (result.answer.ok() && result.losing) {
+        if (result.answer.ok() && result.losing && IsSave(result.losing->bytes)) {
             _cloudReport.keptCopy = KeepBeside("cloud", result.losing->meta.savedAt, result.losing->bytes);
         }
         const bool written = result.answer.ok() && !result.keptTheirs;
@@ -109,6 +118,7 @@ void SaveLoadController::MergeLoaded(const SavedGameMetadata& slot, const std::s
                                                     "the cloud copy is not a save file (" + merged.error + ")"));
     }
     _cloudReport.keptCopy = kept;
+    if (!slot.writtenHere) SavedGames::Current().TookCopy(slot);
     User& user = Singleton<DataManager>::Instance().USER;
     ResetRecord(user);
     user.LoadData([] { Singleton<DataManager>::Instance().SetPaymentData(); });

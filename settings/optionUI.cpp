@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "services/BuildSettings.h"
+#include "services/FrameCap.h"
 #include "services/LoginManager.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
@@ -51,6 +52,10 @@ void optionUI::Init() {
     OnClick(federationBtn, [this] { OnFederation(); });
     OnClick(languageBtn, [] { OpenScreen("language"); });
     OnClick(creditBtn, [] { OpenScreen("credit"); });
+    OnClick(frameCapBtn, [this] {
+        FrameCaps::Store(FrameCaps::Next(FrameCaps::Stored()));
+        ShowFrameCap();
+    });
     OnClick(closeBtn, [] { platform::ScreenRegistry::Current().BackButtonEvent(); });
 }
 
@@ -62,6 +67,16 @@ void optionUI::AfterShow() {
     const bool guest = Singleton<DataManager>::Instance().USER.logintype == ELoginType::Guest;
     if (federationBtn != nullptr) federationBtn->gameObject().SetActive(guest || !CloudSignedIn());
     texts.Translate();
+    ShowFrameCap();
+}
+
+void optionUI::ShowFrameCap() {
+    if (frameCapBtn == nullptr) return;
+    const FrameCap cap = FrameCaps::Stored();
+    const std::string rate =
+        cap == FrameCap::Vsync ? GetTranslateText("option_framecap_vsync") : std::to_string(static_cast<int>(cap));
+    frameCapBtn->transform().Find("label")->gameObject().GetComponent<platform::Text>()->text =
+        ExtensionMethods::Format(GetTranslateText("option_framecap"), {rate});
 }
 
 bool optionUI::CloudSignedIn() { return platform::SavedGames::Current().IsSignedIn(); }
@@ -178,13 +193,14 @@ constexpr ButtonPlace kButtons[] = {
     {&optionUI::TermBtn, "TermBtn", "option_terms"},
     {&optionUI::privacyBtn, "privacyBtn", "option_privacy"},
     {&optionUI::evaluationBtn, "evaluationBtn", "option_rate"},
+    {&optionUI::frameCapBtn, "frameCapBtn", "option_framecap"},
     {&optionUI::closeBtn, "closeBtn", "option_close"},
 };
 
 constexpr float kButtonTop = 510.f;
-constexpr float kButtonStep = 120.f;
+constexpr float kButtonStep = 105.f;  // six rows fit the panel
 constexpr float kButtonWidth = 270.f;
-constexpr float kButtonHeight = 100.f;
+constexpr float kButtonHeight = 95.f;
 
 platform::Slider& AddSlider(platform::Engine& engine, platform::Transform& screen, const char* name, Rect rect) {
     auto& slider = ScreenParts::MakeChild(engine, screen, name, rect).AddComponent<platform::Slider>();

@@ -11,7 +11,8 @@
 #include "ui/UIBase.h"
 
 // The options ("option"): music and effect volumes, the rating page, the terms and privacy documents, the
-// cloud save and load, linking a guest to the cloud, and the way to the language and credits screens.
+// cloud save and load, linking a guest to the cloud, the window's frame cap, and the way to the language and
+// credits screens.
 class optionUI : public UIBase {
 public:
     static constexpr const char* kName = "option";
@@ -31,6 +32,7 @@ public:
     platform::Button* federationBtn = nullptr;
     platform::Button* languageBtn = nullptr;
     platform::Button* creditBtn = nullptr;
+    platform::Button* frameCapBtn = nullptr;  // goes round the window's frame caps: 30, 60, vsync
     platform::Button* closeBtn = nullptr;
     TranslatedTexts texts;
     // Set by the scene: builds the park again from a record just loaded from the cloud, then tells the player
@@ -46,6 +48,7 @@ private:
     void OnSave();
     void OnLoad();
     void OnFederation();
+    void ShowFrameCap();
     void Link();
     static void OpenDocument(const std::string& name);
     static bool CloudSignedIn();

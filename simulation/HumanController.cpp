@@ -6,7 +6,6 @@
 
 #include "economy/DiamondUpgradeFormulas.h"
 #include "economy/GameDocument.h"
-#include "platform/Log.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +16,7 @@
 #include "player/DataManager.h"
 #include "simulation/GetMinBillingPoint.h"
 #include "simulation/ObjectPoolManager.h"
+#include "simulation/ParkPoints.h"
 #include "simulation/RespawnController.h"
 #include "tables/SceneSingleton.h"
 
@@ -31,15 +31,10 @@ constexpr float kModelHeight = 14.f;
 
 }  // namespace
 
-void HumanController::Init() {
+void HumanController::Init(const ParkPoints& points) {
     platform::Engine& engine = gameObject().engine();
-    zooPoint = engine.FindGameObjectsWithTag("ZooPoint");
-    platform::GameObject* exit = engine.Find("ReturnPoint");
-    returnPoint = exit != nullptr ? &exit->transform() : nullptr;
-    if (zooPoint.empty() || returnPoint == nullptr) {
-        platform::Log::Error(
-            "The park needs a \"ZooPoint\" and a \"ReturnPoint\" for its visitors to leave by");
-    }
+    zooPoint = points.zooPoints;
+    returnPoint = points.returnPoint;
     // Copied from a template, the fields still point at the template's parts: take this visitor's own.
     nav = gameObject().GetComponent<platform::NavMeshAgent>();
     if (nav == nullptr) nav = &gameObject().AddComponent<platform::NavMeshAgent>();

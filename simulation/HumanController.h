@@ -16,6 +16,7 @@ class GameObject;
 class NavMeshAgent;
 class Transform;
 }  // namespace platform
+struct ParkPoints;
 
 // One visitor's round: from the bus stop into the shortest queue, through the lane, to a sightseeing point
 // and back into the pool; or, out of patience at the back of a queue, out through the exit.
@@ -39,8 +40,8 @@ public:
     int32_t linenumber = 0;
     float baseSpeed = 0.f;  // the template agent's walking speed, before the diamond upgrade
 
-    // Once per visitor object: the park's points, a model, the patience.
-    void Init();
+    // Once per visitor object: the park's points (found once by the pool), a model, the patience.
+    void Init(const ParkPoints& points);
     // Each time the visitor leaves the pool: to the bus stop, then off to a lane.
     void Respawn();
 

@@ -15,7 +15,8 @@ HumanController* HumanObjectPool::CreateInstance() {
     platform::GameObject& copy = platform::Engine::Current().Instantiate(*humanTemplate, parentTr);
     auto* human = copy.GetComponent<HumanController>();
     if (human == nullptr) throw std::logic_error("The visitor template carries no HumanController");
-    human->Init();
+    if (!_points) _points = ParkPoints::Find(platform::Engine::Current());
+    human->Init(*_points);
     return human;
 }
 

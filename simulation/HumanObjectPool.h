@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/reactive/ObjectPool.h"
 #include "simulation/HumanController.h"
+#include "simulation/ParkPoints.h"
 
 namespace platform {
 class GameObject;
@@ -21,4 +24,7 @@ protected:
     HumanController* CreateInstance() override;
     void OnBeforeRent(HumanController& instance) override;
     void OnBeforeReturn(HumanController& instance) override;
+
+private:
+    std::optional<ParkPoints> _points;  // the scene's, found for the first visitor made
 };

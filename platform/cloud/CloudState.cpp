@@ -26,7 +26,9 @@ CloudState Read(const std::filesystem::path& folder) {
         if (equals == std::string::npos) continue;
         const std::string key = line.substr(0, equals);
         if (key == "writer") state.writer = line.substr(equals + 1);
+        else if (key == "park") state.park = line.substr(equals + 1);
         else if (key.rfind("seen.", 0) == 0) state.seen[key.substr(5)] = line.substr(equals + 1);
+        else if (key.rfind("declined.", 0) == 0) state.declined[key.substr(9)] = line.substr(equals + 1);
     }
     return state;
 }
@@ -58,7 +60,9 @@ CloudState CloudState::Load(const std::filesystem::path& folder) {
 
 bool CloudState::Save(const std::filesystem::path& folder) const {
     std::string text = std::string(kHeader) + "\nwriter=" + writer + "\n";
+    if (!park.empty()) text += "park=" + park + "\n";
     for (const auto& [slot, version] : seen) text += "seen." + slot + "=" + version + "\n";
+    for (const auto& [slot, version] : declined) text += "declined." + slot + "=" + version + "\n";
     return AtomicFile::WriteAtomically(folder / FileName, text).ok;
 }
 

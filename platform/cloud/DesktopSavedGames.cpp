@@ -1,7 +1,9 @@
 #include "platform/cloud/DesktopSavedGames.h"
 
 #include <tuple>
+#include <utility>
 
+#include "platform/Log.h"
 #include "platform/cloud/CloudState.h"
 #include "platform/engine/MainThread.h"
 #include "platform/services/ServiceSlot.h"
@@ -34,9 +36,8 @@ struct SlotNow {
     std::string problem;
 };
 
-SlotNow ReadSlot(SlotStorage& storage, const std::string& name, const CloudState& state) {
+SlotNow JudgeSlot(SlotStorage::ReadResult read, const std::string& name, const CloudState& state) {
     SlotNow now;
-    SlotStorage::ReadResult read = storage.Read(DesktopSavedGames::SlotFileName(name));
     now.answer = read.answer;
     now.meta.name = name;
     if (!read.answer.ok() || read.missing) return now;
@@ -53,6 +54,31 @@ SlotNow ReadSlot(SlotStorage& storage, const std::string& name, const CloudState
     now.meta.writtenHere = now.meta.exists && now.meta.writer == state.writer;
     now.meta.conflict = now.meta.exists && !sawThis && !now.meta.writtenHere;
     return now;
+}
+
+SlotStorage::ReadResult Download(SlotStorage& storage, const std::string& name) {
+    return storage.Read(DesktopSavedGames::SlotFileName(name));
+}
+
+// The slot as Open read it when that read is handed on, else as the remote holds it now.
+SlotStorage::ReadResult Fetch(SlotStorage& storage, const std::string& name,
+                              std::optional<SlotStorage::ReadResult>& opened) {
+    if (opened) return std::move(*std::exchange(opened, std::nullopt));
+    return Download(storage, name);
+}
+
+// The copy a commit replaces is worth keeping when another park wrote it and this one never took it in: a
+// conflict the commit won, or the newer copy the player was told about and now saves over. Bytes that are no
+// slot of this game are nothing to keep, unless they are a slot of another version (a newer build's).
+std::optional<SlotFile> Replaced(SlotNow& now, const CloudState& state, const std::string& name) {
+    if (!now.file) {
+        if (SlotFile::IsOtherVersion(now.raw)) return SlotFile{now.meta, std::move(now.raw)};
+        return std::nullopt;
+    }
+    const auto declined = state.declined.find(name);
+    const bool toldAbout = declined != state.declined.end() && declined->second == now.meta.version;
+    if (now.meta.writtenHere || !(now.meta.conflict || toldAbout)) return std::nullopt;
+    return std::move(now.file);
 }
 
 void NoteSignIn(const std::atomic<bool>& cancelled, std::atomic<bool>& signedIn, const SavedGameAnswer& answer) {
@@ -103,15 +129,22 @@ void DesktopSavedGames::SignIn(std::function<void(SavedGameAnswer)> answer) {
 void DesktopSavedGames::Open(const std::string& name, DataSource, ConflictStrategy strategy,
                              std::function<void(SavedGameAnswer, SavedGameMetadata)> answer) {
     _strategies[name] = strategy;
-    Start([name, answer = std::move(answer)](Context& context, SlotStorage* storage, const std::atomic<bool>& cancelled) {
+    _opened->erase(name);
+    Start([name, answer = std::move(answer), opened = _opened](Context& context, SlotStorage* storage,
+                                                                const std::atomic<bool>& cancelled) {
         SlotNow now;
+        std::optional<SlotStorage::ReadResult> read;
         if (storage == nullptr) {
             now.answer = NotSetUp(context.remote);
         } else {
-            now = ReadSlot(*storage, name, CloudState::Load(context.dataFolder));
+            read = Download(*storage, name);
+            now = JudgeSlot(*read, name, CloudState::Load(context.dataFolder));
         }
         NoteSignIn(cancelled, *context.signedIn, now.answer);
-        return [answer, result = now.answer, meta = now.meta] { answer(result, meta); };
+        return [answer, opened, name, read = std::move(read), result = now.answer, meta = now.meta]() mutable {
+            if (read && read->answer.ok()) opened->insert_or_assign(name, std::move(*read));
+            answer(result, meta);
+        };
     });
 }
 
@@ -120,10 +153,11 @@ void DesktopSavedGames::CommitUpdate(const SavedGameMetadata& opened, const Save
     const auto chosen = _strategies.find(opened.name);
     const ConflictStrategy strategy =
         chosen != _strategies.end() ? chosen->second : ConflictStrategy::UseMostRecentlySaved;
-    Start([name = opened.name, update, bytes = std::move(bytes), strategy, answer = std::move(answer)](
-              Context& context, SlotStorage* storage, const std::atomic<bool>& cancelled) {
+    Start([name = opened.name, update, bytes = std::move(bytes), strategy, answer = std::move(answer),
+           read = TakeOpened(opened.name)](Context& context, SlotStorage* storage,
+                                           const std::atomic<bool>& cancelled) mutable {
         CommitResult result;
-        if (storage != nullptr) result = Commit(*storage, context, name, strategy, update, bytes);
+        if (storage != nullptr) result = Commit(*storage, context, name, strategy, update, bytes, read);
         else result.answer = NotSetUp(context.remote);
         NoteSignIn(cancelled, *context.signedIn, result.answer);
         return [answer, result] { answer(result); };
@@ -132,23 +166,26 @@ void DesktopSavedGames::CommitUpdate(const SavedGameMetadata& opened, const Save
 
 SavedGames::CommitResult DesktopSavedGames::Commit(SlotStorage& storage, const Context& context,
                                                    const std::string& name, ConflictStrategy strategy,
-                                                   const SavedGameUpdate& update, const std::string& bytes) {
+                                                   const SavedGameUpdate& update, const std::string& bytes,
+                                                   std::optional<SlotStorage::ReadResult>& opened) {
         CommitResult result;
         CloudState state = CloudState::Load(context.dataFolder);
-        // The slot is read again: someone may have written it since it was opened.
-        SlotNow now = ReadSlot(storage, name, state);
+        // Open has just read the slot, within the same few milliseconds; reading it again would download the
+        // whole copy twice for every save.
+        SlotNow now = JudgeSlot(Fetch(storage, name, opened), name, state);
         result.answer = now.answer;
         if (now.answer.ok() && now.meta.conflict && now.file && !OursWins(strategy, update, now.meta)) {
             result.keptTheirs = true;
             result.slot = now.meta;
+            state.declined[name] = now.meta.version;
         } else if (now.answer.ok()) {
-            SavedGameMetadata meta{name, true, CloudState::RandomToken(), state.writer,
+            SavedGameMetadata meta{name, true, CloudState::RandomToken(), state.writer, state.ParkId(),
                                    update.savedAt, update.playedTime, update.description, false, true};
             result.answer = storage.WriteWhole(SlotFileName(name), SlotFile::Write(meta, bytes));
             if (result.answer.ok()) {
                 result.slot = meta;
-                if (now.meta.conflict && now.file) result.losing = std::move(now.file);
-                else if (!now.raw.empty()) result.losing = SlotFile{now.meta, std::move(now.raw)};
+                result.losing = Replaced(now, state, name);
+                state.declined.erase(name);
             }
         }
         if (result.answer.ok()) {
@@ -160,15 +197,15 @@ SavedGames::CommitResult DesktopSavedGames::Commit(SlotStorage& storage, const C
 
 void DesktopSavedGames::ReadBinaryData(const SavedGameMetadata& opened,
                                        std::function<void(SavedGameAnswer, std::string)> answer) {
-    Start([name = opened.name, answer = std::move(answer)](Context& context, SlotStorage* storage,
-                                                           const std::atomic<bool>& cancelled) {
+    Start([name = opened.name, answer = std::move(answer), read = TakeOpened(opened.name)](
+              Context& context, SlotStorage* storage, const std::atomic<bool>& cancelled) mutable {
         SavedGameAnswer result;
         std::string bytes;
         if (storage == nullptr) {
             result = NotSetUp(context.remote);
         } else {
             CloudState state = CloudState::Load(context.dataFolder);
-            SlotNow now = ReadSlot(*storage, name, state);
+            SlotNow now = JudgeSlot(Fetch(*storage, name, read), name, state);
             result = now.answer;
             if (result.ok() && !now.meta.exists) {
                 result = SavedGameAnswer::Failure(SavedGameStatus::BadInputError, "there is no cloud copy yet");
@@ -183,6 +220,23 @@ void DesktopSavedGames::ReadBinaryData(const SavedGameMetadata& opened,
         NoteSignIn(cancelled, *context.signedIn, result);
         return [answer, result, bytes = std::move(bytes)] { answer(result, bytes); };
     });
+}
+
+void DesktopSavedGames::TookCopy(const SavedGameMetadata& loaded) {
+    const std::filesystem::path folder = _dataFolder ? *_dataFolder : DataPaths::DataFolder();
+    CloudState state = CloudState::Load(folder);
+    const std::string park = CloudState::ParkOf(loaded);
+    if (park.empty() || park == state.ParkId()) return;
+    state.park = park == state.writer ? std::string() : park;
+    if (!state.Save(folder)) Log::Warning("The park's leaderboard id could not be kept in " + folder.string());
+}
+
+std::optional<SlotStorage::ReadResult> DesktopSavedGames::TakeOpened(const std::string& name) {
+    const auto found = _opened->find(name);
+    if (found == _opened->end()) return std::nullopt;
+    std::optional<SlotStorage::ReadResult> read = std::move(found->second);
+    _opened->erase(found);
+    return read;
 }
 
 SavedGames& SavedGames::Current() { return ServiceSlot<SavedGames, DesktopSavedGames>::Current(); }

@@ -41,6 +41,8 @@ public:
     void ReadBinaryData(const SavedGameMetadata& opened,
                         std::function<void(SavedGameAnswer, std::string)> answer) override;
 
+    void TookCopy(const SavedGameMetadata& loaded) override;
+
     static std::string SlotFileName(const std::string& slot) { return slot + ".slot"; }
 
 private:
@@ -53,7 +55,10 @@ private:
     };
     Context MakeContext() const;
     static CommitResult Commit(SlotStorage& storage, const Context& context, const std::string& name,
-                               ConflictStrategy strategy, const SavedGameUpdate& update, const std::string& bytes);
+                               ConflictStrategy strategy, const SavedGameUpdate& update, const std::string& bytes,
+                               std::optional<SlotStorage::ReadResult>& opened);
+    // What the last Open of `name` read, handed to the commit or read that follows it; once.
+    std::optional<SlotStorage::ReadResult> TakeOpened(const std::string& name);
     template <typename Work>
     void Start(Work work);
 
@@ -61,6 +66,9 @@ private:
     std::optional<std::filesystem::path> _dataFolder;
     std::map<std::string, ConflictStrategy> _strategies;
     std::shared_ptr<std::atomic<bool>> _signedIn = std::make_shared<std::atomic<bool>>(false);
+    // Main thread only; shared with the answers in flight, which may outlive the service.
+    std::shared_ptr<std::map<std::string, SlotStorage::ReadResult>> _opened =
+        std::make_shared<std::map<std::string, SlotStorage::ReadResult>>();
     ServiceWorker _worker;  // last, so it stops before anything its jobs could touch goes away
 };
 

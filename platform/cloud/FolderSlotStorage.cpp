@@ -63,6 +63,14 @@ SlotStorage::ListResult FolderSlotStorage::List(std::string_view folder) {
     return result;
 }
 
+SavedGameAnswer FolderSlotStorage::Remove(std::string_view name) {
+    SavedGameAnswer answer = Check();
+    if (!answer.ok()) return answer;
+    std::error_code error;
+    fs::remove(_folder / fs::path(std::string(name)), error);
+    return error ? SavedGameAnswer::Failure(SavedGameStatus::InternalError, error.message()) : SavedGameAnswer::Success();
+}
+
 std::unique_ptr<SlotStorage> SlotStorage::For(const CloudRemote& remote, const WebDavClient::Limits& limits,
                                               const std::atomic<bool>* cancelled) {
     if (remote.Problem()) return nullptr;

@@ -18,6 +18,7 @@ public:
     ReadResult Read(std::string_view name) override;
     SavedGameAnswer WriteWhole(std::string_view name, std::string_view bytes) override;
     ListResult List(std::string_view folder) override;
+    SavedGameAnswer Remove(std::string_view name) override;
 
 private:
     std::filesystem::path _folder;

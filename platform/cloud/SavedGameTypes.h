@@ -24,6 +24,7 @@ struct SavedGameMetadata {
     bool exists = false;  // false for a slot never written
     std::string version;  // a fresh random token for every commit
     std::string writer;   // the park (data folder) that wrote it
+    std::string park;     // the park's id on the leaderboard; empty in older slots, which mean the writer
     int64_t savedAt = 0;
     int64_t playedTime = 0;
     std::string description;

@@ -41,6 +41,10 @@ public:
     virtual void ReadBinaryData(const SavedGameMetadata& opened,
                                 std::function<void(SavedGameAnswer, std::string)> answer) = 0;
 
+    // The park took in a copy that another park wrote (`loaded`, as read): from now on the two play one park,
+    // and this one stands on the leaderboard under that park's id.
+    virtual void TookCopy(const SavedGameMetadata& loaded) = 0;
+
     static SavedGames& Current();
     // An empty pointer puts the desktop service back.
     static void Install(std::unique_ptr<SavedGames> service);

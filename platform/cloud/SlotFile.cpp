@@ -7,6 +7,7 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kHeader = "tuskara-slot 1\n";
+constexpr std::string_view kAnyVersion = "tuskara-slot ";
 
 // Values are single lines: line breaks in a description would end the header early.
 std::string OneLine(std::string_view text) {
@@ -26,10 +27,15 @@ bool ReadNumber(std::string_view text, int64_t& number) {
 std::string SlotFile::Write(const SavedGameMetadata& meta, std::string_view bytes) {
     std::string text(kHeader);
     text += "version=" + OneLine(meta.version) + "\nwriter=" + OneLine(meta.writer) +
+            (meta.park.empty() ? "" : "\npark=" + OneLine(meta.park)) +
             "\nsavedAt=" + std::to_string(meta.savedAt) + "\nplayedTime=" + std::to_string(meta.playedTime) +
             "\ndescription=" + OneLine(meta.description) + "\nlength=" + std::to_string(bytes.size()) + "\n\n";
     text += bytes;
     return text;
+}
+
+bool SlotFile::IsOtherVersion(std::string_view text) {
+    return text.substr(0, kAnyVersion.size()) == kAnyVersion && text.substr(0, kHeader.size()) != kHeader;
 }
 
 std::optional<SlotFile> SlotFile::Parse(std::string_view text, std::string& why) {
@@ -56,6 +62,7 @@ std::optional<SlotFile> SlotFile::Parse(std::string_view text, std::string& why)
         bool understood = equals != std::string_view::npos;
         if (key == "version") slot.meta.version = value;
         else if (key == "writer") slot.meta.writer = value;
+        else if (key == "park") slot.meta.park = value;
         else if (key == "description") slot.meta.description = value;
         else if (key == "savedAt") understood = understood && ReadNumber(value, slot.meta.savedAt);
         else if (key == "playedTime") understood = understood && ReadNumber(value, slot.meta.playedTime);

@@ -32,6 +32,8 @@ public:
     // Replaces the file whole or not at all: what a reader finds is the old file or the new one.
     virtual SavedGameAnswer WriteWhole(std::string_view name, std::string_view bytes) = 0;
     virtual ListResult List(std::string_view folder) = 0;
+    // Removes the file; one that is not there is no failure.
+    virtual SavedGameAnswer Remove(std::string_view name) = 0;
 
     // The storage of `remote`, or nothing when it is not set up or not usable (see CloudRemote::Problem).
     static std::unique_ptr<SlotStorage> For(const CloudRemote& remote, const WebDavClient::Limits& limits,

@@ -96,6 +96,12 @@ SavedGameAnswer WebDavSlotStorage::Upload(std::string_view name, std::string_vie
     return answer;
 }
 
+SavedGameAnswer WebDavSlotStorage::Remove(std::string_view name) {
+    const Reply reply = _client.Delete(name);
+    if (reply.answered() && reply.status == 404) return SavedGameAnswer::Success();
+    return Judge(reply);
+}
+
 SlotStorage::ListResult WebDavSlotStorage::List(std::string_view folder) {
     std::string name(folder);
     if (!name.empty() && name.back() != '/') name += '/';

@@ -15,6 +15,7 @@ public:
     ReadResult Read(std::string_view name) override;
     SavedGameAnswer WriteWhole(std::string_view name, std::string_view bytes) override;
     ListResult List(std::string_view folder) override;
+    SavedGameAnswer Remove(std::string_view name) override;
 
 private:
     SavedGameAnswer Upload(std::string_view name, std::string_view bytes);

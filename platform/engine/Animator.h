@@ -16,9 +16,12 @@ public:
         const auto found = _bools.find(name);
         return found != _bools.end() && found->second;
     }
+    // The switch itself, to be read every frame without a lookup by name: false until set, and the same place
+    // for the animator's whole life.
+    const bool& Flag(const std::string& name) const { return _bools[name]; }
 
 private:
-    std::map<std::string, bool> _bools;
+    mutable std::map<std::string, bool> _bools;  // a node never moves once made, so `Flag` can hand it out
 };
 
 }  // namespace platform

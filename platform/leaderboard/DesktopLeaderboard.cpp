@@ -139,10 +139,13 @@ void DesktopLeaderboard::ReportScore(ScoreEntry entry, std::function<void(std::s
                                 cancelled);
         std::string problem = board.problem;
         if (problem.empty()) {
-            entry.id = CloudState::Load(context.dataFolder).writer;
+            const CloudState state = CloudState::Load(context.dataFolder);
+            entry.id = state.ParkId();
             const SavedGameAnswer written =
                 board.entries->WriteWhole(EntryPath(entry.id + kSuffix), ScoreEntry::Write(entry));
             problem = written.reason;
+            // The park this folder played before it took in another park's copy is gone from here.
+            if (written.ok() && entry.id != state.writer) board.entries->Remove(EntryPath(state.writer + kSuffix));
         }
         if (cancelled.load()) return;
         MainThread::Post([answer = std::move(answer), problem = std::move(problem)] {
@@ -161,7 +164,7 @@ void DesktopLeaderboard::LoadScores(std::function<void(LeaderboardPage)> answer)
         if (board.problem.empty()) page = ReadBoard(board, notes, cancelled);
         else page.reason = board.problem;
         page.cloud = board.cloud;
-        page.ownId = CloudState::Load(context.dataFolder).writer;
+        page.ownId = CloudState::Load(context.dataFolder).ParkId();
         if (cancelled.load()) return;
         MainThread::Post([answer, page = std::move(page), notes = std::move(notes)] {
             for (const std::string& note : notes) Log::Warning("Leaderboard: " + note);

@@ -16,7 +16,8 @@ namespace platform {
 // the remote's folder "leaderboard/", beside the save slot, so the parks that share a remote are ranked
 // together. Without one, the entries go to "leaderboard/" in this user's own data folder (the one the
 // environment names, whatever --data-dir says), so every park played on this machine is ranked. A park's id
-// is its cloud writer id from "cloud-state.txt" in its data folder.
+// is its id in "cloud-state.txt" in its data folder: its cloud writer id, or that of the park whose copy it
+// loaded, since the two then play one park.
 //
 // One bad entry never spoils the board: a file that is not an entry, is too large or cannot be read is
 // skipped and logged, and the others are shown.

@@ -159,7 +159,7 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
         platform::RecordsByString items;
         items.insert("horse-1", testsupport::OwnedItem(1, "horse-1"));
         other.Save("items", std::move(items));
-        platform::SavedGameMetadata meta{"SaveData", true, "v1", "another-park", 1797931000000, 60000, "Saved game", false, false};
+        platform::SavedGameMetadata meta{"SaveData", true, "v1", "another-park", "", 1797931000000, 60000, "Saved game", false, false};
         cloud.Write("SaveData.slot", platform::SlotFile::Write(meta, other.GetBytes()));
     }
     ASSERT_TRUE(platform::CloudRemote::Save(data.path(), {platform::CloudRemote::Kind::Folder, cloud.path().string(), "", ""}).ok);

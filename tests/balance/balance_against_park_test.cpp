@@ -11,13 +11,11 @@
 #include "simulation/ParkPurchases.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
-#include "platform/resources/TextResources.h"
-#include "platform/storage/DataPaths.h"
-#include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "simulation/ParkLayout.h"
 #include "simulation/ParkStats.h"
+#include "support/ShippedParkScope.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 
@@ -39,24 +37,9 @@ struct Bought {
 };
 
 struct BalanceAgainstPark : ::testing::Test {
-    testsupport::TempDir data;
-    std::filesystem::path previousRoot = platform::TextResources::Root();
+    testsupport::ShippedParkScope shipped;
 
-    void SetUp() override {
-        platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
-        platform::DataPaths::UseDataDir(data.path());
-        platform::StoredSettings::Open(data.path()).SetInt("login", 3);
-        Singleton<SaveLoadController>::Instance().Open(data.path());
-        Singleton<TableManager>::Instance().Init([] {});
-        Singleton<GameDocument>::Instance().PrevScene.clear();
-        Singleton<GameDocument>::Instance().CurrentScene.clear();
-    }
-    void TearDown() override {
-        platform::Clock::Unpin();
-        platform::DataPaths::UseDefaultFolders();
-        platform::TextResources::SetRoot(previousRoot);
-        Singleton<TableManager>::Instance().Init([] {});
-    }
+    void SetUp() override { shipped.StartAfresh(); }
 
     static ParkEarnings ShippedPark() {
         return ParkEarnings::FromLayout(ParkLayout::Load(*Singleton<TableManager>::Instance().ZooTable));
@@ -97,7 +80,7 @@ TEST_F(BalanceAgainstPark, TheFirstHoursBuyTheSameAtAboutTheSameTimesWithAboutTh
     testsupport::TempDir reportSaves;
     Singleton<SaveLoadController>::Instance().Open(reportSaves.path());
     const PacingResult report = PlayPacing(settings, park);
-    Singleton<SaveLoadController>::Instance().Open(data.path());
+    Singleton<SaveLoadController>::Instance().Open(shipped.data());
     const std::vector<Bought> real = PlayRealPark(park);
     const double realGold = Singleton<DataManager>::Instance().USER.gold.Value();
 

@@ -28,7 +28,7 @@ TEST(Options, CheckContentTakesAnOptionalFolder) {
 
 TEST(Options, ParsesTheWindowsFlags) {
     auto parsed = ParseOptions({"--size", "540x960", "--screenshot", "/tmp/s.png", "--screenshot-frame", "90",
-                                "--frames", "120", "--input", "/tmp/play.txt", "--fast"});
+                                "--frames", "120", "--input", "/tmp/play.txt", "--fast", "--renderer", "software"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
     const Options& o = std::get<Options>(parsed);
     EXPECT_EQ(o.mode, Options::Mode::Play);
@@ -39,6 +39,7 @@ TEST(Options, ParsesTheWindowsFlags) {
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.inputScript, std::filesystem::path("/tmp/play.txt"));
     EXPECT_TRUE(o.fast);
+    EXPECT_EQ(o.renderer, "software");
 }
 
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
@@ -68,6 +69,7 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
         {{"--now", "1969-12-31T23:59:59Z"}, "--now needs a moment from 1970 to 9999"},
         {{"--screenshot-frame", "soon"}, "--screenshot-frame needs a whole number"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
+        {{"--renderer", "vulkan"}, "--renderer needs auto, software or accelerated"},
     };
     for (const Case& c : cases) {
         auto parsed = ParseOptions(c.arguments);
@@ -91,7 +93,7 @@ TEST(Options, MomentsReadAsMillisecondsOrUtcText) {
 TEST(Options, HelpListsEveryFlagOnALineOfItsOwn) {
     const std::string help = HelpText();
     for (const char* flag : {"--headless", "--seconds", "--seed", "--now", "--login", "--data-dir", "--content",
-                             "--help", "--version", "check-content"}) {
+                             "--renderer", "--help", "--version", "check-content"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
 #include "net/LocalHttpServer.h"
@@ -107,6 +108,29 @@ TEST_F(CloudFaultTest, AFailingRemoteReportsFalseWithItsReason) {
             EXPECT_FALSE(Controller().LastCloudReport().reason.empty());
             ExpectLocalUnchanged();
         }
+    }
+}
+
+// A copy can be megabytes over a slow line: a save or a load downloads the slot once, whoever wrote it.
+TEST_F(CloudFaultTest, ASaveOrALoadDownloadsTheSlotOnce) {
+    const auto downloads = [](const nettest::LocalHttpServer& server) {
+        const auto lines = server.RequestLines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& line) { return line.rfind("GET ", 0) == 0; });
+    };
+    platform::SavedGameMetadata someone;
+    someone.version = "v1";
+    someone.writer = "someone";
+    someone.savedAt = 1;
+    // Every request finds another park's older copy of this park: a save wins over it, a load takes it.
+    nettest::LocalHttpServer server({200, platform::SlotFile::Write(someone, File().GetBytes())});
+    UseRemote({CloudRemote::Kind::WebDav, server.Address(), "u", "pw"});
+    ASSERT_TRUE(platform::SavedGames::Current().IsSignedIn());
+    for (const bool saving : {true, false, true}) {
+        SCOPED_TRACE(saving ? "save" : "load");
+        const auto before = downloads(server);
+        EXPECT_EQ(saving ? Save() : Load(), true) << Controller().LastCloudReport().reason;
+        EXPECT_EQ(downloads(server) - before, 1);
     }
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/cloud/SlotFile.h"
+#include "platform/cloud/CloudState.h"
+#include "platform/cloud/SlotStorage.h"
+#include "platform/leaderboard/DesktopLeaderboard.h"
 #include "platform/savefile/SaveFile.h"
 #include "platform/storage/AtomicFile.h"
 #include "tests/cloud/CloudWorld.h"
@@ -29,11 +34,12 @@ protected:
                 GTEST_SKIP() << "rclone is not installed (scripts/install-deps.sh installs it); WebDAV not tested";
             server = std::make_unique<cloudtest::RcloneWebDav>(remoteFiles.path());
             ASSERT_TRUE(server->ready()) << "rclone serve webdav did not answer";
-            UseRemote({CloudRemote::Kind::WebDav, server->address(), cloudtest::RcloneWebDav::kUser,
-                       cloudtest::RcloneWebDav::kPassword});
+            remote = {CloudRemote::Kind::WebDav, server->address(), cloudtest::RcloneWebDav::kUser,
+                      cloudtest::RcloneWebDav::kPassword};
         } else {
-            UseRemote({CloudRemote::Kind::Folder, remoteFiles.path().string(), "", ""});
+            remote = {CloudRemote::Kind::Folder, remoteFiles.path().string(), "", ""};
         }
+        UseRemote(remote);
         ASSERT_TRUE(platform::SavedGames::Current().IsSignedIn());
     }
 
@@ -48,6 +54,27 @@ protected:
         return kept;
     }
 
+    // Puts `bytes` at the slot's place through the remote itself (a WebDAV server keeps its own view of
+    // its folder).
+    void PutAtTheSlot(const std::string& bytes) {
+        platform::WebDavClient::Limits limits;
+        limits.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto storage = platform::SlotStorage::For(remote, limits, nullptr);
+        ASSERT_TRUE(storage);
+        ASSERT_TRUE(storage->WriteWhole("SaveData.slot", bytes).ok());
+    }
+
+    // Plays the park of data folder `park` at `moment` with `gold`, and saves it to the cloud.
+    std::optional<bool> SaveParkAt(const fs::path& park, int64_t moment, double gold) {
+        Controller().Open(park);
+        UsePark(park);
+        platform::Clock::Pin(moment);
+        Player().gold.SetValue(gold);
+        Controller().SavePlayer(ESaveType::Goods);
+        return Save();
+    }
+
+    CloudRemote remote;
     testsupport::TempDir remoteFiles;
     testsupport::TempDir otherPark;
     std::unique_ptr<cloudtest::RcloneWebDav> server;
@@ -138,12 +165,7 @@ TEST_P(CloudSaveTest, TwoParksOnOneRemoteResolveByTheNewerSaveAndKeepTheOther) {
     Controller().SavePlayer(ESaveType::Goods);
     ASSERT_EQ(Save(), true);
 
-    Controller().Open(otherPark.path());
-    UsePark(otherPark.path());
-    platform::Clock::Pin(kMoment + 60'000);
-    Player().gold.SetValue(200.0);
-    Controller().SavePlayer(ESaveType::Goods);
-    ASSERT_EQ(Save(), true);
+    ASSERT_EQ(SaveParkAt(otherPark.path(), kMoment + 60'000, 200.0), true);
     const fs::path kept = Controller().LastCloudReport().keptCopy;
     ASSERT_FALSE(kept.empty()) << "the first park's copy is kept";
     EXPECT_EQ(kept.parent_path(), otherPark.path());
@@ -154,12 +176,7 @@ TEST_P(CloudSaveTest, TwoParksOnOneRemoteResolveByTheNewerSaveAndKeepTheOther) {
     }
 
     // The first park's clock is behind: its save is older than the one in the cloud, which stays.
-    Controller().Open(firstPark);
-    UsePark(firstPark);
-    platform::Clock::Pin(kMoment + 30'000);
-    Player().gold.SetValue(150.0);
-    Controller().SavePlayer(ESaveType::Goods);
-    EXPECT_EQ(Save(), false);
+    EXPECT_EQ(SaveParkAt(firstPark, kMoment + 30'000, 150.0), false);
     EXPECT_TRUE(Controller().LastCloudReport().cloudKeptNewer);
     EXPECT_NE(Controller().LastCloudReport().reason.find("newer save"), std::string::npos);
 
@@ -168,6 +185,105 @@ TEST_P(CloudSaveTest, TwoParksOnOneRemoteResolveByTheNewerSaveAndKeepTheOther) {
     ASSERT_EQ(KeptBeside("before-load").size(), 1u) << "the local progress is kept before the newer park loads";
     platform::SaveFile before(KeptBeside("before-load").front());
     EXPECT_EQ(before.Load<double>("gold"), 150.0);
+}
+
+// The newer copy the player was told about, saved over on purpose (the second press), is kept beside the
+// local save first, as any copy a save replaces from another park is.
+TEST_P(CloudSaveTest, ASaveForcedOverANewerCopyKeepsThatCopyFirst) {
+    const fs::path firstPark = SavePath().parent_path();
+    ASSERT_EQ(SaveParkAt(otherPark.path(), kMoment + 60'000, 200.0), true);
+    ASSERT_EQ(SaveParkAt(firstPark, kMoment + 30'000, 150.0), false) << "the newer copy stays, and the player is told";
+    EXPECT_TRUE(KeptBeside("cloud").empty());
+    ASSERT_EQ(Save(), true) << "the second save replaces it";
+    const fs::path kept = Controller().LastCloudReport().keptCopy;
+    ASSERT_FALSE(kept.empty()) << "what it replaced is kept";
+    EXPECT_EQ(platform::SaveFile(kept).Load<double>("gold"), 200.0);
+    ASSERT_EQ(Save(), true);
+    EXPECT_TRUE(Controller().LastCloudReport().keptCopy.empty()) << "our own copy is nothing to keep";
+    EXPECT_EQ(KeptBeside("cloud").size(), 1u);
+}
+
+// A save writes over whatever lies at the slot's place, but keeps only what is a park: garbage is not
+// "the other copy of your park"; a slot of a newer build, which this one cannot read, is.
+TEST_P(CloudSaveTest, ASaveKeepsWhatItReplacesOnlyWhenThatIsAPark) {
+    platform::SavedGameMetadata someone;
+    someone.version = "v1";
+    someone.writer = "someone";
+    someone.savedAt = 1;
+    struct Case {
+        const char* what;
+        std::string atTheSlot;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"noise", "\x89PNG\r\n garbage that is no slot", false},
+        {"an HTML error page", "<html><body>502 Bad Gateway</body></html>", false},
+        {"a slot cut short", platform::SlotFile::Write(someone, "{}").substr(0, 30), false},
+        {"a slot of another game's bytes", platform::SlotFile::Write(someone, "not a save file"), false},
+        {"a slot of a newer build", "tuskara-slot 2\nwhatever it holds\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& old : KeptBeside("cloud")) fs::remove(old);
+        ASSERT_NO_FATAL_FAILURE(PutAtTheSlot(c.atTheSlot));
+        ASSERT_EQ(Save(), true);
+        EXPECT_EQ(KeptBeside("cloud").size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(Controller().LastCloudReport().keptCopy.empty(), !c.kept);
+    }
+}
+
+// Two data folders that load each other's copies play one park, which stands on the leaderboard once, under
+// the id of the park that first saved it; the loading folder's own earlier park leaves the board.
+TEST_P(CloudSaveTest, AParkLoadedFromTheCloudStandsOnTheLeaderboardOnce) {
+    const fs::path firstPark = SavePath().parent_path();
+    testsupport::TempDir machine;
+    const auto report = [&machine, this](const fs::path& park, const std::string& name, double score) {
+        platform::DesktopLeaderboard board(settings.path(), park, machine.path());
+        std::optional<std::string> problem;
+        board.ReportScore({"", name, score, kMoment}, [&problem](std::string p) { problem = std::move(p); });
+        WaitFor([&problem] { return problem.has_value(); });
+        EXPECT_EQ(problem, "");
+    };
+    const auto board = [&machine, this](const fs::path& park) {
+        platform::DesktopLeaderboard reader(settings.path(), park, machine.path());
+        std::optional<platform::LeaderboardPage> page;
+        reader.LoadScores([&page](platform::LeaderboardPage p) { page = std::move(p); });
+        WaitFor([&page] { return page.has_value(); });
+        return page.value_or(platform::LeaderboardPage{});
+    };
+    const auto names = [](const platform::LeaderboardPage& page) {
+        std::vector<std::string> all;
+        for (const auto& entry : page.entries) all.push_back(entry.name);
+        return all;
+    };
+    Player().gold.SetValue(100.0);
+    Controller().SavePlayer(ESaveType::Goods);
+    ASSERT_EQ(Save(), true);
+    report(firstPark, "Savanna", 120);
+    const std::string savannaId = platform::CloudState::Load(firstPark).writer;
+
+    Controller().Open(otherPark.path());
+    UsePark(otherPark.path());
+    report(otherPark.path(), "Tundra", 50);
+    ASSERT_EQ(names(board(otherPark.path())), (std::vector<std::string>{"Savanna", "Tundra"}));
+    ASSERT_EQ(Load(), true);
+    report(otherPark.path(), "Savanna", 130);
+    auto page = board(otherPark.path());
+    EXPECT_EQ(names(page), std::vector<std::string>{"Savanna"}) << "the loaded park once, and Tundra is gone";
+    EXPECT_EQ(page.ownId, savannaId);
+    ASSERT_EQ(page.entries.size(), 1u);
+    EXPECT_EQ(page.entries[0].score, 130);
+
+    // Saved from here and loaded back where it began, it is still the one park.
+    platform::Clock::Pin(kMoment + 60'000);
+    ASSERT_EQ(Save(), true);
+    Controller().Open(firstPark);
+    UsePark(firstPark);
+    ASSERT_EQ(Load(), true);
+    report(firstPark, "Savanna", 140);
+    page = board(firstPark);
+    EXPECT_EQ(names(page), std::vector<std::string>{"Savanna"});
+    EXPECT_EQ(page.ownId, savannaId);
 }
 
 TEST_P(CloudSaveTest, LoadingAnEmptySlotReportsFalseAndChangesNothing) {

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "platform/savefile/SaveFile.h"
 #include "support/SeededRecord.h"
@@ -17,7 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 constexpr int64_t kSecond = 1'000;
 constexpr int64_t kMinute = 60 * kSecond;
@@ -44,23 +38,11 @@ platform::SaveFile Record(const fs::path& data) { return platform::SaveFile(data
 // end with is written. Fails when the run ends by itself or the marker never comes.
 void PlayAndKill(const fs::path& scratch, const fs::path& data, const char* now, const std::string& steps) {
     const fs::path marker = scratch / "marker.png";
-    fs::remove(marker);
     const auto script = testsupport::TempDir::WriteTo(
         scratch / "kill.txt", steps + "screenshot " + marker.string() + "\nwait-frames 20000\n");
-    const pid_t pid = testsupport::StartWindowProgram(
-        scratch, "", "--login guest --size 540x960 " + testsupport::ScriptedRun(now, data, script));
-    ASSERT_GT(pid, 0);
-    const auto giveUp = std::chrono::steady_clock::now() + 60s;
-    int status = 0;
-    while (!fs::exists(marker) && std::chrono::steady_clock::now() < giveUp) {
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            FAIL() << "the run ended before the kill: " << testsupport::ReadFile(scratch / "err.txt");
-        std::this_thread::sleep_for(1ms);
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(fs::exists(marker)) << "the script did not get there within a minute: "
-                                    << testsupport::ReadFile(scratch / "err.txt");
+    const std::string problem = testsupport::KillAtMarker(
+        scratch, "", "--login guest --size 540x960 " + testsupport::ScriptedRun(now, data, script), marker);
+    ASSERT_EQ(problem, "");
 }
 
 // Plays `steps` at `now` to their end, which closes the window.

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/savefile/SaveFile.h"
 #include "support/SeededRecord.h"
@@ -18,7 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 // The moment the runs are pinned to, 2026-12-22 09:30 UTC.
 constexpr int64_t kNow = 1'797'931'800'000;
@@ -55,7 +49,6 @@ struct Purchase {
 // write two game seconds after a change. Fails the test when the run ends by itself or the marker never comes.
 void BuyAndKill(const fs::path& scratch, const fs::path& data, const std::string& steps) {
     const fs::path marker = scratch / "bought.png";
-    fs::remove(marker);
     const auto script = testsupport::TempDir::WriteTo(scratch / "buy.txt",
                                                       "wait-scene SceneMain\n"
                                                       "wait-frames 30\n" +
@@ -64,19 +57,10 @@ void BuyAndKill(const fs::path& scratch, const fs::path& data, const std::string
                                                           "screenshot " + marker.string() +
                                                           "\n"
                                                           "wait-frames 20000\n");
-    const pid_t pid = testsupport::StartWindowProgram(
-        scratch, "", "--login guest --size 540x960 " + testsupport::ScriptedRun("2026-12-22T09:30:00Z", data, script));
-    ASSERT_GT(pid, 0);
-    const auto giveUp = std::chrono::steady_clock::now() + 60s;
-    int status = 0;
-    while (!fs::exists(marker) && std::chrono::steady_clock::now() < giveUp) {
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            FAIL() << "the run ended before the purchase: " << testsupport::ReadFile(scratch / "err.txt");
-        std::this_thread::sleep_for(1ms);
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(fs::exists(marker)) << "no purchase within a minute: " << testsupport::ReadFile(scratch / "err.txt");
+    const std::string problem = testsupport::KillAtMarker(
+        scratch, "", "--login guest --size 540x960 " + testsupport::ScriptedRun("2026-12-22T09:30:00Z", data, script),
+        marker);
+    ASSERT_EQ(problem, "") << "the purchase was not made";
 }
 
 // A purchase is written at once, not with the regular write: the real program, killed a sixth of a game second

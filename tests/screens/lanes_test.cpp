@@ -11,6 +11,7 @@
 #include "simulation/BillingPointController.h"
 #include "app/MainController.h"
 #include "simulation/HumanController.h"
+#include "simulation/ParkPoints.h"
 #include "tables/TableManager.h"
 #include "ui/MessageBox_OK.h"
 
@@ -115,7 +116,7 @@ TEST(Lanes, OpeningLaneThreeOpensItInTheParkAndSendsTheBackOfTheQueuesToChooseAg
     const auto waiting = {visitor(4), visitor(5)};
     lanesUI& lanes = OpenLanes(world);  // a frame: the visitors start
     for (const auto& [human, place] : waiting) {
-        human->Init();  // as the pool does when it sends a visitor in
+        human->Init(ParkPoints::Find(world.engine));  // as the pool does when it sends a visitor in
         human->eHumanState = EHumanState::Ready;
         human->linenumber = place;
         ParkScreensWorld::Document().activeHumanList.Add(human);

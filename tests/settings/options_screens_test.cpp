@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "localization/LocalizationScope.h"
 #include "platform/cloud/CloudRemote.h"
@@ -17,6 +18,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/FrameCap.h"
 #include "settings/SettingsScreens.h"
 #include "settings/creditUI.h"
 #include "settings/languageUI.h"
@@ -37,7 +39,11 @@ struct SettingsScreensTest : uitest::StandardScreensFixture {
     testsupport::TempDir settingsDir;
     testsupport::TempDir dataDir;
     testsupport::TempDir cloudDir;
-    LocalizationScope texts{{{"English", {{"language_English", "English"}}}, {"Korean", {{"language_Korean", "한국어"}}}}};
+    LocalizationScope texts{{{"English",
+                               {{"language_English", "English"},
+                                {"option_framecap", "Frames {0}"},
+                                {"option_framecap_vsync", "vsync"}}},
+                              {"Korean", {{"language_Korean", "한국어"}}}}};
     SettingsScreens built;
     ELoginType loginBefore = ELoginType::None;
 
@@ -101,6 +107,27 @@ TEST_F(SettingsScreensTest, SlidersShowTheStoredVolumesAndStoreEveryMove) {
     ShowOptions();
     EXPECT_EQ(built.option->musicSlider->value(), 0.25f);
     EXPECT_EQ(built.option->afxSlider->value(), 0.5f);
+}
+
+TEST_F(SettingsScreensTest, TheFrameCapButtonGoesRoundThirtySixtyAndVsyncAndStoresTheCap) {
+    auto label = [this] {
+        return built.option->frameCapBtn->transform().Find("label")->gameObject().GetComponent<platform::Text>()->text;
+    };
+    ShowOptions();
+    EXPECT_EQ(label(), "Frames 60") << "no stored cap is 60 a second";
+    EXPECT_EQ(FrameCaps::Stored(), FrameCap::Sixty);
+    for (const auto& [expected, shown] : {std::pair{FrameCap::Vsync, "Frames vsync"},
+                                          std::pair{FrameCap::Thirty, "Frames 30"},
+                                          std::pair{FrameCap::Sixty, "Frames 60"}}) {
+        built.option->frameCapBtn->Click();
+        EXPECT_EQ(FrameCaps::Stored(), expected);
+        EXPECT_EQ(label(), shown);
+    }
+    built.option->frameCapBtn->Click();
+    platform::StoredSettings::Open(settingsDir.path());  // as at the next start
+    EXPECT_EQ(FrameCaps::Stored(), FrameCap::Vsync);
+    platform::StoredSettings::Current().SetInt(FrameCaps::kSetting, 45);
+    EXPECT_EQ(FrameCaps::Stored(), FrameCap::Sixty) << "a cap the game does not offer reads as 60";
 }
 
 TEST_F(SettingsScreensTest, TheLinkButtonShowsForAGuestOrWithoutACloud) {

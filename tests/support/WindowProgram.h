@@ -1,10 +1,13 @@
 #pragma once
 
+#include <csignal>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +59,26 @@ inline pid_t StartWindowProgram(const std::filesystem::path& scratch, const std:
         ::_exit(127);
     }
     return pid;
+}
+
+// Starts the program (as StartWindowProgram) and kills it with SIGKILL, no way out, as soon as `marker`
+// exists. Empty when that happened; otherwise why not: the run ended by itself, or the marker never came
+// within a minute.
+inline std::string KillAtMarker(const std::filesystem::path& scratch, const std::string& environment,
+                                const std::string& arguments, const std::filesystem::path& marker) {
+    std::filesystem::remove(marker);
+    const pid_t pid = StartWindowProgram(scratch, environment, arguments);
+    if (pid <= 0) return "the program could not be started";
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (!std::filesystem::exists(marker) && std::chrono::steady_clock::now() < giveUp) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return "the run ended before the marker: " + ReadFile(scratch / "err.txt");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    if (!std::filesystem::exists(marker)) return "no marker within a minute: " + ReadFile(scratch / "err.txt");
+    return {};
 }
 
 // The flags every scripted run shares: fast frames, a pinned moment, a data folder and the input script.
