@@ -12,8 +12,9 @@
 
 namespace {
 
-// The middle of the park's ground, where the view opens.
-constexpr platform::Vector3 kParkCentre{-170.f, 0.f, 70.f};
+// Where the view opens: over the entrance plaza, so the bus stop, the entrance and the lanes with their
+// queues are in view between the HUD's bars (the enclosures lie south of it, a drag away).
+constexpr platform::Vector3 kParkCentre{-185.f, 0.f, 315.f};
 constexpr float kMainTilt = 60.f;
 constexpr float kMainHeight = 200.f;
 constexpr float kMainSize = 200.f;

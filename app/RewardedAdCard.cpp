@@ -19,12 +19,15 @@ namespace {
 using platform::Rect;
 using platform::Localization;
 
-constexpr Rect kAdLabel{40.f, 60.f, 640.f, 60.f};
-constexpr Rect kPicture{160.f, 220.f, 400.f, 400.f};
-constexpr Rect kTitle{40.f, 660.f, 640.f, 90.f};
-constexpr Rect kBody{60.f, 760.f, 600.f, 200.f};
-constexpr Rect kCountdown{40.f, 1000.f, 640.f, 60.f};
-constexpr Rect kCloseButton{210.f, 1100.f, 300.f, 100.f};
+// A wide card in the window's middle: the offer's picture on the left, its words and the countdown on the
+// right, the close button under them.
+constexpr Rect kCard{0.f, 0.f, 1040.f, 700.f};
+constexpr Rect kAdLabel{40.f, 20.f, 960.f, 60.f};
+constexpr Rect kPicture{40.f, 110.f, 400.f, 400.f};
+constexpr Rect kTitle{480.f, 110.f, 520.f, 90.f};
+constexpr Rect kBody{480.f, 210.f, 520.f, 260.f};
+constexpr Rect kCountdown{480.f, 480.f, 520.f, 60.f};
+constexpr Rect kCloseButton{590.f, 570.f, 300.f, 100.f};
 constexpr platform::Color kCardColor{250, 244, 228, 255};
 constexpr platform::Color kInkColor{50, 60, 80, 255};
 constexpr int kItemBundle = static_cast<int>(EAssetBundle::item);
@@ -53,10 +56,11 @@ RewardedAdCard& RewardedAdCard::Create(platform::Engine& engine, platform::Trans
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
     // The ad is watched over everything, boxes and the tutorial's cover included.
     screen.GetComponent<platform::UIElement>()->sortingOrder = kSortingOrder;
+    ScreenParts::Centre(screen, kCard);
     auto& card = screen.AddComponent<RewardedAdCard>();
     // A backdrop that answers nothing: presses stop at the card.
     ScreenParts::MakeChild(engine, screen.transform(), "blocker", ScreenParts::kFullScreen).AddComponent<OnClickAction>();
-    ScreenParts::MakeChild(engine, screen.transform(), "card", ScreenParts::kFullScreen)
+    ScreenParts::MakeChild(engine, screen.transform(), "card", kCard)
         .AddComponent<platform::Picture>()
         .color = kCardColor;
     Label(engine, screen.transform(), "adTxt", kAdLabel, 30).text = Localization::Translate("ad_label");

@@ -11,6 +11,9 @@
 namespace frontend {
 namespace {
 
+// Rounding of the scale may make a block a fraction of a pixel taller than a box it was made for.
+constexpr float kHeightSlack = 0.5f;
+
 struct Word {
     std::string text;  // may end with a blank, which counts towards its width
     float size = 0.f;
@@ -113,6 +116,31 @@ std::vector<Line> Flow(ImFont* font, const std::vector<Word>& words, float maxWi
     return lines;
 }
 
+// The lines that fit the rectangle's height (the first always); when some are left out, the last one kept
+// ends in "..." within the width, so a text never runs out of its box.
+std::vector<Line> Kept(ImFont* font, std::vector<Line> lines, const platform::Rect& rect) {
+    static constexpr const char* kDots = "...";
+    float total = 0.f;
+    std::size_t kept = 0;
+    while (kept < lines.size() && (kept == 0 || total + lines[kept].height <= rect.height + kHeightSlack))
+        total += lines[kept++].height;
+    if (kept == lines.size()) return lines;
+    lines.resize(kept);
+    Line& last = lines.back();
+    const Word style = last.words.empty() ? Word{} : last.words.back();
+    auto width = [&](const Word& word) {
+        return SizedFont(font, word.size)->CalcTextSizeA(word.size, FLT_MAX, 0.f, word.text.c_str()).x;
+    };
+    const float dots = width(Word{kDots, style.size, style.color, false});
+    while (!last.words.empty() && last.width + dots > rect.width) {
+        last.width -= width(last.words.back());
+        last.words.pop_back();
+    }
+    last.words.push_back({kDots, style.size, style.color, false});
+    last.width += dots;
+    return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> RichTextPainter::Lines(const std::vector<platform::TextRun>& runs, float width,
@@ -170,7 +198,8 @@ void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform:
 void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRun>& runs,
                             const platform::Rect& rect, int defaultSize, platform::Color defaultColor,
                             float alpha) const {
-    const auto lines = Flow(_font, Words(Drawn(_font, runs), _scale, defaultSize, defaultColor, alpha), rect.width);
+    const auto lines =
+        Kept(_font, Flow(_font, Words(Drawn(_font, runs), _scale, defaultSize, defaultColor, alpha), rect.width), rect);
     float total = 0.f;
     for (const Line& line : lines) total += line.height;
     float y = rect.y + (rect.height - total) / 2.f;
@@ -185,6 +214,13 @@ void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRu
         }
         y += line.height;
     }
+}
+
+bool RichTextPainter::Fits(const std::vector<platform::TextRun>& runs, const platform::Rect& rect,
+                           int defaultSize) const {
+    float total = 0.f;
+    for (const Line& line : Flow(_font, Words(runs, _scale, defaultSize, {}, 1.f), rect.width)) total += line.height;
+    return total <= rect.height + kHeightSlack;
 }
 
 }  // namespace frontend

@@ -13,7 +13,8 @@ namespace frontend {
 
 // Draws styled runs into a rectangle: words flow onto new lines where the width ends and at line breaks (a
 // word wider than the whole line is cut between its characters), each run in its own size and colour, the
-// block centred both ways.
+// block centred both ways. Lines beyond the rectangle's height are left out, the last one shown ending in
+// "...": a text never runs out of its box.
 class RichTextPainter {
 public:
     RichTextPainter(ImFont* font, float scale) : _font(font), _scale(scale) {}
@@ -24,6 +25,8 @@ public:
     void PaintOneLine(ImDrawList& list, const std::vector<platform::TextRun>& runs, const platform::Rect& windowRect,
                       int defaultSize, platform::Color defaultColor, float alpha) const;
 
+    // Whether every line the runs flow into stands within `windowRect` (nothing left out).
+    bool Fits(const std::vector<platform::TextRun>& runs, const platform::Rect& windowRect, int defaultSize) const;
     // The lines the runs flow into at `width` window pixels, as text.
     std::vector<std::string> Lines(const std::vector<platform::TextRun>& runs, float width, int defaultSize) const;
 

@@ -14,6 +14,7 @@
 #include "frontend/FrameObjects.h"
 #include "frontend/RichTextPainter.h"
 #include "frontend/ScrollDrag.h"
+#include "frontend/WidgetKinds.h"
 #include "frontend/WidgetPaint.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RecyclingScrollView.h"
@@ -35,27 +36,12 @@
 namespace frontend {
 namespace {
 
-constexpr float kFullWidth = 720.f;
-constexpr float kFullHeight = 1280.f;
-
 struct Clickable {
     platform::GameObject* object;
     std::optional<platform::Rect> clip;
 };
 
-std::optional<platform::Rect> Intersect(std::optional<platform::Rect> clip, platform::Rect rect) {
-    if (!clip) return rect;
-    const float left = std::max(clip->x, rect.x);
-    const float top = std::max(clip->y, rect.y);
-    const float right = std::min(clip->x + clip->width, rect.x + rect.width);
-    const float bottom = std::min(clip->y + clip->height, rect.y + rect.height);
-    return platform::Rect{left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
-}
 
-// A screen's or a backdrop's rectangle that stands for the whole window (ScreenParts::kFullScreen).
-bool IsFullCanvas(const platform::Rect& rect) {
-    return rect.x <= 0.f && rect.y <= 0.f && rect.width >= kFullWidth && rect.height >= kFullHeight;
-}
 
 // A window point (y down) in the design units of `object`'s region.
 struct DesignPoint {
@@ -67,22 +53,8 @@ DesignPoint InDesign(const platform::GameObject& object, float x, float y) {
     return {at.ToDesignX(x), at.ToDesignY(y)};
 }
 
-platform::Slider* DraggableSlider(const platform::GameObject& object) {
-    auto* slider = object.GetComponent<platform::Slider>();
-    return slider != nullptr && slider->interactable ? slider : nullptr;
-}
 
-bool IsClickable(const platform::GameObject& object) {
-    return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<OnClickAction>() != nullptr ||
-           object.GetComponent<platform::Toggle>() != nullptr || object.GetComponent<platform::TextInput>() != nullptr ||
-           object.GetComponent<platform::RecyclingScrollView>() != nullptr || DraggableSlider(object) != nullptr;
-}
 
-// A dialog's dimmed backdrop: a full-canvas child that takes taps.
-bool IsBackdrop(const platform::GameObject& object) {
-    const auto* area = object.GetComponent<platform::RectArea>();
-    return area != nullptr && IsFullCanvas(area->rect) && object.GetComponent<OnClickAction>() != nullptr;
-}
 
 // The clickable objects under `object`, in the order they are drawn, each with the viewport of the scroll
 // view it scrolls in (the rows of a list take presses only where they are in view).

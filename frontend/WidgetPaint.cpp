@@ -9,6 +9,7 @@
 #include "frontend/ArtLibrary.h"
 #include "frontend/RectFills.h"
 #include "frontend/RichTextPainter.h"
+#include "frontend/WidgetColours.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CutOutMask.h"
 #include "platform/widgets/Picture.h"
@@ -24,6 +25,8 @@ namespace {
 ImU32 Faded(int r, int g, int b, int a, float alpha) {
     return IM_COL32(r, g, b, static_cast<int>(static_cast<float>(a) * alpha));
 }
+
+ImU32 Faded(platform::Color c, float alpha) { return Faded(c.r, c.g, c.b, c.a, alpha); }
 
 ImVec2 TopLeft(const platform::Rect& r) { return {r.x, r.y}; }
 ImVec2 BottomRight(const platform::Rect& r) { return {r.x + r.width, r.y + r.height}; }
@@ -74,13 +77,14 @@ void WidgetPaint::Backdrop(float windowWidth, float windowHeight, float alpha) {
 
 void WidgetPaint::Panel(const platform::Rect& rect, float alpha) {
     const platform::Rect r = mapping.ToWindow(rect);
-    fills.RoundedFill(list, TopLeft(r), BottomRight(r), 18.f * mapping.scale, Faded(32, 44, 66, 255, alpha));
-    Border(r, 18.f * mapping.scale, 3.f * mapping.scale, Faded(250, 210, 80, 255, alpha));
+    fills.RoundedFill(list, TopLeft(r), BottomRight(r), 18.f * mapping.scale, Faded(WidgetColours::kPanel, alpha));
+    Border(r, 18.f * mapping.scale, 3.f * mapping.scale, Faded(WidgetColours::kPanelBorder, alpha));
 }
 
 void WidgetPaint::ButtonFace(const platform::RectArea& area, const platform::Button& button, float alpha) {
     const platform::Rect r = mapping.ToWindow(area.rect);
-    const ImU32 face = button.interactable && !button.dimmed ? Faded(240, 150, 50, 255, alpha) : Faded(130, 130, 130, 255, alpha);
+    const ImU32 face = button.interactable && !button.dimmed ? Faded(WidgetColours::kButtonFace, alpha)
+                                                          : Faded(WidgetColours::kButtonDimmed, alpha);
     fills.RoundedFill(list, TopLeft(r), BottomRight(r), 14.f * mapping.scale, face);
 }
 
@@ -128,18 +132,18 @@ void WidgetPaint::Check(const platform::Rect& rect, const platform::Toggle& togg
     const platform::Rect r = mapping.ToWindow(rect);
     const bool on = toggle.isOn().Value();
     fills.RoundedFill(list, TopLeft(r), BottomRight(r), 10.f * mapping.scale,
-                      on ? Faded(250, 210, 80, 255, alpha) : Faded(70, 80, 100, 230, alpha));
+                      on ? Faded(WidgetColours::kToggleOn, alpha) : Faded(WidgetColours::kToggleOff, alpha));
 }
 
 void WidgetPaint::Field(const platform::Rect& rect, const platform::TextInput& input, bool focused,
                         const std::string& composing, float alpha) {
     const platform::Rect r = mapping.ToWindow(rect);
-    fills.RoundedFill(list, TopLeft(r), BottomRight(r), 8.f * mapping.scale, Faded(250, 250, 245, 255, alpha));
-    if (focused) Border(r, 8.f * mapping.scale, 3.f, Faded(240, 150, 50, 255, alpha));
+    fills.RoundedFill(list, TopLeft(r), BottomRight(r), 8.f * mapping.scale, Faded(WidgetColours::kField, alpha));
+    if (focused) Border(r, 8.f * mapping.scale, 3.f, Faded(WidgetColours::kButtonFace, alpha));
     std::vector<platform::TextRun> shown{{input.Shown(input.text()), std::nullopt, std::nullopt}};
     if (!composing.empty()) shown.push_back({input.Shown(composing), std::nullopt, platform::Color{40, 90, 200, 255}});
     if (focused) shown.push_back({"|", std::nullopt, std::nullopt});
-    RichTextPainter(font, mapping.scale).Paint(list, shown, r, 32, platform::Color{30, 30, 30, 255}, alpha);
+    RichTextPainter(font, mapping.scale).Paint(list, shown, r, 32, WidgetColours::kFieldInk, alpha);
 }
 
 void WidgetPaint::Label(const platform::Rect& rect, const platform::Text& text, float alpha) {

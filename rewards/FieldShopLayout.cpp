@@ -38,6 +38,7 @@ fieldshopUI& FieldShopLayout::Create(platform::Engine& engine, platform::Transfo
     ui.noadsTr = &ScreenParts::MakeChild(engine, screen, "noadsTr", kPanelRow);
     ui.noadsText = &AddLabel(engine, ui.noadsTr->transform(), "noadsText", kNoadsText, 28);
     ui.getBtn = &ScreenParts::AddButton(engine, ui.noadsTr->transform(), "getBtn", kMiddleButton, "");
+    ui.noadsTr->SetActive(false);  // until a shop is shown: one of the two panels, never both
     TranslatedLabel(*ui.getBtn, "fieldshop_get");
     return ui;
 }

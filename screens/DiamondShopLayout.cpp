@@ -10,7 +10,7 @@ namespace {
 using platform::Rect;
 using ScreenParts::AddText;
 
-constexpr Rect kGrid{30.f, 200.f, 660.f, 960.f};
+constexpr Rect kGrid{30.f, 200.f, 660.f, 620.f};
 constexpr float kCellWidth = (kGrid.width - 20.f) / 3.f;
 constexpr float kCellHeight = static_cast<float>(diamondshopUI::kCellSize);
 

@@ -12,7 +12,7 @@ namespace {
 using platform::Rect;
 using ScreenParts::AddText;
 
-constexpr Rect kList{30.f, 290.f, 660.f, 870.f};
+constexpr Rect kList{30.f, 290.f, 660.f, 530.f};
 constexpr float kRowHeight = 170.f;
 constexpr Rect kTabs[2]{{40.f, 200.f, 310.f, 70.f}, {370.f, 200.f, 310.f, 70.f}};
 constexpr const char* kTabTerms[2]{"quest_tab_daily", "quest_tab_acc"};

@@ -13,7 +13,7 @@
 // rows.
 namespace ScreenFrame {
 
-inline constexpr platform::Rect kPanel{20.f, 100.f, 680.f, 1080.f};
+inline constexpr platform::Rect kPanel{20.f, 100.f, 680.f, 740.f};
 inline constexpr platform::Rect kTitle{40.f, 115.f, 560.f, 70.f};
 inline constexpr platform::Rect kCloseButton{615.f, 112.f, 70.f, 70.f};
 inline constexpr int kItemBundle = 1;

@@ -13,7 +13,7 @@ using ScreenFrame::AddItemPicture;
 using ScreenFrame::AddPlate;
 using ScreenParts::AddText;
 
-constexpr Rect kGrid{30.f, 200.f, 660.f, 960.f};
+constexpr Rect kGrid{30.f, 200.f, 660.f, 620.f};
 // The grid's cells: the view's width less its two margins of 10, three across.
 constexpr float kCellWidth = (kGrid.width - 20.f) / 3.f;
 constexpr float kCellHeight = static_cast<float>(shopUI::kCellSize);

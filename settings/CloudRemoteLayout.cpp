@@ -64,6 +64,7 @@ cloudremoteUI& CloudRemoteLayout::Create(platform::Engine& engine, platform::Tra
     platform::GameObject& screen = ScreenParts::MakeScreen(engine, canvas, cloudremoteUI::kName,
                                                            MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
     screen.GetComponent<platform::UIElement>()->sortingOrder = kSortingOrder;
+    ScreenParts::Centre(screen, kPanel);
     auto& ui = screen.AddComponent<cloudremoteUI>();
     platform::Transform& root = screen.transform();
     ScreenParts::MakeChild(engine, root, "panel", kPanel).AddComponent<platform::Picture>();

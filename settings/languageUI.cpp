@@ -32,7 +32,7 @@ constexpr std::array<Choice, 4> kChoices{{
     {"Russian", "Russian", 30},
 }};
 
-constexpr Rect kPanel{40.f, 100.f, 640.f, 1080.f};
+constexpr Rect kPanel{40.f, 300.f, 640.f, 640.f};
 constexpr Rect kTitle{100.f, 340.f, 520.f, 80.f};
 constexpr float kToggleTop = 450.f;
 constexpr float kToggleStep = 120.f;
@@ -72,6 +72,7 @@ void languageUI::Submit() {
 languageUI& languageUI::Create(platform::Engine& engine, platform::Transform* canvas) {
     platform::GameObject& screen =
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
+    ScreenParts::Centre(screen, kPanel);
     auto& ui = screen.AddComponent<languageUI>();
     ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
     ui.texts.Add(AddInkText(engine, screen.transform(), "titleTxt", kTitle), "language_title");

@@ -128,6 +128,7 @@ leaderboardUI::Row AddRow(platform::Engine& engine, platform::Transform& screen,
 leaderboardUI& leaderboardUI::Create(platform::Engine& engine, platform::Transform* canvas) {
     platform::GameObject& screen =
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
+    ScreenParts::Centre(screen, kPanel);
     auto& ui = screen.AddComponent<leaderboardUI>();
     platform::Transform& root = screen.transform();
     // Takes the taps beside the buttons, so a tap on a line never reaches the park underneath.

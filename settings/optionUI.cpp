@@ -1,5 +1,7 @@
 #include "settings/optionUI.h"
 
+#include <cmath>
+
 #include <tuple>
 
 #include "services/BuildSettings.h"
@@ -17,6 +19,7 @@
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "platform/widgets/Picture.h"
+#include "services/UiScale.h"
 #include "ui/MessageBoxUtility.h"
 #include "settings/ButtonAction.h"
 #include "settings/SettingsLook.h"
@@ -57,6 +60,19 @@ void optionUI::Init() {
         ShowFrameCap();
     });
     OnClick(closeBtn, [] { platform::ScreenRegistry::Current().BackButtonEvent(); });
+    OnClick(uiScaleBtn, [this] {
+        UiScale::Choose(UiScale::Next(UiScale::Chosen()));
+        ShowUiScale();
+    });
+}
+
+// "Automatic", or the chosen scale as a percentage.
+void optionUI::ShowUiScale() const {
+    auto* label = uiScaleBtn != nullptr ? uiScaleBtn->gameObject().GetComponentInChildren<platform::Text>(true) : nullptr;
+    if (label == nullptr) return;
+    const float chosen = UiScale::Chosen();
+    label->text = chosen > 0.f ? std::to_string(static_cast<int>(std::lround(chosen * 100.f))) + "%"
+                               : GetTranslateText("option_uiscale_auto");
 }
 
 void optionUI::AfterShow() {
@@ -67,6 +83,7 @@ void optionUI::AfterShow() {
     const bool guest = Singleton<DataManager>::Instance().USER.logintype == ELoginType::Guest;
     if (federationBtn != nullptr) federationBtn->gameObject().SetActive(guest || !CloudSignedIn());
     texts.Translate();
+    ShowUiScale();
     ShowFrameCap();
 }
 
@@ -169,12 +186,15 @@ namespace {
 
 using platform::Rect;
 
-constexpr Rect kPanel{40.f, 100.f, 640.f, 1080.f};
-constexpr Rect kTitle{80.f, 130.f, 560.f, 80.f};
-constexpr Rect kMusicLabel{80.f, 230.f, 560.f, 50.f};
-constexpr Rect kMusicSlider{80.f, 290.f, 560.f, 50.f};
-constexpr Rect kEffectsLabel{80.f, 360.f, 560.f, 50.f};
-constexpr Rect kEffectsSlider{80.f, 420.f, 560.f, 50.f};
+// A wide panel: the sliders and the UI scale on the left, the buttons in two columns on the right.
+constexpr Rect kPanel{0.f, 0.f, 1040.f, 660.f};
+constexpr Rect kTitle{40.f, 20.f, 960.f, 80.f};
+constexpr Rect kMusicLabel{40.f, 120.f, 460.f, 50.f};
+constexpr Rect kMusicSlider{40.f, 175.f, 460.f, 44.f};
+constexpr Rect kEffectsLabel{40.f, 240.f, 460.f, 50.f};
+constexpr Rect kEffectsSlider{40.f, 295.f, 460.f, 44.f};
+constexpr Rect kScaleLabel{40.f, 360.f, 460.f, 50.f};
+constexpr Rect kScaleButton{40.f, 415.f, 460.f, 84.f};
 
 struct ButtonPlace {
     platform::Button* optionUI::*field;
@@ -197,10 +217,12 @@ constexpr ButtonPlace kButtons[] = {
     {&optionUI::closeBtn, "closeBtn", "option_close"},
 };
 
-constexpr float kButtonTop = 510.f;
-constexpr float kButtonStep = 105.f;  // six rows fit the panel
-constexpr float kButtonWidth = 270.f;
-constexpr float kButtonHeight = 95.f;
+constexpr float kButtonTop = 110.f;
+constexpr float kButtonStep = 92.f;  // six rows fit the panel
+constexpr float kButtonLeft = 540.f;
+constexpr float kButtonColumnStep = 250.f;
+constexpr float kButtonWidth = 230.f;
+constexpr float kButtonHeight = 80.f;
 
 platform::Slider& AddSlider(platform::Engine& engine, platform::Transform& screen, const char* name, Rect rect) {
     auto& slider = ScreenParts::MakeChild(engine, screen, name, rect).AddComponent<platform::Slider>();
@@ -214,19 +236,23 @@ platform::Slider& AddSlider(platform::Engine& engine, platform::Transform& scree
 optionUI& optionUI::Create(platform::Engine& engine, platform::Transform* canvas) {
     platform::GameObject& screen =
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
+    ScreenParts::Centre(screen, kPanel);
     auto& ui = screen.AddComponent<optionUI>();
     platform::Transform& root = screen.transform();
     ScreenParts::MakeChild(engine, root, "panel", kPanel).AddComponent<platform::Picture>();
     for (const auto& [name, rect, term] : {std::tuple{"titleTxt", kTitle, "option_title"},
                                            std::tuple{"musicTxt", kMusicLabel, "option_music"},
-                                           std::tuple{"afxTxt", kEffectsLabel, "option_effects"}}) {
+                                           std::tuple{"afxTxt", kEffectsLabel, "option_effects"},
+                                           std::tuple{"uiScaleTxt", kScaleLabel, "option_uiscale"}}) {
         ui.texts.Add(AddInkText(engine, root, name, rect), term);
     }
     ui.musicSlider = &AddSlider(engine, root, "musicSlider", kMusicSlider);
     ui.afxSlider = &AddSlider(engine, root, "afxSlider", kEffectsSlider);
+    ui.uiScaleBtn = &ScreenParts::AddButton(engine, root, "uiScaleBtn", kScaleButton, "");
     int index = 0;
     for (const ButtonPlace& place : kButtons) {
-        const Rect rect{index % 2 == 0 ? 80.f : 370.f, kButtonTop + kButtonStep * static_cast<float>(index / 2),
+        const Rect rect{kButtonLeft + kButtonColumnStep * static_cast<float>(index % 2),
+                        kButtonTop + kButtonStep * static_cast<float>(index / 2),
                         kButtonWidth, kButtonHeight};
         platform::Button& button = ScreenParts::AddButton(engine, root, place.name, rect, "");
         ui.*(place.field) = &button;

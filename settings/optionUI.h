@@ -11,8 +11,8 @@
 #include "ui/UIBase.h"
 
 // The options ("option"): music and effect volumes, the rating page, the terms and privacy documents, the
-// cloud save and load, linking a guest to the cloud, the window's frame cap, and the way to the language and
-// credits screens.
+// cloud save and load, linking a guest to the cloud, the window's frame cap, the UI scale, and the way to the
+// language and credits screens.
 class optionUI : public UIBase {
 public:
     static constexpr const char* kName = "option";
@@ -34,6 +34,7 @@ public:
     platform::Button* creditBtn = nullptr;
     platform::Button* frameCapBtn = nullptr;  // goes round the window's frame caps: 30, 60, vsync
     platform::Button* closeBtn = nullptr;
+    platform::Button* uiScaleBtn = nullptr;  // steps through the UI scales, automatic first
     TranslatedTexts texts;
     // Set by the scene: builds the park again from a record just loaded from the cloud, then tells the player
     // `told`. Without it the result is told at once.
@@ -45,6 +46,7 @@ public:
     static optionUI& Create(platform::Engine& engine, platform::Transform* canvas);
 
 private:
+    void ShowUiScale() const;
     void OnSave();
     void OnLoad();
     void OnFederation();

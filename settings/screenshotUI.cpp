@@ -80,6 +80,7 @@ void screenshotUI::Save() {
 screenshotUI& screenshotUI::Create(platform::Engine& engine, platform::Transform* canvas) {
     platform::GameObject& screen =
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
+    ScreenParts::Centre(screen, kPanel);
     auto& ui = screen.AddComponent<screenshotUI>();
     ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
     platform::GameObject& frame = ScreenParts::MakeChild(engine, screen.transform(), "imageContainer", kFrame);

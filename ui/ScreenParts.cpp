@@ -1,8 +1,10 @@
 #include "ui/ScreenParts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/ui/UIElement.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "platform/widgets/RectArea.h"
 
 namespace ScreenParts {
@@ -19,8 +21,14 @@ platform::LayoutRegion& Pin(platform::GameObject& object, float anchorX, float a
     return *region;
 }
 
-platform::LayoutRegion& Centre(platform::GameObject& object, platform::Rect panel, float unit) {
-    return Pin(object, 0.5f, 0.5f, panel.x + panel.width / 2.f, panel.y + panel.height / 2.f, unit);
+float FittingUnit(platform::Rect panel) {
+    constexpr float kRoomWidth = platform::LayoutSpace::kMinWidth - 20.f;
+    constexpr float kRoomHeight = platform::LayoutSpace::kMinHeight - 20.f;
+    return std::min({kDialogUnit, kRoomWidth / panel.width, kRoomHeight / panel.height});
+}
+
+platform::LayoutRegion& Centre(platform::GameObject& object, platform::Rect panel) {
+    return Pin(object, 0.5f, 0.5f, panel.x + panel.width / 2.f, panel.y + panel.height / 2.f, FittingUnit(panel));
 }
 
 platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* parent, const std::string& name,

@@ -25,8 +25,11 @@ inline constexpr float kDialogUnit = 0.75f;
 // pin it had.
 platform::LayoutRegion& Pin(platform::GameObject& object, float anchorX, float anchorY, float pinX, float pinY,
                             float unit = 1.f);
-// `panel`'s centre at the window's centre: the pin every screen starts with.
-platform::LayoutRegion& Centre(platform::GameObject& object, platform::Rect panel, float unit = kDialogUnit);
+// The unit at which `panel` fits the smallest window (800 x 600 layout units, with a margin): kDialogUnit,
+// or less for a panel taller than 760 design units (its texts must then be larger to stay readable).
+float FittingUnit(platform::Rect panel);
+// `panel`'s centre at the window's centre, at the unit that fits it: the pin every screen starts with.
+platform::LayoutRegion& Centre(platform::GameObject& object, platform::Rect panel);
 
 // A screen object: its rectangle and its registry element, by name and category, centred in the window.
 platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* parent, const std::string& name,

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(MainCameraBuilder, TheParkViewOpensOnTheMiddleOfTheGroundWithTheMinimapAboveIt) {
+TEST(MainCameraBuilder, TheParkViewOpensOnTheEntrancePlazaWithTheMinimapAboveIt) {
     platform::Engine engine;
     platform::GameObject* built = nullptr;
     engine.scenes().RegisterScene("Park", [&](platform::Scene& scene) { built = &BuildMainCamera(engine, scene); });
@@ -24,8 +24,8 @@ TEST(MainCameraBuilder, TheParkViewOpensOnTheMiddleOfTheGroundWithTheMinimapAbov
     EXPECT_EQ(&camera->gameObject(), built);
     EXPECT_EQ(camera->orthographicSize, 200.f);
     const platform::Vector3 centre = camera->ScreenToGround(camera->pixelWidth / 2.f, camera->pixelHeight / 2.f);
-    EXPECT_NEAR(centre.x, -170.f, 1e-3f);
-    EXPECT_NEAR(centre.z, 70.f, 1e-2f);
+    EXPECT_NEAR(centre.x, -185.f, 1e-3f);
+    EXPECT_NEAR(centre.z, 315.f, 1e-2f);
     EXPECT_EQ(built->transform().position().y, 200.f);
     ASSERT_NE(built->GetComponent<TouchCamera>(), nullptr);
     EXPECT_EQ(platform::GestureService::Current().HandlerCount(), handlersBefore + 5) << "the touch controls listen";

@@ -18,13 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The board is a dialog of the window's 540 x 960 pixels: its panel's middle (360, 640) at the window's.
+// The board is a dialog in the window's 540 x 960 pixels: its panel (40, 100, 640 x 1080) centred in it.
 platform::Placement BoardPlacement() {
     platform::LayoutRegion region;
     region.anchorX = region.anchorY = 0.5f;
     region.pinX = 360.f;
     region.pinY = 640.f;
-    region.unit = ScreenParts::kDialogUnit;
+    region.unit = ScreenParts::FittingUnit({40.f, 100.f, 640.f, 1080.f});
     return region.In(platform::LayoutSpace::ForWindow(540, 960, 1.f));
 }
 // The left margin of the board's line `row` (the rows start at 260 on the canvas, 78 apart, 70 high).

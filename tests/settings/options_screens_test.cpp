@@ -238,8 +238,14 @@ TEST_F(SettingsScreensTest, TheCreditsShowTheShippedDocumentAndTheDocumentsOpen)
     const auto root = platform::TextResources::Root();
     platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
     Registry().ShowUiElement(creditUI::kName, "SceneMain", true, true);
+    // In two columns, cut between paragraphs.
+    const std::string shown = built.credit->creditTxt->text + "\n\n" + built.credit->creditTxt2->text;
     for (const char* name : {"SDL2", "Dear ImGui", "NanumGothic", "libcurl", "licence"})
-        EXPECT_NE(built.credit->creditTxt->text.find(name), std::string::npos) << name;
+        EXPECT_NE(shown.find(name), std::string::npos) << name;
+    EXPECT_FALSE(built.credit->creditTxt->text.empty());
+    EXPECT_FALSE(built.credit->creditTxt2->text.empty());
+    EXPECT_EQ(creditUI::Columns("one\n\ntwo\n\nthree"), (std::pair<std::string, std::string>{"one\n\ntwo", "three"}));
+    EXPECT_EQ(creditUI::Columns("no break"), (std::pair<std::string, std::string>{"no break", ""}));
 
     ShowOptions();
     const size_t opened = platform::Application::OpenedURLs().size();
