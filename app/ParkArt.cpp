@@ -4,6 +4,7 @@
 #include "app/LaneLook.h"
 #include "app/ParkProps.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ParkLabel.h"
 #include "services/AssetBundleDocument.h"
 #include "simulation/ParkLayout.h"
 #include "tables/Singleton.h"
@@ -32,9 +33,17 @@ constexpr float kKerb = 3.f;  // world units of kerb on each side
 constexpr float kCashierHeight = 9.f;
 constexpr float kBarrierHeight = 8.f;
 constexpr float kShopSignHeight = 22.f;
-constexpr float kSignHeight = 18.f;
+// The sign's board spans 0.34 to 0.94 of its height above the ground: the animal on its upper part, the
+// price below it.
+constexpr float kSignHeight = 26.f;
 constexpr float kSignAnimalHeight = 9.f;
-constexpr float kPadlockHeight = 6.f;
+constexpr float kSignAnimalFoot = 0.52f;
+constexpr float kSignPriceAt = 0.43f;
+constexpr float kSignPriceHeight = 4.5f;
+constexpr float kPadlockHeight = 5.f;
+// The park camera looks down at 60 degrees, so a height above the ground shows at half its length while a
+// standing picture shows its whole height: a place on the sign's face lies twice as high.
+constexpr float kOnSign = 2.f;
 constexpr float kSmallBusHeight = 22.f;
 constexpr float kLargeBusHeight = 30.f;
 
@@ -101,13 +110,17 @@ void DressEnclosure(platform::GameObject& enclosure, const ParkPiece& piece) {
     look.lock->transform().localPosition = {0.f, 0.f, -piece.size.z / 4.f};
     ParkArt::AddItemPicture(*look.lock, kSign, kSignHeight);
     auto& figure = Child(*look.lock, "animal");
-    figure.transform().localPosition = {0.f, kSignHeight * 0.3f, -0.5f};
+    figure.transform().localPosition = {0.f, kSignHeight * kSignAnimalFoot * kOnSign, -0.5f};
     auto& picture = figure.AddComponent<SpriteRenderer>();
     picture.sprite = {animal, static_cast<int>(EAssetBundle::animal)};
     picture.size = {kSignAnimalHeight, kSignAnimalHeight, kSignAnimalHeight};
     auto& padlock = Child(*look.lock, "padlock");
-    padlock.transform().localPosition = {kSignHeight * 0.35f, kSignHeight * 0.2f, -0.8f};
+    padlock.transform().localPosition = {kSignHeight * 0.3f, kSignHeight * 0.72f * kOnSign, -0.8f};
     ParkArt::AddItemPicture(padlock, kPadlock, kPadlockHeight);
+    auto& price = Child(*look.lock, "price");
+    price.transform().localPosition = {0.f, kSignHeight * kSignPriceAt * kOnSign, -0.5f};
+    look.price = &price.AddComponent<platform::ParkLabel>();
+    look.price->height = kSignPriceHeight;
     look.Update();
 }
 

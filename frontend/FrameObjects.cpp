@@ -3,6 +3,7 @@
 #include "app/SceneLoading.h"
 #include "app/SceneStartUI.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ParkLabel.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/engine/Transform.h"
@@ -17,6 +18,7 @@ void FrameObjects::Gather(const platform::Engine& engine) {
     for (const auto* picture : _pictures) _places.push_back(picture->transform().position());
     Fill(_bursts, engine.FindObjectsOfType<platform::ParticleSystem>());
     Fill(_fills, engine.FindObjectsOfType<platform::Picture>());
+    Fill(_labels, engine.FindObjectsOfType<platform::ParkLabel>());
     _screens = engine.FindObjectsOfType<platform::UIElement>();
     _startScreen = engine.FindObjectOfType<SceneStartUI::mainUI>();
     _loading = engine.FindObjectOfType<SceneLoading>();

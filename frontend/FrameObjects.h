@@ -11,6 +11,7 @@ class mainUI;
 
 namespace platform {
 class Engine;
+class ParkLabel;
 class ParticleSystem;
 class Picture;
 class SpriteRenderer;
@@ -32,6 +33,7 @@ public:
     const std::vector<platform::Vector3>& places() const { return _places; }
     const std::vector<const platform::ParticleSystem*>& bursts() const { return _bursts; }
     const std::vector<const platform::Picture*>& fills() const { return _fills; }
+    const std::vector<const platform::ParkLabel*>& labels() const { return _labels; }
     const std::vector<platform::UIElement*>& screens() const { return _screens; }
     // The start screen's and the loading scene's behaviours, or null outside those scenes.
     SceneStartUI::mainUI* startScreen() const { return _startScreen; }
@@ -47,6 +49,7 @@ private:
     std::vector<platform::Vector3> _places;
     std::vector<const platform::ParticleSystem*> _bursts;
     std::vector<const platform::Picture*> _fills;
+    std::vector<const platform::ParkLabel*> _labels;
     std::vector<platform::UIElement*> _screens;
     SceneStartUI::mainUI* _startScreen = nullptr;
     SceneLoading* _loading = nullptr;

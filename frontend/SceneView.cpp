@@ -9,6 +9,7 @@
 #include "frontend/ArtLibrary.h"
 #include "frontend/FarView.h"
 #include "frontend/FrameObjects.h"
+#include "frontend/ParkLabels.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
@@ -48,6 +49,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     camera->pixelHeight = static_cast<float>(height);
     DrawWorld(*camera, objects, _parkGround);
     DrawRings(camera->projection(), objects, overlay);
+    DrawParkLabels(*camera, objects.labels(), overlay);
     _minimap.Draw(*camera, objects);
     return true;
 }

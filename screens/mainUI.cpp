@@ -111,6 +111,17 @@ void mainUI::BindGoods() {
     bag.Add(
         Player().diamond.Subscribe([this](int32_t diamond) { Write(diamondTxt, std::to_string(diamond)); }));
     bag.Add(Player().name.Subscribe([this](const std::string& name) { Write(nameTxt, name); }));
+    // The roulette button looks spent once the day's spins are (its screen says when the next come).
+    if (platform::Button* button = HudButton("roulette"))
+        bag.Add(Player().roulettecount.Subscribe([button](int32_t left) { button->dimmed = left <= 0; }));
+}
+
+platform::Button* mainUI::HudButton(const std::string& name) {
+    std::vector<platform::Button*> buttons;
+    gameObject().GetComponentsInChildren(buttons, true);
+    for (platform::Button* button : buttons)
+        if (button->gameObject().name == name) return button;
+    return nullptr;
 }
 
 void mainUI::BindDeveloperButtons() {

@@ -54,6 +54,8 @@ public:
     static std::string SpanText(std::chrono::milliseconds span);
 
 private:
+    // The HUD's button named after the screen it opens, wherever its part of the HUD holds it.
+    platform::Button* HudButton(const std::string& name);
     void BindGoods();
     void BindDeveloperButtons();
     void OpenStarterPackage() const;
