@@ -26,6 +26,8 @@ using platform::Vector3;
 
 constexpr float kShadowDepth = 0.35f;  // a shadow's depth on the window against its width
 constexpr float kSmallestShadow = 4.f;  // pixels wide; a smaller one is not worth its pixels
+// A crowd larger than this in view casts no shadows: blending them all would cost a quarter of its frame.
+constexpr size_t kMostShadows = 2000;
 constexpr int kSparkles = 8;
 constexpr float kRingRadius = 7.f;
 constexpr float kRingAbove = 12.f;
@@ -209,17 +211,20 @@ std::optional<SceneView::Standing> SceneView::Place(const View& view, const plat
     foot.y += drawn.pose.lift;
     const Vector3 screen = view.WorldToScreenPoint(foot);
     const float wide = tall * static_cast<float>(image.width) / static_cast<float>(image.height);
-    const SDL_FRect dest{screen.x - wide / 2.f, view.pixelHeight - screen.y - tall, wide, tall};
+    // The sway moves the whole picture from side to side: an upright picture stays a plain rectangle, the
+    // software renderer's fast copy.
+    const float sway = drawn.pose.lean * tall;
+    const SDL_FRect dest{screen.x - wide / 2.f + sway, view.pixelHeight - screen.y - tall, wide, tall};
     if (dest.x > view.pixelWidth || dest.y > view.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
         return std::nullopt;
     // Far out a crowd is figures in their coats, too small for shadows.
     if (drawn.shadow > 0.f && !_far) AddShadow(view, drawn.foot, drawn.shadow);
     // Depth is the picture's place on the ground, not its hop, so a hopping visitor keeps its place in the crowd.
     return Standing{&image, dest, figure ? FarView::Coat(picture) : picture.color,
-                    view.WorldToScreenPoint(drawn.foot).z, drawn.pose.lean, drawn.pose.mirrored};
+                    view.WorldToScreenPoint(drawn.foot).z, drawn.pose.mirrored};
 }
 
-// Shadows lie on the ground under every standing picture, so they all go first, in one call.
+// Shadows lie on the ground under every standing picture, so they all go first, in one call, or none at all.
 void SceneView::AddShadow(const View& view, Vector3 foot, float width) {
     const float wide = width * view.scale;
     if (wide < kSmallestShadow) return;
@@ -239,7 +244,7 @@ void SceneView::AddShadow(const View& view, Vector3 foot, float width) {
 
 void SceneView::DrawShadows() {
     SDL_Texture* texture = _shadowTexture.texture();
-    if (texture != nullptr && !_shadowIndices.empty())
+    if (texture != nullptr && !_shadowIndices.empty() && _shadowIndices.size() <= 6 * kMostShadows)
         SDL_RenderGeometry(_renderer, texture, _shadowVertices.data(), static_cast<int>(_shadowVertices.size()),
                            _shadowIndices.data(), static_cast<int>(_shadowIndices.size()));
     _shadowVertices.clear();
@@ -248,14 +253,14 @@ void SceneView::DrawShadows() {
 
 void SceneView::DrawStandings() {
     for (const Standing& standing : _standing)
-        AddQuad(standing.dest, *standing.image, standing.tint, standing.lean, standing.mirrored);
+        AddQuad(standing.dest, *standing.image, standing.tint, standing.mirrored);
     FlushQuads();
 }
 
 // A picture on another texture than the run's (one that found no room on the atlas) ends the run: the
 // order back to front holds across runs.
-// A leaning picture keeps its foot and shifts its top; a mirrored one reads its picture right to left.
-void SceneView::AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint, float lean,
+// A mirrored picture reads its picture right to left.
+void SceneView::AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint,
                         bool mirrored) {
     if (image.texture != _quadTexture) FlushQuads();
     _quadTexture = image.texture;
@@ -263,11 +268,10 @@ void SceneView::AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image,
     const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
     const float right = dest.x + dest.w;
     const float bottom = dest.y + dest.h;
-    const float shift = lean * dest.h;
     const float u0 = mirrored ? image.u1 : image.u0;
     const float u1 = mirrored ? image.u0 : image.u1;
-    _quadVertices.push_back({{dest.x + shift, dest.y}, colour, {u0, image.v0}});
-    _quadVertices.push_back({{right + shift, dest.y}, colour, {u1, image.v0}});
+    _quadVertices.push_back({{dest.x, dest.y}, colour, {u0, image.v0}});
+    _quadVertices.push_back({{right, dest.y}, colour, {u1, image.v0}});
     _quadVertices.push_back({{right, bottom}, colour, {u1, image.v1}});
     _quadVertices.push_back({{dest.x, bottom}, colour, {u0, image.v1}});
     for (const int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);

@@ -59,7 +59,6 @@ private:
         SDL_FRect dest;
         platform::Color tint;
         float depth;
-        float lean = 0.f;  // how far its top leans to the right, as a share of its height
         bool mirrored = false;
     };
     using View = platform::Camera::Projection;
@@ -78,7 +77,7 @@ private:
     void AddShadow(const View& view, platform::Vector3 foot, float width);
     void DrawShadows();
     void DrawStandings();
-    void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint, float lean = 0.f,
+    void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint,
                  bool mirrored = false);
     void FlushQuads();
     void DrawSparkles(const View& view, const FrameObjects& objects);

@@ -6,7 +6,7 @@ namespace frontend {
 // side it walks to. Pictures face left as drawn; `mirrored` turns one to face right.
 struct StepPose {
     float lift = 0.f;  // world units above its foot
-    float lean = 0.f;  // radians, positive to the window's right
+    float lean = 0.f;  // the picture's shift to the window's right, as a share of its height
     bool mirrored = false;
 };
 
