@@ -63,15 +63,7 @@ StartupResult RunStartup(platform::Engine& engine) {
         if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr && start->tableError()) {
             return {false, *start->tableError()};
         }
-        if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr && start->saveError()) {
-            return {false, *start->saveError()};
-        }
-        if (auto* start = engine.FindObjectOfType<SceneStart>(); start != nullptr) {
-            if (start->serverState() == EServerState::CheckServer)
-                return {false, "the version check says the game's server is closed for maintenance"};
-            if (start->serverState() == EServerState::ForceUpdate)
-                return {false, "the version check says this build is out of date and must be updated"};
-        }
+        if (auto refusal = StartRefusal(engine)) return {false, *refusal};
         if (platform::Application::IsQuitRequested()) return {false, "the version check stopped the start-up"};
     }
     return {false, "the start-up did not reach the main scene"};
@@ -127,13 +119,26 @@ std::string RunSummary(const Options& options, platform::Engine& engine, double 
 
 namespace {
 
+// A progress line: the summary so far, and how far the save's writes lag behind the park (in game seconds:
+// the age of what storage holds and of the oldest change no write has taken, null for none), so a watcher
+// can tell what a kill at this moment may cost.
+std::string ProgressLine(std::string summary, double now) {
+    const auto progress = Singleton<SaveLoadController>::Instance().WriteProgress();
+    const auto age = [now](const std::optional<double>& since) {
+        return since ? JsonNumber(now - *since) : std::string("null");
+    };
+    summary.pop_back();  // the summary's closing brace
+    return summary + ",\"save\":{\"storedAge\":" + age(progress.storedFrom) + ",\"unsavedAge\":" +
+           age(progress.unsavedSince) + ",\"writing\":" + (progress.writing ? "true" : "false") + "}}";
+}
+
 void PlayMainScene(const Options& options, platform::Engine& engine, double startupSeconds, std::ostream& out) {
     if (!options.reportEvery) return engine.Run(options.seconds);
     double played = 0.0;
     while (options.seconds - played > *options.reportEvery) {
         engine.Run(*options.reportEvery);
         played += *options.reportEvery;
-        out << RunSummary(options, engine, startupSeconds, played) << std::endl;
+        out << ProgressLine(RunSummary(options, engine, startupSeconds, played), engine.time().time) << std::endl;
     }
     engine.Run(options.seconds - played);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/SceneStart.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -31,4 +32,15 @@ platform::Disposable AnswerSignInChoice(const Options& options, bool& unanswered
             unanswered = true;
         }
     });
+}
+
+std::optional<std::string> StartRefusal(platform::Engine& engine) {
+    const auto* start = engine.FindObjectOfType<SceneStart>();
+    if (start == nullptr) return std::nullopt;
+    if (start->saveError()) return *start->saveError();
+    if (start->serverState() == EServerState::CheckServer)
+        return "the version check says the game's server is closed for maintenance";
+    if (start->serverState() == EServerState::ForceUpdate)
+        return "the version check says this build is out of date and must be updated";
+    return std::nullopt;
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "cli/Options.h"
 #include "platform/reactive/Disposable.h"
@@ -23,3 +25,7 @@ void PinClockToGameTime(platform::Engine& engine, int64_t start);
 // With --login guest the sign-in choice is answered as a guest; otherwise `unanswered` is set when the
 // choice is asked for (the window shows it to the player instead). The answer lasts as long as the handle.
 platform::Disposable AnswerSignInChoice(const Options& options, bool& unanswered);
+
+// Why the start scene will not let the game run, once it has said so: the server is closed, the build is out
+// of date, or the save was written by a newer build. Nothing while the start-up may go on.
+std::optional<std::string> StartRefusal(platform::Engine& engine);

@@ -1,9 +1,13 @@
 #include "frontend/InputScript.h"
 
+#include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
+#include <optional>
 #include <stdexcept>
+
 
 namespace frontend {
 namespace {
@@ -28,23 +32,38 @@ std::string Takes(const WordCount& count) {
     return std::to_string(count.least) + " to " + std::to_string(count.most) + " words";
 }
 
-bool IsNumber(const std::string& word) {
+std::optional<double> NumberIn(const std::string& word) {
     try {
         size_t used = 0;
-        std::stof(word, &used);
-        return used == word.size();
+        const double number = std::stod(word, &used);
+        if (used != word.size() || !std::isfinite(number)) return std::nullopt;
+        return number;
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
 }
 
-bool IsIndex(const std::string& word) {
-    return !word.empty() && word.size() < 7 && word.find_first_not_of("0123456789") == std::string::npos;
+bool IsWhole(const std::string& word, size_t mostDigits) {
+    return !word.empty() && word.size() <= mostDigits && word.find_first_not_of("0123456789") == std::string::npos;
 }
 
 bool TakesNumbers(const std::string& verb) {
     return verb == "wait-served" || verb == "wait-frames" || verb == "click" || verb == "click-canvas" ||
            verb == "drag" || verb == "wheel";
+}
+
+// Why the numbers of a step that takes them could never be played, or nothing when they can.
+std::optional<std::string> NumbersProblem(const InputScript::Step& step) {
+    for (const auto& word : step.words)
+        if (!NumberIn(word)) return "'" + word + "' is not a number";
+    const std::string& first = step.words.front();
+    if (step.verb == "wait-frames" || step.verb == "wait-served") {
+        if (!IsWhole(first, 9)) return "'" + first + "' is not a whole count (0, 1, 2 ...)";
+    }
+    if (step.verb == "wheel" && std::fabs(*NumberIn(first)) > InputScript::kMostNotches)
+        return "'" + first + "' notches is more than a wheel step turns (at most " +
+               std::to_string(static_cast<int>(InputScript::kMostNotches)) + " either way)";
+    return std::nullopt;
 }
 
 // The rest of the line after the verb, as one word: typed text keeps its inner spaces.
@@ -58,11 +77,14 @@ std::string RestOfLine(const std::string& line, const std::string& verb) {
 }  // namespace
 
 InputScript InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        throw std::runtime_error("the input script " + file.string() + " is a folder, not a script");
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("the input script " + file.string() + " cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw std::runtime_error("the input script " + file.string() + " cannot be read");
+    return Parse(text, file.string());
 }
 
 InputScript InputScript::Parse(const std::string& text, const std::string& name) {
@@ -88,9 +110,8 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
         if (step.words.size() < verb->second.least || step.words.size() > verb->second.most)
             fail("'" + step.verb + "' takes " + Takes(verb->second));
         if (TakesNumbers(step.verb))
-            for (const auto& word : step.words)
-                if (!IsNumber(word)) fail("'" + word + "' is not a number");
-        if (step.verb == "click-button" && step.words.size() == 3 && !IsIndex(step.words[2]))
+            if (const auto problem = NumbersProblem(step)) fail(*problem);
+        if (step.verb == "click-button" && step.words.size() == 3 && !IsWhole(step.words[2], 6))
             fail("'" + step.words[2] + "' is not an index (0, 1, 2 ...)");
         script._steps.push_back(std::move(step));
     }

@@ -28,13 +28,20 @@ namespace frontend {
 //   quit                   close the window
 class InputScript {
 public:
+    // A wait longer than this (five minutes of game time) ends the run: the game never got there.
+    static constexpr int64_t kLongestWaitFrames = 60 * 60 * 5;
+    // Notches a wheel step may turn; a person turns a few at a time.
+    static constexpr double kMostNotches = 100;
+
     struct Step {
         std::string verb;
         std::vector<std::string> words;
         int line = 0;
     };
 
-    // Throws std::runtime_error naming the file and line of a step it does not understand.
+    // Throws std::runtime_error naming the file and line of a step it does not understand or that could never
+    // be played (a negative, fractional or absurd count, a wheel
+    // turned further than a person turns it), and for a file that is no script (a folder, unreadable).
     static InputScript Load(const std::filesystem::path& file);
     static InputScript Parse(const std::string& text, const std::string& name);
 

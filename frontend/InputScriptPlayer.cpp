@@ -92,6 +92,7 @@ bool InputScriptPlayer::Waited(const InputScript::Step& step) {
 }
 
 void InputScriptPlayer::Play(const InputScript::Step& step, const ScreenView& screens, Asked& asked) {
+    if (step.verb == "click" || step.verb == "drag" || step.verb == "click-canvas") RequireInWindow(step);
     if (step.verb == "click") Click(Number(step, 0), Number(step, 1));
     if (step.verb == "click-button" || step.verb == "click-object") ClickTarget(step, screens);
     if (step.verb == "type") Type(step.words.front());
@@ -107,7 +108,11 @@ void InputScriptPlayer::Play(const InputScript::Step& step, const ScreenView& sc
         SDL_PushEvent(&event);
     }
     if (step.verb == "key") Key(step.words.front(), step.line);
-    if (step.verb == "screenshot") asked.screenshot = step.words.front();
+    if (step.verb == "screenshot") {
+        asked.screenshot = step.words.front();
+        asked.screenshotStep = "input script line " + std::to_string(step.line) + ": 'screenshot " +
+                               step.words.front() + "'";
+    }
     if (step.verb == "quit") asked.quit = true;
 }
 
@@ -128,6 +133,26 @@ void InputScriptPlayer::ClickTarget(const InputScript::Step& step, const ScreenV
         for (const auto& word : step.words) words += " " + word;
         throw std::runtime_error("input script line " + std::to_string(step.line) + ": '" + step.verb + words +
                                  "': " + why.what());
+    }
+}
+
+// A point must lie in the window: a press beside it would reach nothing, and the run would go on as if it had
+// pressed something. `click-canvas` points are layout units, the others window pixels.
+void InputScriptPlayer::RequireInWindow(const InputScript::Step& step) {
+    const auto& space = platform::LayoutSpace::Current();
+    const float perWord = step.verb == "click-canvas" ? space.scale : 1.f;
+    const float width = space.width * space.scale;
+    const float height = space.height * space.scale;
+    for (size_t at = 0; at + 1 < step.words.size(); at += 2) {
+        const float x = Number(step, at) * perWord;
+        const float y = Number(step, at + 1) * perWord;
+        if (x >= 0.f && y >= 0.f && x < width && y < height) continue;
+        std::string words;
+        for (const auto& word : step.words) words += " " + word;
+        throw std::runtime_error("input script line " + std::to_string(step.line) + ": '" + step.verb + words +
+                                 "': the point (" + step.words[at] + ", " + step.words[at + 1] +
+                                 ") is outside the " + std::to_string(static_cast<int>(width)) + " x " +
+                                 std::to_string(static_cast<int>(height)) + " window");
     }
 }
 

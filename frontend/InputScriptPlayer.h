@@ -21,6 +21,7 @@ public:
     struct Asked {
         bool quit = false;
         std::optional<std::filesystem::path> screenshot;
+        std::string screenshotStep;  // the line that asked for it, for the failure when it cannot be written
         std::optional<std::string> failure;  // a wait that ran out, with what it waited for
     };
 
@@ -36,6 +37,7 @@ private:
     bool Waited(const InputScript::Step& step);
     void Play(const InputScript::Step& step, const ScreenView& screens, Asked& asked);
     void ClickTarget(const InputScript::Step& step, const ScreenView& screens);
+    static void RequireInWindow(const InputScript::Step& step);
     void Click(float x, float y);
     void Drag(float x1, float y1, float x2, float y2);
     void Key(const std::string& name, int line);

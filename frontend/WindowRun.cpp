@@ -40,7 +40,6 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-constexpr int64_t kScriptWaitLimitFrames = 60 * 60 * 5;  // five minutes of game time
 
 // One windowed run: the window and its views around the running engine.
 class WindowGame {
@@ -55,7 +54,7 @@ public:
           _frame(_window, _scene, _screens),
           _pointer(_screens),
           _keyboard(&_window, _screens) {
-        if (options.inputScript) _script.emplace(InputScript::Load(*options.inputScript), kScriptWaitLimitFrames);
+        if (options.inputScript) _script.emplace(InputScript::Load(*options.inputScript), InputScript::kLongestWaitFrames);
     }
 
     int Play(std::ostream& out, std::ostream& err);
@@ -82,7 +81,11 @@ private:
     platform::Engine _engine;
     int64_t _clockStart = 0;
     bool _quit = false;
-    std::optional<std::filesystem::path> _screenshotNow;
+    struct ScriptShot {
+        std::filesystem::path file;
+        std::string step;
+    };
+    std::optional<ScriptShot> _screenshotNow;
     std::optional<std::string> _failure;
     std::optional<std::string> _contentError;  // a broken table, once the player has been shown it
     std::optional<double> _firstParkFrameMs;
@@ -116,6 +119,8 @@ int WindowGame::Play(std::ostream& out, std::ostream& err) {
     }
     _engine.SendApplicationQuit();
     if (_firstParkFrameMs) err << "tuskara: the park's first frame was drawn " << *_firstParkFrameMs << " ms after start\n";
+    // A start-up that refused to run the game (its box answered) is no run that went well.
+    if (!_failure && !reachedMainAt) _failure = StartRefusal(_engine);
     if (_failure || _contentError) {
         err << "tuskara: " << (_failure ? *_failure : *_contentError) << '\n';
         return 1;
@@ -156,7 +161,7 @@ void WindowGame::Input() {
         try {
             const auto asked = _script->Frame(_screens);
             _quit = _quit || asked.quit;
-            if (asked.screenshot) _screenshotNow = asked.screenshot;
+            if (asked.screenshot) _screenshotNow = ScriptShot{*asked.screenshot, asked.screenshotStep};
             if (asked.failure) _failure = asked.failure;
         } catch (const std::exception& error) {
             _failure = error.what();
@@ -188,9 +193,11 @@ void WindowGame::Draw() {
     if (park && !_firstParkFrameMs)
         _firstParkFrameMs = std::chrono::duration<double, std::milli>(Steady::now() - _started).count();
     SDL_Renderer* renderer = _window.renderer();
+    // A picture asked for and not written fails the run: whoever asked for it is waiting for the file.
     if (_options.screenshot && _engine.time().frameCount == _options.screenshotFrame)
-        WriteScreenshot(renderer, *_options.screenshot);
-    if (auto file = std::exchange(_screenshotNow, std::nullopt)) WriteScreenshot(renderer, *file);
+        if (auto problem = WriteScreenshot(renderer, *_options.screenshot)) _failure = *problem;
+    if (auto shot = std::exchange(_screenshotNow, std::nullopt))
+        if (auto problem = WriteScreenshot(renderer, shot->file)) _failure = shot->step + ": " + *problem;
     SDL_RenderPresent(renderer);
 }
 

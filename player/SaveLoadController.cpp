@@ -46,6 +46,7 @@ void SaveLoadController::Open(const std::filesystem::path& folder) {
     _leavingTimeHeld = false;  // the record must be loaded from the new file, which holds it again
     _changed = _urgent = false;
     _changedSince.reset();
+    _storedFrom.reset();
     _writeProblem.reset();
 }
 
@@ -96,22 +97,23 @@ void SaveLoadController::SyncSoon() {
 }
 
 void SaveLoadController::Tick(double now) {
+    _lastTick = now;
     if (!_changed) return;
     if (!_changedSince) _changedSince = now;
     if (_writer.Busy()) return;
-    if (_urgent || now - *_changedSince >= kSyncDelaySeconds) StartBackgroundSync();
+    if (_urgent || now - *_changedSince >= kSyncDelaySeconds) StartBackgroundSync(now);
 }
 
 // The snapshot is a copy of the contents; encoding and flushing happen on the worker. Each regular write is
 // also a moment the park was still running, so it goes in as the leaving time.
-void SaveLoadController::StartBackgroundSync() {
+void SaveLoadController::StartBackgroundSync(double now) {
     RecordLeavingTime(platform::Clock::NowMilliseconds());
     auto snapshot = std::make_shared<const platform::SaveFile::Snapshot>(file().TakeSnapshot());
     _changed = _urgent = false;
     _changedSince.reset();
     const uint64_t write = ++_writesStarted;
     _writer.Start([snapshot] { return platform::SaveFile::Write(*snapshot); },
-                  [this, write](const platform::StorageResult& result) { Record(result, write); });
+                  [this, write, now](const platform::StorageResult& result) { Record(result, write, now); });
 }
 
 platform::StorageResult SaveLoadController::SyncNow() {
@@ -121,14 +123,19 @@ platform::StorageResult SaveLoadController::SyncNow() {
     _changedSince.reset();
     const uint64_t write = ++_writesStarted;
     platform::StorageResult result = platform::SaveFile::Write(snapshot);
-    Record(result, write);
+    Record(result, write, _lastTick);
     return result;
 }
 
-void SaveLoadController::Record(const platform::StorageResult& result, uint64_t write) {
+SaveLoadController::Progress SaveLoadController::WriteProgress() const {
+    return {_storedFrom, _changedSince, _latestRecorded < _writesStarted};
+}
+
+void SaveLoadController::Record(const platform::StorageResult& result, uint64_t write, double takenAt) {
     if (write <= _latestRecorded) return;
     _latestRecorded = write;
     if (result) {
+        _storedFrom = takenAt;
         _writeProblem.reset();
         return;
     }

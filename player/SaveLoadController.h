@@ -70,6 +70,15 @@ public:
     bool SyncInFlight() const { return _writer.Busy(); }
     // Changes saved into the file that no finished write has taken yet.
     bool HasUnsyncedChanges() const { return _changed; }
+    // Where the writes stand, for a watcher of a long run, in the game times Tick is given: the moment whose
+    // contents the newest write in storage holds, the oldest change no write has taken yet, and whether a
+    // write has been started whose result has not come back.
+    struct Progress {
+        std::optional<double> storedFrom;
+        std::optional<double> unsavedSince;
+        bool writing = false;
+    };
+    Progress WriteProgress() const;
     // The leaving time (`offlinetime`) is where the offline takings count from. From the moment the record is
     // loaded until the takings are collected (or the main scene finds none to offer) it is held as loaded, so
     // the takings wait whatever happens meanwhile: a crash, a quit, a focus loss. Once released, every regular
@@ -118,8 +127,8 @@ protected:
     SaveLoadController() = default;
 
 private:
-    void StartBackgroundSync();
-    void Record(const platform::StorageResult& result, uint64_t write);
+    void StartBackgroundSync(double now);
+    void Record(const platform::StorageResult& result, uint64_t write, double takenAt);
 
     std::unique_ptr<platform::SaveFile> _file;
     std::optional<std::string> _problemToTell;
@@ -139,6 +148,8 @@ private:
     std::optional<double> _changedSince;  // game time at which Tick first saw the change
     uint64_t _writesStarted = 0;
     uint64_t _latestRecorded = 0;  // results of older writes than this arrive late and change nothing
+    double _lastTick = 0.0;
+    std::optional<double> _storedFrom;
     std::optional<std::string> _writeProblem;
     platform::Subject<std::string> _syncFailed;
     platform::BackgroundWriter _writer;

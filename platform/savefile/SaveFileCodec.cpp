@@ -25,13 +25,15 @@
 // keys are read (Migrations below), so reading code only ever sees the current format.
 //
 // Reading is forgiving per key: a value of the wrong JSON kind, out of its type's range, of an unknown type,
-// or a number too large for a double costs its key alone (a map only its entry), which the result names.
+// a number too large for a double, or a key written twice costs its key alone (a map only its entry), which
+// the result names.
 // Only bytes that are no save at all (not JSON, not an object, no usable "format" or "keys", nested deeper than
 // the game ever writes, larger than MaxBytes) are refused whole. Text that is not valid UTF-8 is written with U+FFFD in place of the
 // bad bytes. The game writes one key to a line and a map one entry to a line, so a player or a developer can
 // read it.
 #include "platform/savefile/SaveFileCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +42,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -330,7 +333,35 @@ std::string Joined(const std::vector<std::string>& reasons) {
     return text;
 }
 
-void ReadKeys(const Json& root, SaveFileCodec::DecodeResult& result) {
+// The save's keys that the file writes more than once, each named once. A JSON reader keeps the later value
+// without a word, but a key written twice (a hand edit, another program) has no value one can trust, so the
+// parse is watched for them: they are the members of the root's "keys" object.
+class RepeatedKeys {
+public:
+    Json::parser_callback_t Watcher() {
+        return [this](int depth, Json::parse_event_t event, Json& parsed) {
+            if (event == Json::parse_event_t::key && depth == 1) _nextIsKeys = parsed == "keys";
+            if (event == Json::parse_event_t::object_start && depth == 1) _inKeys = _nextIsKeys;
+            if (event == Json::parse_event_t::object_end && depth == 1) _inKeys = false;
+            if (event == Json::parse_event_t::key && depth == 2 && _inKeys) Note(parsed.get<std::string>());
+            return true;
+        };
+    }
+    const std::vector<std::string>& names() const { return _repeated; }
+
+private:
+    void Note(const std::string& key) {
+        if (_seen.insert(key).second) return;
+        if (std::find(_repeated.begin(), _repeated.end(), key) == _repeated.end()) _repeated.push_back(key);
+    }
+
+    bool _nextIsKeys = false;
+    bool _inKeys = false;
+    std::set<std::string> _seen;
+    std::vector<std::string> _repeated;
+};
+
+void ReadKeys(const Json& root, const RepeatedKeys& repeated, SaveFileCodec::DecodeResult& result) {
     const Json& keys = Member(root, "keys", TheFile);
     if (!keys.is_object()) Refuse(Where{.words = "the file's \"keys\""}, "is not a JSON object");
     SaveContents contents;
@@ -344,6 +375,11 @@ void ReadKeys(const Json& root, SaveFileCodec::DecodeResult& result) {
             contents.erase(key);  // an earlier entry of the same key must not stand in for it
             result.unreadable.push_back({key, unreadable.what(), 0});
         }
+    }
+    for (const std::string& key : repeated.names()) {
+        contents.erase(key);
+        std::erase_if(result.unreadable, [&key](const auto& unreadable) { return unreadable.key == key; });
+        result.unreadable.push_back({key, "key \"" + key + "\" is written more than once", 0});
     }
     result.contents = std::move(contents);
 }
@@ -416,7 +452,8 @@ SaveFileCodec::DecodeResult SaveFileCodec::Decode(std::string_view bytes) {
         return Refused("the file is nested deeper than " + std::to_string(MaxNesting) + " levels");
     try {
         const std::optional<std::string> readable = QuoteOverflowingNumbers(bytes);
-        Json root = Json::parse(readable ? std::string_view(*readable) : bytes);
+        RepeatedKeys repeated;
+        Json root = Json::parse(readable ? std::string_view(*readable) : bytes, repeated.Watcher());
         if (!root.is_object()) Refuse(TheFile, "is not a JSON object");
         const int64_t format = FormatOf(root);
         result.writtenBy = WrittenBy(root);
@@ -429,7 +466,7 @@ SaveFileCodec::DecodeResult SaveFileCodec::Decode(std::string_view bytes) {
             return result;
         }
         Migrate(root, format);
-        ReadKeys(root, result);
+        ReadKeys(root, repeated, result);
         return result;
     } catch (const MalformedSave& malformed) {
         return Refused(malformed.what());

@@ -69,6 +69,24 @@ fs::path FolderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
+// Links followed at most, as the system itself does before it gives up on a loop.
+constexpr int kMostLinks = 40;
+
+// The file a write of `path` must replace: `path` itself, or, when it is a symbolic link (a save kept on
+// another disk or in a synced folder), the file the links lead to, so the link stays a link. Nothing when
+// the links go round in a loop.
+std::optional<fs::path> WrittenFile(const fs::path& path) {
+    fs::path at = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(at, error))) return at;
+        const fs::path target = fs::read_symlink(at, error);
+        if (error) return at;
+        at = target.is_absolute() ? target : FolderOf(at) / target;
+    }
+    return std::nullopt;
+}
+
 // A name no other writer uses: the process id tells processes apart, the counter tells writes apart, and the
 // file is created exclusively, so a leftover from a crashed run is never reused.
 struct TemporaryFile {
@@ -128,9 +146,13 @@ std::string UtcStamp() {
 
 }  // namespace
 
-StorageResult AtomicFile::WriteAtomically(const fs::path& path, std::string_view bytes, unsigned mode) {
-    if (!path.has_filename())
-        return StorageResult::Failure("cannot write " + path.string() + ": not a file name");
+StorageResult AtomicFile::WriteAtomically(const fs::path& named, std::string_view bytes, unsigned mode) {
+    if (!named.has_filename())
+        return StorageResult::Failure("cannot write " + named.string() + ": not a file name");
+    const std::optional<fs::path> written = WrittenFile(named);
+    if (!written)
+        return StorageResult::Failure("cannot write " + named.string() + ": its symbolic links go round in a loop");
+    const fs::path& path = *written;
     const fs::path folder = FolderOf(path);
     std::error_code created;
     fs::create_directories(folder, created);
@@ -248,7 +270,8 @@ AtomicFile::SetAsideResult AtomicFile::KeepCopyAside(const fs::path& path, std::
     return kept;
 }
 
-int AtomicFile::RemoveLeftovers(const fs::path& path) {
+int AtomicFile::RemoveLeftovers(const fs::path& named) {
+    const fs::path path = WrittenFile(named).value_or(named);  // the writes happen beside the link's file
     const std::string prefix = TemporaryPrefix(path);
     std::error_code error;
     int removed = 0;

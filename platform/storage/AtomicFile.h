@@ -33,7 +33,8 @@ public:
     // same folder, which is flushed to disk and then renamed over the target; the folder is flushed last so
     // that the rename itself survives a power cut. On failure the target is untouched and no temporary file
     // stays. `mode` is the new file's access (less what the umask takes away); a file holding a secret passes
-    // kOwnerOnly, so it is never readable by others, not even for a moment.
+    // kOwnerOnly, so it is never readable by others, not even for a moment. When `path` is a symbolic link
+    // the write goes to the file it leads to (created if missing), and the link stays as it was.
     static constexpr unsigned kEveryoneReads = 0644;
     static constexpr unsigned kOwnerOnly = 0600;
     static StorageResult WriteAtomically(const std::filesystem::path& path, std::string_view bytes,

@@ -19,6 +19,7 @@
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
+#include "player/RecordReset.h"
 #include "player/SaveLoadController.h"
 #include "services/AssetBundleDocument.h"
 #include "settings/optionUI.h"
@@ -41,8 +42,8 @@ struct MainSceneFixture : ::testing::Test {
     void SetUp() override {
         platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
         User& user = Singleton<DataManager>::Instance().USER;
+        ResetRecord(user);  // a new player, whatever an earlier test left in the record (played seconds too)
         user.gold.SetValue(500.0);
-        user.useritems.clear();
         testsupport::PrepareGuestStart(engine, data.path());
     }
     void TearDown() override {

@@ -4,6 +4,7 @@
 
 #include "app/RewardedAdCard.h"
 #include "economy/GameWorld.h"
+#include "localization/LocalizationScope.h"
 #include "platform/engine/MainThread.h"
 #include "platform/services/RewardedAdLocal.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -16,6 +17,7 @@ using platform::LocalRewardedAd;
 
 // The card over a local ad service whose ads count down two seconds and refill at once.
 struct AdCardFixture : ::testing::Test {
+    LocalizationScope noTexts;  // whatever texts an earlier test loaded, the card's terms stand for themselves
     testsupport::GameWorld world;
     AdsController& ads = Singleton<AdsController>::Instance();
     RewardedAdCard* card = nullptr;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/savefile/SaveFileCodec.h"
+#include "player/SaveLoadController.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -58,24 +59,42 @@ int Finish(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The last whole progress line the killed run printed: its gold and its income per game second.
+// One whole progress line of the killed run: the park's gold and income, and how far its save's writes lagged
+// (game seconds; none when nothing was stored yet or nothing waited).
 struct Progress {
+    double played = 0;
     double gold = 0;
     double goldPerSecond = 0;
-    double played = 0;
+    std::optional<double> storedAge;
+    std::optional<double> unsavedAge;
+    bool writing = false;
 };
 
-std::optional<Progress> LastProgress(const std::string& out) {
-    std::optional<Progress> last;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        if (lines.eof()) break;  // cut off by the kill
+std::optional<double> Age(const nlohmann::json& value) {
+    return value.is_null() ? std::nullopt : std::optional<double>(value.get<double>());
+}
+
+std::vector<Progress> ProgressLines(const std::string& out) {
+    std::vector<Progress> lines;
+    std::istringstream text(out);
+    for (std::string line; std::getline(text, line);) {
+        if (text.eof()) break;  // cut off by the kill
         const auto json = nlohmann::json::parse(line, nullptr, false);
-        if (json.is_discarded()) continue;
-        last = Progress{json.at("gold").get<double>(), json.at("goldPerMinute").get<double>() / 60.0,
-                        json.at("gameSeconds").get<double>()};
+        if (json.is_discarded() || !json.contains("save")) continue;
+        const auto& save = json.at("save");
+        lines.push_back({json.at("gameSeconds").get<double>(), json.at("gold").get<double>(),
+                         json.at("goldPerMinute").get<double>() / 60.0, Age(save.at("storedAge")),
+                         Age(save.at("unsavedAge")), save.at("writing").get<bool>()});
     }
-    return last;
+    return lines;
+}
+
+// The gold the park held at the latest line no later than `moment`, if any line was that early.
+std::optional<double> GoldBy(const std::vector<Progress>& lines, double moment) {
+    std::optional<double> gold;
+    for (const Progress& line : lines)
+        if (line.played <= moment) gold = line.gold;
+    return gold;
 }
 
 std::vector<std::string> NamesWith(const fs::path& folder, const std::string& part) {
@@ -89,11 +108,16 @@ std::vector<std::string> NamesWith(const fs::path& folder, const std::string& pa
 
 // Kills the real program at random moments of a long headless run, over and over on the same park. After
 // every kill the save file must be whole and load without anything set aside or reset, the next start must
-// leave no temporary file, and the ticket income lost must stay within a few game seconds. The figures go to
-// the test's output (docs/benchmarks.md quotes them).
+// leave no temporary file, and no write is lost: the file holds at least what the newest write the park saw
+// finish held, and a change never waited longer than the write delay without a write being under way. A
+// headless run passes game seconds a thousand times faster than the clock, so how many game seconds of
+// income a kill costs depends on how long the disk takes; the test bounds only what does not, and prints
+// the income lost (docs/benchmarks.md quotes the figures).
 TEST(SaveCrash, KilledAtRandomMomentsTheParkIsNeverLostAndLosesOnlySecondsOfIncome) {
     constexpr int kTrials = 40;
     constexpr auto kTimeBound = std::chrono::seconds(75);  // fewer trials on a slow build, never a slow suite
+    // Tick notices a change at the frame after it and starts the write once the delay is over.
+    constexpr double kLongestWait = SaveLoadController::kSyncDelaySeconds + 2.0 / 60.0 + 1e-6;
     testsupport::TempDir scratch;
     testsupport::TempDir data;
     const fs::path save = data.path() / "myfile.es3";
@@ -115,6 +139,8 @@ TEST(SaveCrash, KilledAtRandomMomentsTheParkIsNeverLostAndLosesOnlySecondsOfInco
 
     std::vector<double> lostSeconds;
     int trials = 0;
+    int storedDuringPlay = 0;  // trials whose park had finished a write of a moment well into play
+    double longestWait = 0;
     for (int trial = 0; trial < kTrials && std::chrono::steady_clock::now() < deadline; ++trial, ++trials) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         std::vector<std::string> run = common;
@@ -132,10 +158,21 @@ TEST(SaveCrash, KilledAtRandomMomentsTheParkIsNeverLostAndLosesOnlySecondsOfInco
         ASSERT_TRUE(decoded.contents) << decoded.error;
         EXPECT_TRUE(decoded.unreadable.empty());
         const auto* gold = decoded.contents->find("gold");
-        if (const auto progress = LastProgress(ReadAll(out)); progress && gold != nullptr) {
-            const double stored = std::get<double>(*gold);
-            const double lost = progress->gold > stored ? (progress->gold - stored) / progress->goldPerSecond : 0.0;
-            lostSeconds.push_back(lost);
+        const auto lines = ProgressLines(ReadAll(out));
+        double waited = 0;
+        for (const Progress& line : lines)
+            if (!line.writing && line.unsavedAge) waited = std::max(waited, *line.unsavedAge);
+        EXPECT_LE(waited, kLongestWait) << "a change waited with no write under way";
+        longestWait = std::max(longestWait, waited);
+        if (!lines.empty()) {
+            const Progress& last = lines.back();
+            const double stored = gold != nullptr ? std::get<double>(*gold) : 0.0;  // a park's gold is never 0 here
+            if (last.storedAge) {
+                const double storedFrom = last.played - *last.storedAge;
+                if (const auto held = GoldBy(lines, storedFrom)) EXPECT_GE(stored, *held) << "a finished write was lost";
+                if (storedFrom > 1.0) ++storedDuringPlay;
+            }
+            lostSeconds.push_back(last.gold > stored ? (last.gold - stored) / last.goldPerSecond : 0.0);
         }
 
         const pid_t check = Start(verify, out, err);
@@ -148,16 +185,16 @@ TEST(SaveCrash, KilledAtRandomMomentsTheParkIsNeverLostAndLosesOnlySecondsOfInco
     }
 
     ASSERT_FALSE(lostSeconds.empty());
+    EXPECT_GT(storedDuringPlay, 0) << "no kill came after a write made during play";
     std::sort(lostSeconds.begin(), lostSeconds.end());
     const auto at = [&lostSeconds](double share) {
         return lostSeconds[std::min(lostSeconds.size() - 1, static_cast<std::size_t>(share * lostSeconds.size()))];
     };
-    std::printf("crash trials: %d, killed after reporting (measured): %zu\n", trials, lostSeconds.size());
+    std::printf("crash trials: %d, killed after reporting (measured): %zu, after a write during play: %d\n", trials,
+                lostSeconds.size(), storedDuringPlay);
     std::printf("lost ticket income in game seconds: median %.2f, 90th %.2f, worst %.2f\n", at(0.5), at(0.9),
                 lostSeconds.back());
-    // The regular write comes 2 game seconds after a change; a headless run passes game seconds a thousand
-    // times faster than the clock, so a write still in flight at the kill costs a few more.
-    EXPECT_LT(lostSeconds.back(), 60.0);
+    std::printf("longest a change waited with no write under way: %.3f game seconds\n", longestWait);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ std::string FirstSessionScript(const std::filesystem::path& shots) {
            "click-button tutorialmsg mainBtn   # step12\n"
            "wait-frames 30\n" +
            shot("free-before.png") +
-           "drag 360 1000 360 300              # the tutorial is over: a drag pans the park again\n"
+           "drag 360 900 360 300               # the tutorial is over: a drag pans the park again\n"
            "wait-frames 30\n" +
            shot("free-after.png") +
            "click-button main roulette         # nothing covers the HUD any more\n"

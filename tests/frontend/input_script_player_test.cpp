@@ -183,6 +183,12 @@ TEST_F(InputScriptPlayerTest, AStepWhoseTargetIsNotThereFailsWithItsLineAndWhy) 
          "input script line 1: 'click-object Gate': the park object 'Gate' is out of view, and the camera cannot be "
          "scrolled to it"},
         {"click-object lanes\n", "input script line 1: 'click-object lanes': the park has no object 'lanes'"},
+        {"click 1280 10\n", "input script line 1: 'click 1280 10': the point (1280, 10) is outside the 1280 x 720 window"},
+        {"click -1 10\n", "input script line 1: 'click -1 10': the point (-1, 10) is outside the 1280 x 720 window"},
+        {"click-canvas 100 720\n",
+         "input script line 1: 'click-canvas 100 720': the point (100, 720) is outside the 1280 x 720 window"},
+        {"drag 10 10 640 900\n",
+         "input script line 1: 'drag 10 10 640 900': the point (640, 900) is outside the 1280 x 720 window"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "frontend/InputScript.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -48,6 +51,15 @@ TEST(InputScript, ABrokenStepNamesTheFileAndLine) {
         {"click-button lanes upgradeBtn -1\n", "play.txt, line 1: '-1' is not an index (0, 1, 2 ...)"},
         {"click-object\n", "play.txt, line 1: 'click-object' takes 1 word(s)"},
         {"type   # nothing to type\n", "play.txt, line 1: 'type' takes 1 word(s)"},
+        {"wait-frames -5\n", "play.txt, line 1: '-5' is not a whole count (0, 1, 2 ...)"},
+        {"wait-frames 1e10\n", "play.txt, line 1: '1e10' is not a whole count (0, 1, 2 ...)"},
+        {"wait-frames 2.5\n", "play.txt, line 1: '2.5' is not a whole count (0, 1, 2 ...)"},
+        {"wait-frames 1234567890\n", "play.txt, line 1: '1234567890' is not a whole count (0, 1, 2 ...)"},
+        {"wait-served -1\n", "play.txt, line 1: '-1' is not a whole count (0, 1, 2 ...)"},
+        {"wheel 99999999\n", "play.txt, line 1: '99999999' notches is more than a wheel step turns (at most 100 either way)"},
+        {"wheel -101\n", "play.txt, line 1: '-101' notches is more than a wheel step turns (at most 100 either way)"},
+        {"wheel nan\n", "play.txt, line 1: 'nan' is not a number"},
+        {"click 10 inf\n", "play.txt, line 1: 'inf' is not a number"},
     };
     for (const auto& c : cases) {
         try {
@@ -55,6 +67,33 @@ TEST(InputScript, ABrokenStepNamesTheFileAndLine) {
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST(InputScript, CountsAndPointsAtTheirLimitsAreKept) {
+    auto script = frontend::InputScript::Parse(
+        "wait-frames 0\nwait-frames 18000\nwait-served 0\nwheel -100\nwheel 2.5\nclick-canvas 0 719.5\n", "play.txt");
+    int steps = 0;
+    for (; !script.finished(); script.Advance()) ++steps;
+    EXPECT_EQ(steps, 6);
+}
+
+TEST(InputScript, AFileThatIsNoScriptIsRefusedWithWhy) {
+    testsupport::TempDir folder;
+    const struct {
+        std::filesystem::path file;
+        std::string message;
+    } cases[] = {
+        {folder.path(), "the input script " + folder.path().string() + " is a folder, not a script"},
+        {folder.path() / "absent.txt", "the input script " + (folder.path() / "absent.txt").string() + " cannot be read"},
+    };
+    for (const auto& c : cases) {
+        try {
+            frontend::InputScript::Load(c.file);
+            ADD_FAILURE() << "accepted: " << c.file;
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), c.message);
         }
     }
 }

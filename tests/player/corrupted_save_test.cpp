@@ -63,6 +63,12 @@ std::vector<Damage> Damages() {
          {"adbillingtime"}},
         {"roulette spins negative", R"("roulettecount": )" + Typed("int32", "-1"), {"roulettecount"}},
         {"a fifth lane", R"("billing": )" + Typed("ints_by_int", R"([{"key": 5, "value": 1}])"), {"billing"}},
+        {"gold twice", gold + Typed("double", "10.0") + ", " + gold + Typed("double", "20.0"), {"gold"}},
+        {"diamonds twice, both good", R"("diamond": )" + Typed("int32", "30"), {"diamond"}, false},
+        {"gold three times, one unreadable",
+         gold + Typed("double", "10.0") + ", " + gold + Typed("double", R"("lots")") + ", " + gold +
+             Typed("double", "20.0"),
+         {"gold"}},
         {"two bad keys", gold + Typed("double", R"("NaN")") + R"(, "attendcount": )" + Typed("int32", "-2"),
          {"gold", "attendcount"}},
     };

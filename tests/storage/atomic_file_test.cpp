@@ -36,6 +36,48 @@ TEST(AtomicFileWrite, OverwriteKeepsOnlyTheNewContent) {
     EXPECT_EQ(temp.EntryCount(), 1u);
 }
 
+// A file kept elsewhere through a link (another disk, a synced folder) is written where it is kept; the link
+// stays a link and no temporary file is left on either side.
+TEST(AtomicFileWrite, ALinkedFileIsWrittenThroughToWhereTheLinkLeads) {
+    const struct {
+        const char* name;
+        const char* linkTo;   // the link's target as written in the link
+        const char* reached;  // the file the bytes must reach, under the test's folder
+    } cases[] = {
+        {"a relative link", "kept/data.bin", "kept/data.bin"},
+        {"an absolute link", "", "kept/data.bin"},
+        {"a link to a link", "second", "kept/data.bin"},
+        {"a link to a file not yet there", "kept/new.bin", "kept/new.bin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        fs::create_directories(temp / "kept");
+        TempFolder::Write(temp / "kept" / "data.bin", "old");
+        fs::create_symlink("kept/data.bin", temp / "second");
+        const fs::path link = temp / "link.bin";
+        fs::create_symlink(std::string(c.linkTo).empty() ? fs::path(temp / "kept" / "data.bin") : fs::path(c.linkTo), link);
+        const auto written = AtomicFile::WriteAtomically(link, "new");
+        ASSERT_TRUE(written.ok) << written.error;
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(TempFolder::Read(temp / c.reached), "new");
+        EXPECT_EQ(TempFolder::Read(link), "new");
+        EXPECT_EQ(std::distance(fs::directory_iterator(temp / "kept"), {}), std::string(c.reached).ends_with("new.bin") ? 2 : 1);
+        EXPECT_EQ(AtomicFile::RemoveLeftovers(link), 0);
+    }
+}
+
+TEST(AtomicFileWrite, LinksThatGoRoundInALoopAreRefusedAndLeftAsTheyAre) {
+    TempFolder temp;
+    fs::create_symlink("b", temp / "a");
+    fs::create_symlink("a", temp / "b");
+    const auto written = AtomicFile::WriteAtomically(temp / "a", "new");
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.error.find("go round in a loop"), std::string::npos) << written.error;
+    EXPECT_TRUE(fs::is_symlink(temp / "a"));
+    EXPECT_EQ(temp.EntryCount(), 2u);
+}
+
 TEST(AtomicFileWrite, FailsWhenTheFolderIsARegularFileAndTouchesNothing) {
     TempFolder temp;
     TempFolder::Write(temp / "notafolder", "keep me");
