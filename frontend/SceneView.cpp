@@ -47,7 +47,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     _art.BeginFrame();
     camera->pixelWidth = static_cast<float>(width);
     camera->pixelHeight = static_cast<float>(height);
-    DrawWorld(*camera, objects, _parkGround);
+    DrawWorld(*camera, objects, _parkGround, _parkCrowd);
     DrawRings(camera->projection(), objects, overlay);
     DrawParkLabels(*camera, objects.labels(), overlay);
     _minimap.Draw(*camera, objects);
@@ -59,17 +59,20 @@ void SceneView::DrawView(platform::Camera& camera, SDL_Rect area, const FrameObj
     camera.pixelWidth = static_cast<float>(area.w);
     camera.pixelHeight = static_cast<float>(area.h);
     SDL_RenderSetViewport(_renderer, &area);
-    DrawWorld(camera, objects, _viewGround);
+    DrawWorld(camera, objects, _viewGround, _viewCrowd);
     SDL_RenderSetViewport(_renderer, nullptr);
 }
 
-void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground) {
+void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground,
+                          FarView::Crowd& crowd) {
     const View view = camera.projection();
     const auto& pictures = objects.pictures();
     _looks.Prune(pictures.size());
     _ground.clear();
     _standing.clear();
     _far = FarView::IsFar(camera);
+    _figures = crowd.Figures(_far);
+    int crowdInView = 0;
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
     for (size_t i = 0; i < pictures.size(); ++i) {
         const platform::SpriteRenderer& picture = *pictures[i];
@@ -78,8 +81,10 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
             _ground.push_back({&picture, objects.places()[i]});
         } else if (auto placed = Place(view, picture, objects.places()[i])) {
             _standing.push_back(*placed);
+            if (picture.crowd) ++crowdInView;
         }
     }
+    crowd.Seen(crowdInView);
     std::stable_sort(_ground.begin(), _ground.end(),
                      [](const Flat& a, const Flat& b) { return a.shape->sortingOrder < b.shape->sortingOrder; });
     std::stable_sort(_standing.begin(), _standing.end(),
@@ -196,7 +201,7 @@ void SceneView::AddGroundPicture(const View& view, const Flat& flat) {
 // A walking picture hops: the visitor's model or the animal carries an animator with a walking switch on.
 std::optional<SceneView::Standing> SceneView::Place(const View& view, const platform::SpriteRenderer& picture,
                                                     Vector3 position) {
-    const bool figure = _far && picture.crowd;
+    const bool figure = _figures && picture.crowd;
     const float tall = (figure ? FarView::kFigureHeight : picture.size.y) * view.scale;
     const PictureLooks::Look& look = _looks.Of(picture, figure ? PictureSize{} : PictureSize{tall, 1.f});
     const auto& image = figure ? FarView::Figure(_art, tall) : *look.image;
