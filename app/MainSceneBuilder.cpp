@@ -4,6 +4,7 @@
 #include "app/MainController.h"
 #include "app/ParkArt.h"
 #include "app/ParkReload.h"
+#include "app/TouchCamera.h"
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -149,8 +150,9 @@ void BuildMainScene(platform::Scene& scene) {
     InputNameLayout::Create(engine, &canvas);
     AttendLayout::Create(engine, &canvas);
     OfflineLayout::Create(engine, &canvas);
-    TutorialLayout::Create(engine, &canvas);
-    BuildMainCamera(engine, scene);
+    TutorialUI& tutorial = *TutorialLayout::Create(engine, &canvas).tutorial;
+    TouchCamera* touch = BuildMainCamera(engine, scene).GetComponent<TouchCamera>();
+    tutorial.moveCamera = [touch](const platform::Vector3& place) { touch->ScrollToForTutorial(place); };
     auto& park = engine.CreateGameObject("Park", nullptr, &scene);
     try {
         BuildPark(park.transform(), main);

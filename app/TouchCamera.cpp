@@ -170,7 +170,11 @@ void TouchCamera::Pan(const platform::Gesture& gesture) {
 }
 
 void TouchCamera::ScrollTo(const platform::Vector3& place) {
-    if (InTutorial() || mainCamera == nullptr) return;
+    if (!InTutorial()) ScrollToForTutorial(place);
+}
+
+void TouchCamera::ScrollToForTutorial(const platform::Vector3& place) {
+    if (mainCamera == nullptr) return;
     const float middle = (CoveredBottomPixels() + mainCamera->pixelHeight - CoveredTopPixels()) / 2.f;
     const platform::Vector3 centre = mainCamera->ScreenToGround(mainCamera->pixelWidth / 2.f, middle);
     // The ground point drawn where `place` is drawn, so a raised tap box ends up in the middle too.

@@ -59,6 +59,8 @@ public:
     // Pans, as a player scrolling to it would, until `place` stands in the middle of the free view or the
     // ground's edge stops the camera. The tutorial keeps the camera where it put it.
     void ScrollTo(const platform::Vector3& place);
+    // The same pan for the tutorial, which holds the camera still otherwise: the view stays within the park.
+    void ScrollToForTutorial(const platform::Vector3& place);
 
 private:
     void Listen(platform::GestureKind kind, void (TouchCamera::*handler)(const platform::Gesture&));

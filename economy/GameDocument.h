@@ -118,6 +118,8 @@ public:
     // A field shop's takings after `sec` seconds (at most two hours' worth), raised by its diamond upgrade
     // of `level`.
     static double GetShopGold(int32_t level, double sec);
+    // A field shop fills for this long after it was emptied, then holds what it has.
+    static constexpr double kShopFullSeconds = 7200.0;
     // The element (lane number - 1) of the lane a new visitor joins, given every lane's queue length in
     // lane order: the open lane with the shortest queue, the lower number on a tie, lane 1 unless another
     // open lane's queue is shorter.

@@ -62,7 +62,7 @@ double GameDocument::GetOfflineCapMinutes() {
 }
 
 double GameDocument::GetShopGold(int32_t level, double sec) {
-    const double takings = std::min(sec, 7200.0) * GetGoldPerMinute() / 1000;
+    const double takings = std::min(sec, kShopFullSeconds) * GetGoldPerMinute() / 1000;
     return takings + EconomyArithmetic::Rounded(takings * level * 0.01);
 }
 

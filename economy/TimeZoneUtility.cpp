@@ -21,3 +21,9 @@ std::string TimeZoneUtility::SpanText(std::chrono::milliseconds span) {
     if (days == 0) return clock;
     return std::to_string(days) + "d " + clock;
 }
+
+std::chrono::milliseconds TimeZoneUtility::UntilNextUtcDay(int64_t time) {
+    using namespace std::chrono;
+    const UtcDateTime moment = GetMilliTimeToUtc(time);
+    return duration_cast<milliseconds>(floor<days>(moment) + days{1} - moment);
+}

@@ -19,4 +19,7 @@ public:
     // on ("1d 23:59:59"), so a long absence or a long sale never reads as a short one. Parts of a second
     // are dropped; a negative span reads as zero.
     static std::string SpanText(std::chrono::milliseconds span);
+    // The time from `time` to the start of the next UTC day, when the day's counts (the roulette's spins)
+    // come back with its first attendance.
+    static std::chrono::milliseconds UntilNextUtcDay(int64_t time);
 };

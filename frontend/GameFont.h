@@ -8,14 +8,17 @@ struct ImFont;
 namespace frontend {
 
 // The font of the screens: NanumGothic with Latin and every Korean glyph the game's texts use, so the atlas
-// stays small and quick to build. It is rasterised by FreeType at the few pixel sizes texts are drawn at,
-// since a glyph scaled down from one large size loses its thin strokes (a Korean vowel's short bar).
+// stays small and quick to build. It is rasterised by FreeType at each whole pixel size
+// a text is drawn at (a glyph scaled from another size loses its thin strokes, a Korean vowel's short bar):
+// a few common sizes at the start, any other the first time a text asks for it (see SizedFont).
 // `texts` are the texts to cover (the translation source's). Returns the largest size.
 ImFont* BuildGameFont(const std::vector<std::string>& texts);
 
-// The size of `font`'s family that draws best at `pixels`: the largest one rasterised that needs no
-// shrinking (a text scaled down, even a little, loses pixel rows, and a Korean vowel's short bar with them),
-// else the smallest. A font of no family is its own best size.
+// The whole pixel size a text of `pixels` is drawn at.
+float DrawnPixels(float pixels);
+// The size of `font`'s family rasterised at DrawnPixels(pixels). A size not rasterised yet is noted for the
+// next top-up, and meanwhile the best one there is stands in: the largest that needs no shrinking (a text
+// scaled down, even a little, loses pixel rows), else the smallest. A font of no family is its own size.
 ImFont* SizedFont(ImFont* font, float pixels);
 
 // A text about to be drawn with `font`'s family: characters it lacks (a typed name's Korean syllable) are
@@ -23,7 +26,7 @@ ImFont* SizedFont(ImFont* font, float pixels);
 // name) is replaced by the private-use character standing for it in the atlas (see EmojiGlyphs), or kept
 // (and drawn as "?") when the emoji font lacks it.
 std::string NoteDrawnText(ImFont* font, const std::string& text);
-// Adds the characters noted since the last top-up to every size of the family and rebuilds the atlas; call
+// Adds the sizes and characters noted since the last top-up to the family and rebuilds the atlas; call
 // between frames (never between ImGui's NewFrame and Render), then make the renderer's font texture again.
 // Returns whether the atlas changed. The fonts stay the same objects.
 bool TopUpGlyphs();

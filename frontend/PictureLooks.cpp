@@ -5,6 +5,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/navigation/NavMeshAgent.h"
 
 namespace frontend {
 
@@ -23,6 +24,7 @@ const PictureLooks::Look& PictureLooks::Of(const platform::SpriteRenderer& pictu
         entry.life = picture.gameObject().LifeToken();
         entry.look.isWalking = nullptr;
         entry.look.walk = nullptr;
+        entry.look.agent = nullptr;
     }
     if (entry.look.isWalking == nullptr) FindSwitches(picture, entry.look);
     return entry.look;
@@ -33,6 +35,8 @@ void PictureLooks::FindSwitches(const platform::SpriteRenderer& picture, Look& l
     if (animator == nullptr) return;
     look.isWalking = &animator->Flag("isWalking");
     look.walk = &animator->Flag("Walk");
+    if (const platform::Transform* walker = picture.transform().parent())
+        look.agent = walker->gameObject().GetComponent<platform::NavMeshAgent>();
 }
 
 void PictureLooks::Prune(size_t live) {

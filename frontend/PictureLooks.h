@@ -7,13 +7,15 @@
 #include "platform/widgets/Sprite.h"
 
 namespace platform {
+class NavMeshAgent;
 class SpriteRenderer;
 }  // namespace platform
 
 namespace frontend {
 
 // What a park picture is drawn with, looked up once for each picture instead of by name every frame: its art
-// at the size it is shown and its animator's walking switch ("isWalking" for visitors, "Walk" for animals).
+// at the size it is shown, its animator's walking switch ("isWalking" for visitors, "Walk" for animals) and the
+// walking agent it stands on.
 // A look is found again when the picture's sprite or its size on screen changes, when the drawings' sheet
 // starts afresh, when its object is gone (a new picture may take the old one's address), and, while it has
 // no animator, every frame (an animal's animator comes with its first Start).
@@ -23,6 +25,8 @@ public:
         const ArtLibrary::Picture* image = nullptr;
         const bool* isWalking = nullptr;  // the animator's switches, or null without an animator
         const bool* walk = nullptr;
+        // The walker the picture shows (a visitor's model stands on it), for the way it walks; or null.
+        const platform::NavMeshAgent* agent = nullptr;
 
         bool walking() const { return (isWalking != nullptr && *isWalking) || (walk != nullptr && *walk); }
     };

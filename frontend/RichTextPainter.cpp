@@ -37,7 +37,7 @@ std::vector<Word> Words(const std::vector<platform::TextRun>& runs, float scale,
     std::vector<Word> words;
     bool pendingBreak = false;
     for (const auto& run : runs) {
-        const float size = static_cast<float>(run.size.value_or(defaultSize)) * scale;
+        const float size = DrawnPixels(static_cast<float>(run.size.value_or(defaultSize)) * scale);
         const ImU32 color = Packed(run.color.value_or(defaultColor), alpha);
         std::string current;
         auto flush = [&] {
@@ -159,7 +159,9 @@ void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform:
                                    float alpha) const {
     static constexpr const char* kDots = "...";
     const auto runs = Drawn(_font, given);
-    auto size = [&](std::size_t run) { return static_cast<float>(runs[run].size.value_or(defaultSize)) * _scale; };
+    auto size = [&](std::size_t run) {
+        return DrawnPixels(static_cast<float>(runs[run].size.value_or(defaultSize)) * _scale);
+    };
     auto width = [&](float fontSize, const std::string& text) {
         return SizedFont(_font, fontSize)->CalcTextSizeA(fontSize, FLT_MAX, 0.f, text.c_str()).x;
     };

@@ -11,6 +11,7 @@
 #include "frontend/FrameObjects.h"
 #include "frontend/ParkLabels.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
 #include "platform/engine/ParticleSystem.h"
@@ -23,8 +24,8 @@ namespace {
 
 using platform::Vector3;
 
-constexpr float kBobHeight = 1.2f;     // how high a walker's picture hops, world units
-constexpr float kBobPerSecond = 9.f;   // hops a second, as radians of the step cycle
+constexpr float kShadowDepth = 0.35f;  // a shadow's depth on the window against its width
+constexpr float kSmallestShadow = 4.f;  // pixels wide; a smaller one is not worth its pixels
 constexpr int kSparkles = 8;
 constexpr float kRingRadius = 7.f;
 constexpr float kRingAbove = 12.f;
@@ -50,6 +51,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     DrawWorld(*camera, objects, _parkGround, _parkCrowd);
     DrawRings(camera->projection(), objects, overlay);
     DrawParkLabels(*camera, objects.labels(), overlay);
+    _feedback.Draw(platform::Engine::Current(), *camera, objects.pictures(), _art, overlay);
     _minimap.Draw(*camera, objects);
     return true;
 }
@@ -73,6 +75,7 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
     _far = FarView::IsFar(camera);
     _figures = crowd.Figures(_far);
     int crowdInView = 0;
+    _motion.Prepare(platform::Engine::Current(), platform::Time::time(), view.right);
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
     for (size_t i = 0; i < pictures.size(); ++i) {
         const platform::SpriteRenderer& picture = *pictures[i];
@@ -90,6 +93,7 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
     std::stable_sort(_standing.begin(), _standing.end(),
                      [](const Standing& a, const Standing& b) { return a.depth > b.depth; });
     DrawGround(view, ground);
+    DrawShadows();
     DrawStandings();
     DrawSparkles(view, objects);
 }
@@ -198,7 +202,6 @@ void SceneView::AddGroundPicture(const View& view, const Flat& flat) {
     }
 }
 
-// A walking picture hops: the visitor's model or the animal carries an animator with a walking switch on.
 std::optional<SceneView::Standing> SceneView::Place(const View& view, const platform::SpriteRenderer& picture,
                                                     Vector3 position) {
     const bool figure = _figures && picture.crowd;
@@ -206,39 +209,72 @@ std::optional<SceneView::Standing> SceneView::Place(const View& view, const plat
     const PictureLooks::Look& look = _looks.Of(picture, figure ? PictureSize{} : PictureSize{tall, 1.f});
     const auto& image = figure ? FarView::Figure(_art, tall) : *look.image;
     if (image.texture == nullptr || image.height == 0) return std::nullopt;
-    Vector3 foot = position;
-    if (look.walking()) {
-        const double phase = platform::Time::time() * kBobPerSecond + foot.x;
-        foot.y += kBobHeight * static_cast<float>(std::abs(std::sin(phase)));
-    }
+    const ParkMotion::Drawn drawn = _motion.Pose(picture, position, look);
+    Vector3 foot = drawn.foot;
+    foot.y += drawn.pose.lift;
     const Vector3 screen = view.WorldToScreenPoint(foot);
     const float wide = tall * static_cast<float>(image.width) / static_cast<float>(image.height);
     const SDL_FRect dest{screen.x - wide / 2.f, view.pixelHeight - screen.y - tall, wide, tall};
     if (dest.x > view.pixelWidth || dest.y > view.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
         return std::nullopt;
-    // Depth is the picture's own place, not its hop, so a hopping visitor keeps its place in the crowd.
+    // Far out, or in a thick crowd, visitors are figures in their coats, too small for shadows.
+    if (drawn.shadow > 0.f && !_far && !figure) AddShadow(view, drawn.foot, drawn.shadow);
+    // Depth is the picture's place on the ground, not its hop, so a hopping visitor keeps its place in the crowd.
     return Standing{&image, dest, figure ? FarView::Coat(picture) : picture.color,
-                    view.WorldToScreenPoint(position).z};
+                    view.WorldToScreenPoint(drawn.foot).z, drawn.pose.lean, drawn.pose.mirrored};
+}
+
+// Shadows lie on the ground under every standing picture, so they all go first, in one call.
+void SceneView::AddShadow(const View& view, Vector3 foot, float width) {
+    const float wide = width * view.scale;
+    if (wide < kSmallestShadow) return;
+    foot.y = 0.f;
+    const Vector3 at = view.WorldToScreenPoint(foot);
+    const float deep = wide * kShadowDepth;
+    const float left = at.x - wide / 2.f;
+    const float top = view.pixelHeight - at.y - deep / 2.f;
+    const auto first = static_cast<int>(_shadowVertices.size());
+    const SDL_Color white{255, 255, 255, 255};
+    _shadowVertices.push_back({{left, top}, white, {0.f, 0.f}});
+    _shadowVertices.push_back({{left + wide, top}, white, {1.f, 0.f}});
+    _shadowVertices.push_back({{left + wide, top + deep}, white, {1.f, 1.f}});
+    _shadowVertices.push_back({{left, top + deep}, white, {0.f, 1.f}});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) _shadowIndices.push_back(first + corner);
+}
+
+void SceneView::DrawShadows() {
+    SDL_Texture* texture = _shadowTexture.texture();
+    if (texture != nullptr && !_shadowIndices.empty())
+        SDL_RenderGeometry(_renderer, texture, _shadowVertices.data(), static_cast<int>(_shadowVertices.size()),
+                           _shadowIndices.data(), static_cast<int>(_shadowIndices.size()));
+    _shadowVertices.clear();
+    _shadowIndices.clear();
 }
 
 void SceneView::DrawStandings() {
-    for (const Standing& standing : _standing) AddQuad(standing.dest, *standing.image, standing.tint);
+    for (const Standing& standing : _standing)
+        AddQuad(standing.dest, *standing.image, standing.tint, standing.lean, standing.mirrored);
     FlushQuads();
 }
 
 // A picture on another texture than the run's (one that found no room on the atlas) ends the run: the
 // order back to front holds across runs.
-void SceneView::AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint) {
+// A leaning picture keeps its foot and shifts its top; a mirrored one reads its picture right to left.
+void SceneView::AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint, float lean,
+                        bool mirrored) {
     if (image.texture != _quadTexture) FlushQuads();
     _quadTexture = image.texture;
     const auto first = static_cast<int>(_quadVertices.size());
     const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
     const float right = dest.x + dest.w;
     const float bottom = dest.y + dest.h;
-    _quadVertices.push_back({{dest.x, dest.y}, colour, {image.u0, image.v0}});
-    _quadVertices.push_back({{right, dest.y}, colour, {image.u1, image.v0}});
-    _quadVertices.push_back({{right, bottom}, colour, {image.u1, image.v1}});
-    _quadVertices.push_back({{dest.x, bottom}, colour, {image.u0, image.v1}});
+    const float shift = lean * dest.h;
+    const float u0 = mirrored ? image.u1 : image.u0;
+    const float u1 = mirrored ? image.u0 : image.u1;
+    _quadVertices.push_back({{dest.x + shift, dest.y}, colour, {u0, image.v0}});
+    _quadVertices.push_back({{right + shift, dest.y}, colour, {u1, image.v0}});
+    _quadVertices.push_back({{right, bottom}, colour, {u1, image.v1}});
+    _quadVertices.push_back({{dest.x, bottom}, colour, {u0, image.v1}});
     for (const int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
 }
 

@@ -9,7 +9,10 @@
 #include "frontend/FarView.h"
 #include "frontend/GroundTexture.h"
 #include "frontend/MinimapView.h"
+#include "frontend/ParkFeedback.h"
+#include "frontend/ParkMotion.h"
 #include "frontend/PictureLooks.h"
+#include "frontend/ShadowTexture.h"
 #include "platform/engine/Camera.h"
 #include "platform/widgets/Color.h"
 
@@ -24,8 +27,10 @@ namespace frontend {
 class FrameObjects;
 
 // Draws the park as the main camera sees it: ground shapes first (raised ones as blocks, pictures lying on the
-// ground in tiles, all from the ground's texture), then the standing pictures back to front, then sparkles and the minimap; progress rings go on
-// `overlay`, above the park and below the screens. Pictures off the view are dropped before anything else;
+// ground in tiles, all from the ground's texture), the walkers' shadows, then the standing pictures back to
+// front, then sparkles and the minimap; progress rings and the feedback of gains (ParkFeedback) go on
+// `overlay`, above the park and below the screens. Pictures move as drawn by ParkMotion. Pictures off the view
+// are dropped before anything else;
 // the rest go to the renderer as textured quads, one call for each run of pictures on one texture (the
 // pictures' atlas holds them all), each keeping its tint and see-through as its vertices' colour.
 class SceneView {
@@ -36,7 +41,8 @@ public:
           _looks(art),
           _parkGround(renderer),
           _viewGround(renderer),
-          _minimap(renderer, &art) {}
+          _minimap(renderer, &art),
+          _shadowTexture(renderer) {}
 
     // Draws the pictures, sparkles and rings among `objects`. Returns false when there is no main camera (the
     // start and loading scenes).
@@ -54,6 +60,8 @@ private:
         SDL_FRect dest;
         platform::Color tint;
         float depth;
+        float lean = 0.f;  // how far its top leans to the right, as a share of its height
+        bool mirrored = false;
     };
     using View = platform::Camera::Projection;
     // A ground shape and its world position.
@@ -69,8 +77,11 @@ private:
     void AddGroundShape(const View& view, const Flat& flat);
     void AddGroundPicture(const View& view, const Flat& flat);
     void StartRun(bool opaque, SDL_Texture* texture);
+    void AddShadow(const View& view, platform::Vector3 foot, float width);
+    void DrawShadows();
     void DrawStandings();
-    void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint);
+    void AddQuad(const SDL_FRect& dest, const ArtLibrary::Picture& image, platform::Color tint, float lean = 0.f,
+                 bool mirrored = false);
     void FlushQuads();
     void DrawSparkles(const View& view, const FrameObjects& objects);
     void DrawRings(const View& view, const FrameObjects& objects, ImDrawList& overlay);
@@ -93,6 +104,11 @@ private:
     FarView::Crowd _parkCrowd;  // how thick the crowd each of the two views saw
     FarView::Crowd _viewCrowd;
     MinimapView _minimap;
+    ParkMotion _motion;
+    ParkFeedback _feedback;
+    ShadowTexture _shadowTexture;
+    std::vector<SDL_Vertex> _shadowVertices;
+    std::vector<int> _shadowIndices;
 };
 
 }  // namespace frontend

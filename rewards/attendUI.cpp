@@ -88,6 +88,13 @@ void attendUI::AttendProcess(bool isads) {
     const int32_t day = user.attendday.Value() + 1;
     user.attendday.SetValue(day);
     platform::ScreenRegistry::Current().HideUiElement(kName, MessageBoxUtility::kCategory, false, false);
+    // The day's diamonds and note come first: the tutorial's welcome waits for them to pass.
+    const auto& table = Singleton<TableManager>::Instance().AttendTable;
+    const auto* record = table ? table->find(day) : nullptr;
+    const int32_t count = record != nullptr ? (*record)->count : 0;
+    document.ChangeGoods(EGoodsType::Diamond, isads ? 2.0 * count : count, true);
+    MessageBoxUtility::ShowToastMessage(
+        ExtensionMethods::Format(ExtensionMethods::GetTranslateText("attend_msg"), {std::to_string(day)}));
     // A player who has never left the park has no takings waiting.
     const bool takingsWait = user.attendcount.Value() != 0 && user.offlinetime.Value() != 0;
     if (takingsWait) Show("offline");
@@ -98,12 +105,6 @@ void attendUI::AttendProcess(bool isads) {
         BeginTutorial();
     }
     user.attendcount.SetValue(user.attendcount.Value() + 1);
-    const auto& table = Singleton<TableManager>::Instance().AttendTable;
-    const auto* record = table ? table->find(day) : nullptr;
-    const int32_t count = record != nullptr ? (*record)->count : 0;
-    document.ChangeGoods(EGoodsType::Diamond, isads ? 2.0 * count : count, true);
-    MessageBoxUtility::ShowToastMessage(
-        ExtensionMethods::Format(ExtensionMethods::GetTranslateText("attend_msg"), {std::to_string(day)}));
     if (day >= 7) user.attendday.SetValue(0);
     document.SetSequence(ESequenceType::Login, 0);
     document.InitVariable();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <utility>
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
@@ -84,11 +86,35 @@ void offlineUI::AfterShow() {
     UIBase::AfterShow();
     _backKey.Hold([this] { Collect(1.0); });
     Refresh();
+    _growing = StartCoroutine(CoGrow());
 }
 
 void offlineUI::Hide() {
     UIBase::Hide();
     _backKey.Release();
+    if (_growing) StopCoroutine(std::exchange(_growing, {}));
+}
+
+// The takings keep counting while the screen is open (the collect pays what they are then), so the figure
+// shown grows with them.
+platform::Routine offlineUI::CoGrow() {
+    while (true) {
+        co_await platform::WaitForSeconds(1.0);
+        ShowAmount();
+    }
+}
+
+void offlineUI::ShowAmount() {
+    if (offlinegold == nullptr) return;
+    if (IsClockBehind()) {
+        offlinegold->text = ExtensionMethods::GetTranslateText("offline_clock_msg");
+        return;
+    }
+    const auto away = std::chrono::milliseconds(TimeZoneUtility::GetNowMilliTime() - Player().offlinetime.Value());
+    const auto hours = static_cast<int>(GameDocument::GetOfflineCapMinutes() / 60.0);
+    offlinegold->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("offline_msg"),
+                                                 {ExtensionMethods::ToCurrencyString(Reward()), TimeZoneUtility::SpanText(away)}) +
+                        "\n" + ExtensionMethods::Format(ExtensionMethods::GetTranslateText("offline_cap"), {std::to_string(hours)});
 }
 
 void offlineUI::Refresh() {
@@ -96,15 +122,11 @@ void offlineUI::Refresh() {
     if (upgradeBtnText != nullptr) upgradeBtnText->text = ExtensionMethods::GetTranslateText("offline_package");
     if (ownedText != nullptr) ownedText->text = ExtensionMethods::GetTranslateText("offline_package_desc");
     const bool behind = IsClockBehind();
-    if (offlinegold != nullptr) {
-        const auto away = std::chrono::milliseconds(TimeZoneUtility::GetNowMilliTime() - Player().offlinetime.Value());
-        offlinegold->text =
-            behind ? ExtensionMethods::GetTranslateText("offline_clock_msg")
-                   : ExtensionMethods::Format(ExtensionMethods::GetTranslateText("offline_msg"),
-                                              {ExtensionMethods::ToCurrencyString(Reward()), TimeZoneUtility::SpanText(away)});
-    }
-    if (watchADBtnText != nullptr) watchADBtnText->text = "Get X 2";
-    if (diamondBtnText != nullptr) diamondBtnText->text = "30 Diamonds\nGet X 3";
+    ShowAmount();
+    if (watchADBtnText != nullptr) watchADBtnText->text = ExtensionMethods::GetTranslateText("offline_ad");
+    if (diamondBtnText != nullptr)
+        diamondBtnText->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("offline_diamond"),
+                                                        {std::to_string(kDiamondPrice)});
     if (closeBtnText != nullptr) closeBtnText->text = ExtensionMethods::GetTranslateText(behind ? "button_ok" : "offline_get");
     // With nothing to count there is nothing to multiply.
     if (watchADBtn != nullptr) watchADBtn->gameObject().SetActive(!behind);

@@ -42,6 +42,10 @@ public:
 
 private:
     void Collect(double times);
+    // The takings so far, the time away and the cap; the clock message when the clock reads behind.
+    void ShowAmount();
+    platform::Routine CoGrow();
     bool _collected = false;  // the takings of this absence are paid once
     BackKeyAction _backKey;
+    platform::RoutineHandle _growing;
 };

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "economy/TimeZoneUtility.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -49,6 +51,20 @@ platform::Routine rouletteUI::CoPayEarlierSpin() {
 void rouletteUI::AfterShow() {
     UIBase::AfterShow();
     if (!IsSpinning()) ShowIdle();
+    _countDown = StartCoroutine(CoCountDown());
+}
+
+void rouletteUI::Hide() {
+    UIBase::Hide();
+    if (_countDown) StopCoroutine(std::exchange(_countDown, {}));
+}
+
+// With the day's spins spent the button counts down to the next day's while the screen is open.
+platform::Routine rouletteUI::CoCountDown() {
+    while (true) {
+        co_await platform::WaitForSeconds(1.0);
+        if (!IsSpinning() && Player().roulettecount.Value() <= 0) ShowIdle();
+    }
 }
 
 void rouletteUI::LateUpdate() {
@@ -127,11 +143,20 @@ void rouletteUI::Settle(int32_t angle) {
 }
 
 void rouletteUI::ShowIdle() {
-    if (spinBtn != nullptr) spinBtn->gameObject().SetActive(true);
-    if (spinText != nullptr) {
-        spinText->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("button_roulette"),
-                                                  {std::to_string(Player().roulettecount.Value())});
+    const int32_t left = Player().roulettecount.Value();
+    if (spinBtn != nullptr) {
+        spinBtn->gameObject().SetActive(true);
+        spinBtn->dimmed = left <= 0;
     }
+    if (spinText == nullptr) return;
+    if (left > 0) {
+        spinText->text =
+            ExtensionMethods::Format(ExtensionMethods::GetTranslateText("button_roulette"), {std::to_string(left)});
+        return;
+    }
+    const auto wait = TimeZoneUtility::UntilNextUtcDay(TimeZoneUtility::GetNowMilliTime());
+    spinText->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("roulette_spent"),
+                                              {TimeZoneUtility::SpanText(wait)});
 }
 
 float rouletteUI::StepWait(int32_t i, int32_t steps) {

@@ -35,6 +35,7 @@ public:
 
     void Init() override;
     void AfterShow() override;
+    void Hide() override;
     void LateUpdate() override;
     platform::Routine CoSpin();
     bool IsSpinning() const;
@@ -55,7 +56,10 @@ private:
     platform::Routine CoPayEarlierSpin();
     void Turn();
     void Settle(int32_t angle);
+    // The button with the spins left; with none, dimmed, with the time until the next day's spins.
     void ShowIdle();
+    platform::Routine CoCountDown();
     RewardedOffer _offer;
+    platform::RoutineHandle _countDown;
     float _rotation = 0.f;  // the wheel's angle, kept here so a spin reads the angle it turned to
 };

@@ -19,8 +19,9 @@ platform::GameObject& AddCell(platform::Engine& engine, platform::Transform& gri
         ScreenFrame::MakeRowTemplate(engine, grid, "diamondUpgradeCell", {0.f, 0.f, kCellWidth, kCellHeight});
     auto& at = cell.transform();
     ScreenFrame::AddPlate(engine, at, "bg", {4.f, 4.f, kCellWidth - 8.f, kCellHeight - 8.f});
-    ScreenFrame::AddItemPicture(engine, at, "skillimg", {kCellWidth / 2.f - 40.f, 10.f, 80.f, 72.f}, "");
-    AddText(engine, at, "name", {6.f, 84.f, kCellWidth - 12.f, 66.f}).fontSize = 22;
+    ScreenFrame::AddItemPicture(engine, at, "skillimg", {kCellWidth / 2.f - 32.f, 8.f, 64.f, 60.f}, "");
+    // Room for a name of three lines.
+    AddText(engine, at, "name", {6.f, 70.f, kCellWidth - 12.f, 80.f}).fontSize = 22;
     AddText(engine, at, "desc", {6.f, 152.f, kCellWidth - 12.f, 32.f}).fontSize = 20;
     platform::Button& button =
         ScreenParts::AddButton(engine, at, "upgradeBtn", {26.f, 188.f, kCellWidth - 52.f, 52.f}, "");

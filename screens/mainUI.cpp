@@ -10,6 +10,7 @@
 #include "economy/GameDocument.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GameTime.h"
 #include "platform/engine/Random.h"
 #include "platform/notifications/LocalDateTime.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -106,11 +107,34 @@ void mainUI::Init() {
 // The income figure is taken afresh whenever the gold changes, and only then.
 void mainUI::BindGoods() {
     auto& bag = gameObject().Disposables();
-    bag.Add(Player().gold.Subscribe(
-        [this](double gold) { Write(goldTxt, GoldText(gold, GameDocument::GetGoldPerMinute())); }));
+    bag.Add(Player().gold.Subscribe([this](double gold) {
+        _gold.Set(gold, platform::Time::time());
+        _goldPerMinute = GameDocument::GetGoldPerMinute();
+        WriteGold();
+    }));
     bag.Add(
         Player().diamond.Subscribe([this](int32_t diamond) { Write(diamondTxt, std::to_string(diamond)); }));
     bag.Add(Player().name.Subscribe([this](const std::string& name) { Write(nameTxt, name); }));
+    // The roulette button looks spent once the day's spins are (its screen says when the next come).
+    if (platform::Button* button = HudButton("roulette"))
+        bag.Add(Player().roulettecount.Subscribe([button](int32_t left) { button->dimmed = left <= 0; }));
+}
+
+platform::Button* mainUI::HudButton(const std::string& name) {
+    std::vector<platform::Button*> buttons;
+    gameObject().GetComponentsInChildren(buttons, true);
+    for (platform::Button* button : buttons)
+        if (button->gameObject().name == name) return button;
+    return nullptr;
+}
+
+void mainUI::Update() {
+    if (_gold.Shown(platform::Time::time()) != _goldOnShow) WriteGold();
+}
+
+void mainUI::WriteGold() {
+    _goldOnShow = _gold.Shown(platform::Time::time());
+    Write(goldTxt, GoldText(_goldOnShow, _goldPerMinute));
 }
 
 void mainUI::BindDeveloperButtons() {

@@ -11,6 +11,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "tables/ShopTable.h"
+#include "ui/CountUp.h"
 #include "ui/UIBase.h"
 
 // The HUD "main" that stays over the park: gold with the income per minute, diamonds and the player's name;
@@ -38,6 +39,8 @@ public:
     std::shared_ptr<ShopTable::Data> countedSale;  // the entry the running countdown is for
 
     void Init() override;
+    // Counts the gold on show up to the balance.
+    void Update() override;
 
     // Once a second, for as long as the HUD lives: brings the side buttons up when their time has come.
     platform::Routine CoSideButtonAction();
@@ -54,11 +57,18 @@ public:
     static std::string SpanText(std::chrono::milliseconds span);
 
 private:
+    // The HUD's button named after the screen it opens, wherever its part of the HUD holds it.
+    platform::Button* HudButton(const std::string& name);
     void BindGoods();
+    void WriteGold();
     void BindDeveloperButtons();
     void OpenStarterPackage() const;
     void WatchHandOver();
     void WatchPackages();
     bool IsSaleCounting() const;
     static std::shared_ptr<ShopTable::Data> PickSale();
+
+    CountUp _gold;
+    double _goldPerMinute = 0.0;  // taken at the last change of the balance
+    double _goldOnShow = 0.0;
 };

@@ -95,6 +95,8 @@ void BillingPointController::FinishBilling() {
     document.ChangeGoods(EGoodsType::Gold, ticket);
     document.recentEarnings.Record(platform::Time::time(), ticket);
     platform::SoundPlayer::Current().PlayTicketCoin(platform::Time::time());
+    ++ticketsPaid;
+    goldTaken += ticket;
     ++ParkStats::Current().visitorsServed;
 }
 

@@ -25,6 +25,9 @@ public:
     HumanController* target = nullptr;
     platform::Picture* progressImg = nullptr;
     platform::GameObject* barrigateTr = nullptr;
+    // What the lane has taken since it was made, for whoever shows each ticket as it is paid.
+    int64_t ticketsPaid = 0;
+    double goldTaken = 0.0;
 
     // Listens to the counter (a TriggerVolume on the lane, added when the scene has none).
     void Start() override;

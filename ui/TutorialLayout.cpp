@@ -15,6 +15,9 @@ using platform::Rect;
 // hint stands along the bottom's middle, pinned there by its own part.
 constexpr Rect kSkipHint{100.f, 490.f, 600.f, 30.f};
 constexpr Rect kPanel{40.f, 150.f, 640.f, 240.f};
+// The panel's lower place, when what the tutorial uncovers lies in the upper half: its bottom 20 layout units
+// above the skip hint, whose top stands 600 - kSkipHint.y units above the window's bottom.
+constexpr float kPanelBottomGap = (600.f - kSkipHint.y + 20.f) / ScreenParts::kDialogUnit;
 constexpr Rect kMessage{70.f, 165.f, 580.f, 140.f};
 constexpr Rect kNextButton{260.f, 310.f, 200.f, 70.f};
 
@@ -60,9 +63,13 @@ tutorialmsgUI& MakeMessagePanel(platform::Engine& engine, platform::Transform* c
     // The message may lie over the part of the park it points at while the camera is held still, so presses
     // go through it to the hole of the tutorial's cover (its button still takes its own).
     screen.GetComponent<platform::UIElement>()->letsPressesThrough = true;
-    // Under the HUD's top bar, in the middle.
-    ScreenParts::Pin(screen, 0.5f, 0.f, kPanel.x + kPanel.width / 2.f, kPanel.y - 140.f, ScreenParts::kDialogUnit);
+    // Under the HUD's top bar, in the middle; or above the skip hint when the hole is in the upper half.
+    const float middle = kPanel.x + kPanel.width / 2.f;
+    const float unit = ScreenParts::kDialogUnit;
+    ScreenParts::Pin(screen, 0.5f, 0.f, middle, kPanel.y - 140.f, unit);
     auto& panel = screen.AddComponent<tutorialmsgUI>();
+    panel.topPin = {0.5f, 0.f, middle, kPanel.y - 140.f, unit};
+    panel.bottomPin = {0.5f, 1.f, middle, kPanel.y + kPanel.height + kPanelBottomGap, unit};
     panel.msg = &ScreenParts::AddText(engine, screen.transform(), "msg", kMessage);
     panel.msg->fontSize = 30;
     panel.mainBtn = &ScreenParts::AddButton(engine, screen.transform(), "mainBtn", kNextButton, "OK");

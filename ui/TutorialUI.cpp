@@ -53,6 +53,10 @@ tutorialmsgUI* MessagePanel() {
 
 bool IsBoxOpen() { return ShownScreen("MessageBox_OK") != nullptr || ShownScreen("MessageBox_YESNO") != nullptr; }
 
+// The welcome waits until the popups of what the player just received (the attendance's diamonds and its
+// note) have gone, so it never opens over them.
+bool IsPopupShown() { return ShownScreen("itemgettoast") != nullptr || ShownScreen("Toast") != nullptr; }
+
 }  // namespace
 
 void TutorialUI::Init() {
@@ -74,13 +78,14 @@ void TutorialUI::StartTutorial() {
 }
 
 platform::Routine TutorialUI::CoTutorial() {
+    while (IsPopupShown()) co_await platform::NextFrame{};
     for (const TutorialObject& step : tutorialList) {
         if (!step.targetTr.empty()) BringIntoView(step.targetTr);
+        nowstep = step.name;
         Uncover(step);
         Document().LogEvent(step.name);
         if (!step.message.empty())
             if (tutorialmsgUI* panel = MessagePanel()) panel->SetData(ExtensionMethods::GetTranslateText(step.message));
-        nowstep = step.name;
         while (inputTxt != step.name) {
             co_await platform::NextFrame{};
             // Screens move and rows come and go while the player reads: follow the element.
@@ -113,28 +118,36 @@ void TutorialUI::OnDestroy() {
 
 void TutorialUI::Uncover(const TutorialObject& step) {
     if (unMask == nullptr) return;
-    if (!step.targetTr.empty() && UncoverParkObject(step.targetTr)) return;
-    if (target != nullptr) target->gameObject().SetActive(false);
-    if (step.targetRectTr && UncoverScreenPlace(*step.targetRectTr)) return;
-    unMask->FitToNothing();
+    const std::optional<platform::Rect> hole = UncoverTarget(step);
+    if (!hole) unMask->FitToNothing();
+    if (tutorialmsgUI* panel = MessagePanel()) panel->PlaceAwayFrom(hole);
 }
 
-bool TutorialUI::UncoverScreenPlace(const TutorialObject::ScreenPlace& place) {
+std::optional<platform::Rect> TutorialUI::UncoverTarget(const TutorialObject& step) {
+    if (!step.targetTr.empty())
+        if (auto hole = UncoverParkObject(step.targetTr)) return hole;
+    if (target != nullptr) target->gameObject().SetActive(false);
+    if (step.targetRectTr) return UncoverScreenPlace(*step.targetRectTr);
+    return std::nullopt;
+}
+
+std::optional<platform::Rect> TutorialUI::UncoverScreenPlace(const TutorialObject::ScreenPlace& place) {
     platform::UIElement* screen = ShownScreen(place.screen);
-    if (screen == nullptr) return false;
+    if (screen == nullptr) return std::nullopt;
     int index = place.index;
     platform::GameObject* object = FindShown(screen->gameObject(), place.object, index);
     const auto* area = object != nullptr ? object->GetComponent<platform::RectArea>() : nullptr;
-    if (area == nullptr) return false;
+    if (area == nullptr) return std::nullopt;
     // The place is on another screen, in its region's units: the hole is in the cover's own.
-    unMask->FitTo(platform::Placement::Between(area->rect, *object, unMask->gameObject(),
-                                               platform::LayoutSpace::Current()));
-    return true;
+    const platform::Rect hole =
+        platform::Placement::Between(area->rect, *object, unMask->gameObject(), platform::LayoutSpace::Current());
+    unMask->FitTo(hole);
+    return hole;
 }
 
-bool TutorialUI::UncoverParkObject(const std::string& name) {
+std::optional<platform::Rect> TutorialUI::UncoverParkObject(const std::string& name) {
     platform::GameObject* object = FindParkObject(gameObject().engine(), name);
-    if (object == nullptr || target == nullptr || rectTr == nullptr) return false;
+    if (object == nullptr || target == nullptr || rectTr == nullptr) return std::nullopt;
     const platform::Rect canvas = rectTr->rect;
     const platform::Vector3 at = ExtensionMethods::GetUICameraPos(object->transform().position(), canvas);
     const platform::Rect frame{canvas.x + at.x - kTargetSize / 2.f, canvas.y + at.y - kTargetSize / 2.f, kTargetSize,
@@ -142,7 +155,7 @@ bool TutorialUI::UncoverParkObject(const std::string& name) {
     target->gameObject().SetActive(true);
     if (auto* area = target->gameObject().GetComponent<platform::RectArea>()) area->rect = frame;
     unMask->FitTo(frame);
-    return true;
+    return frame;
 }
 
 // The camera is locked while the tutorial runs, so the tutorial itself moves it over the park object the
@@ -151,6 +164,7 @@ void TutorialUI::BringIntoView(const std::string& name) {
     platform::GameObject* object = FindParkObject(gameObject().engine(), name);
     platform::Camera* camera = platform::Camera::main();
     if (object == nullptr || camera == nullptr) return;
+    if (moveCamera) return moveCamera(object->transform().position());
     const platform::Vector3 centre = camera->ScreenToGround(camera->pixelWidth / 2.f, camera->pixelHeight / 2.f);
     const platform::Vector3 wanted = object->transform().position();
     platform::Vector3& position = camera->transform().localPosition;

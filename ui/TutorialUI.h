@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Routine.h"
+#include "platform/engine/Vector3.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/widgets/CutOutMask.h"
@@ -31,6 +34,9 @@ public:
     std::vector<TutorialObject> tutorialList;  // set when the scene is built
     std::string nowstep;
     std::string inputTxt;
+    // How the tutorial brings a park object to the middle of the view; the main scene gives it the park
+    // camera's own scroll, which keeps the view within the park. Without it the camera is moved straight.
+    std::function<void(const platform::Vector3&)> moveCamera;
 
     void Init() override;
     void BeforeShow() override;
@@ -45,8 +51,10 @@ public:
 private:
     platform::Routine CoTutorial();
     bool OnBackKey();
-    bool UncoverScreenPlace(const TutorialObject::ScreenPlace& place);
-    bool UncoverParkObject(const std::string& name);
+    // The hole made for the step's target, none when its screen or object is not shown.
+    std::optional<platform::Rect> UncoverTarget(const TutorialObject& step);
+    std::optional<platform::Rect> UncoverScreenPlace(const TutorialObject::ScreenPlace& place);
+    std::optional<platform::Rect> UncoverParkObject(const std::string& name);
     void BringIntoView(const std::string& name);
 
     platform::RoutineHandle _routine;

@@ -94,7 +94,7 @@ std::string FirstSessionScript(const std::filesystem::path& shots) {
            "click-button tutorialmsg mainBtn   # step12\n"
            "wait-frames 30\n" +
            shot("free-before.png") +
-           "wheel -8                           # the tutorial is over: the wheel zooms again\n"
+           "drag 360 1000 360 300              # the tutorial is over: a drag pans the park again\n"
            "wait-frames 30\n" +
            shot("free-after.png") +
            "click-button main roulette         # nothing covers the HUD any more\n"
@@ -137,7 +137,7 @@ TEST(FirstSessionWindow, ANewPlayerFollowsTheWholeTutorialByMouseAndTheRecordHol
     EXPECT_TRUE(keys.count(11) && keys.count(12) && keys.count(13));
     EXPECT_EQ(animals, 1);
 
-    // While the tutorial ran the wheel moved nothing but the visitors; once it ended it zoomed the park.
+    // While the tutorial ran the wheel moved nothing but the visitors; once it ended a drag panned the park.
     const auto locked = ChangedShare(scratch.path() / "locked-before.png", scratch.path() / "locked-after.png");
     const auto free = ChangedShare(scratch.path() / "free-before.png", scratch.path() / "free-after.png");
     ASSERT_TRUE(locked && free);

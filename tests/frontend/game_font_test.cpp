@@ -40,6 +40,17 @@ TEST_F(GameFontTest, EverySizeHoldsTheTextsKoreanAndATextNeverShrinks) {
     for (const auto& c : cases) EXPECT_EQ(frontend::SizedFont(largest, c.wanted)->FontSize, c.drawnFrom) << c.wanted;
 }
 
+// A text drawn at a size not rasterised yet gets that exact size at the next top-up, Korean and all; the
+// sizes between stand in until then.
+TEST_F(GameFontTest, ASizeDrawnIsRasterisedExactlyAtTheNextTopUp) {
+    EXPECT_EQ(frontend::SizedFont(largest, 21.3f)->FontSize, 18.f) << "until the top-up";
+    ASSERT_TRUE(frontend::TopUpGlyphs());
+    const ImFont* exact = frontend::SizedFont(largest, 20.8f);
+    EXPECT_EQ(exact->FontSize, 21.f) << "drawn at whole pixels";
+    EXPECT_NE(exact->FindGlyphNoFallback(0xC5C5), nullptr) << "업";
+    EXPECT_FALSE(frontend::TopUpGlyphs()) << "a size is rasterised once";
+}
+
 TEST_F(GameFontTest, AFontOutsideTheFamilyIsItsOwnSize) {
     ImFont* other = ImGui::GetIO().Fonts->AddFontDefault();
     ASSERT_TRUE(ImGui::GetIO().Fonts->Build());

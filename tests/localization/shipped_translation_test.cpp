@@ -48,7 +48,11 @@ const std::map<std::string, int> kCodeTerms{
     {"noti_repeat_msg", 0},
     // screen texts
     {"offline_msg", 2},
+    {"offline_cap", 1},
+    {"offline_ad", 0},
+    {"offline_diamond", 1},
     {"button_roulette", 1},
+    {"roulette_spent", 1},
     {"adarrived_msg", 1},
     {"zooinfo_gold_info", 2},
     {"zooinfo_reward_title", 1},

@@ -85,7 +85,12 @@ TEST(Attendance, ANewPlayerGetsTheFieldShopsAndTheTutorialButNoOfflineScreen) {
     for (int key : {11, 12, 13}) EXPECT_TRUE(w.Owns(key)) << key;
     EXPECT_TRUE(w.IsShown(TutorialUI::kName));
     EXPECT_TRUE(w.Document().IsTutorial);
+    EXPECT_TRUE(w.IsShown("itemgettoast"));
+    EXPECT_FALSE(w.IsShown(TutorialUI::kMessageName)) << "the welcome waits for the day's reward to pass";
+    w.Seconds(4.0);
+    EXPECT_FALSE(w.IsShown("itemgettoast"));
     EXPECT_EQ(w.tutorial->nowstep, "step00");
+    EXPECT_TRUE(w.IsShown(TutorialUI::kMessageName));
     EXPECT_FALSE(w.IsShown(offlineUI::kName));
 }
 

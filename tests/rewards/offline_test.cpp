@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/ExtensionMethods.h"
+#include "platform/engine/Clock.h"
 #include "platform/savefile/SaveFile.h"
 #include "player/SaveLoadController.h"
 #include "rewards/FirstSessionWorld.h"
@@ -44,8 +45,11 @@ TEST(OfflineTakings, TheScreenTellsTheWholeTimeAwayAndPaysTheCappedAmountOnce) {
         FirstSessionWorld::Show(offlineUI::kName);
         w.Frames(1);
         const std::string amount = ExtensionMethods::ToCurrencyString(c.paid);
-        EXPECT_EQ(w.offline->offlinegold->text,
-                  "You were away for " + std::string(c.time) + ". Your park earned " + amount + " gold!");
+        EXPECT_EQ(w.offline->offlinegold->text, "You were away for " + std::string(c.time) + ". Your park earned " +
+                                                    amount + " gold!\nCounted for up to " +
+                                                    (c.package ? "10" : "2") + " hours away.");
+        EXPECT_EQ(w.offline->watchADBtnText->text, "Get x2") << "the buttons' words come from the translations";
+        EXPECT_EQ(w.offline->diamondBtnText->text, "30 diamonds: get x3");
         EXPECT_EQ(w.offline->nonpaymentTr->activeSelf(), !c.package);
         EXPECT_EQ(w.offline->paymentTr->activeSelf(), c.package);
         w.offline->closeBtn->Click();
@@ -170,6 +174,23 @@ TEST(OfflineTakings, ThePackageHandedOverRedrawsTheScreenAndRaisesTheCap) {
     EXPECT_TRUE(w.offline->paymentTr->activeSelf());
     w.offline->closeBtn->Click();
     EXPECT_DOUBLE_EQ(w.Player().gold.Value(), 2'000);
+}
+
+// The collect pays what the takings are when pressed, so the figure shown grows while the screen is open.
+TEST(OfflineTakings, TheFigureGrowsWhileTheScreenIsOpenAndTheCollectPaysWhatItShows) {
+    FirstSessionWorld w;
+    LeftAgo(w, 30 * kMinute, false);
+    w.Start();
+    FirstSessionWorld::Show(offlineUI::kName);
+    w.Frames(1);
+    EXPECT_NE(w.offline->offlinegold->text.find(" 150 gold"), std::string::npos) << w.offline->offlinegold->text;
+    platform::Clock::Advance(2 * kMinute);
+    w.Seconds(1.5);  // the figure is redrawn every second
+    const std::string shown = w.offline->offlinegold->text;
+    EXPECT_NE(shown.find(" 160 gold"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("00:32:00"), std::string::npos) << shown;
+    w.offline->closeBtn->Click();
+    EXPECT_NEAR(w.Player().gold.Value(), 500 + 160, 0.5) << "the collect pays what the screen showed";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "localization/LocalizationScope.h"
 #include "rewards/RewardWorld.h"
 
 namespace {
@@ -71,6 +74,33 @@ TEST(Roulette, AWatchedAdSpinsOnceAndTheLastSpinOfTheDayLeavesTheButtonDoingNoth
     world.Seconds(6.0);
     EXPECT_EQ(RewardWorld::Ads().Complete, nullptr) << "no ad is asked for without a spin left";
     EXPECT_EQ(RewardWorld::Player().diamond.Value(), prize);
+}
+
+// The world's clock starts at 22:13:20 UTC: the next day's spins are 1:46:40 away.
+TEST(Roulette, SpentSpinsShowAsSuchWithTheTimeToTheNextDaysSpins) {
+    LocalizationScope texts({{"English", {{"button_roulette", "Spin ({0} left)"}, {"roulette_spent", "None left: {0}"}}}});
+    RewardWorld world;
+    RewardWorld::Player().roulettecount.SetValue(0);
+    world.Open(rouletteUI::kName);
+    rouletteUI& roulette = *world.screens.roulette;
+    EXPECT_TRUE(roulette.spinBtn->dimmed) << "a spent wheel does not look like a live button";
+    std::vector<platform::Button*> buttons;
+    world.hud->gameObject().GetComponentsInChildren(buttons, true);
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [](const platform::Button* b) { return b->gameObject().name == "roulette"; });
+    ASSERT_NE(found, buttons.end());
+    const platform::Button* hudButton = *found;
+    EXPECT_TRUE(hudButton->dimmed) << "nor does the HUD's roulette button";
+    const std::string first = roulette.spinText->text;
+    EXPECT_EQ(first.rfind("None left: 01:46:", 0), 0u) << first;
+    world.Seconds(2.0);
+    EXPECT_NE(roulette.spinText->text, first) << "the time counts down while the screen is open";
+    RewardWorld::Player().roulettecount.SetValue(5);  // the next day's attendance
+    world.Back();
+    world.Open(rouletteUI::kName);
+    EXPECT_FALSE(roulette.spinBtn->dimmed);
+    EXPECT_FALSE(hudButton->dimmed);
+    EXPECT_EQ(roulette.spinText->text, "Spin (5 left)");
 }
 
 TEST(Roulette, AnAdThatGivesNoRewardGivesNoSpin) {

@@ -12,6 +12,7 @@
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RectArea.h"
 #include "screens/HudWorld.h"
+#include "ui/CountUp.h"
 
 namespace {
 
@@ -92,8 +93,25 @@ TEST(MainHudBalances, GoldShowsTheBalanceAndTheIncomePerMinuteInTheirFormat) {
     mainUI& hud = world.Start();
     for (const Case& c : cases) {
         HudWorld::Player().gold.SetValue(c.gold);
+        world.PlayUntil(world.engine.time().time + CountUp::kSeconds);
         EXPECT_EQ(hud.goldTxt->text, c.text);
     }
+}
+
+TEST(MainHudBalances, GoldCountsUpToARiseAndDropsAtOnceToAPayment) {
+    HudWorld world(hudtest::ShopWithSales(1));
+    mainUI& hud = world.Start();
+    const double start = world.engine.time().time;
+    HudWorld::Player().gold.SetValue(1500.0);
+    EXPECT_EQ(hud.goldTxt->text, "500  <size=25>50/min</size>") << "the count starts from the number on show";
+    world.PlayUntil(start + CountUp::kSeconds / 2);
+    const std::string midway = hud.goldTxt->text;
+    EXPECT_NE(midway, "500  <size=25>50/min</size>");
+    EXPECT_NE(midway, "1,500  <size=25>50/min</size>");
+    world.PlayUntil(start + CountUp::kSeconds + 0.1);
+    EXPECT_EQ(hud.goldTxt->text, "1,500  <size=25>50/min</size>");
+    HudWorld::Player().gold.SetValue(1200.0);
+    EXPECT_EQ(hud.goldTxt->text, "1,200  <size=25>50/min</size>");
 }
 
 TEST(MainHudBalances, OnlyAGoldChangeRewritesTheIncomeFigure) {

@@ -6,6 +6,8 @@
 #include "rewards/FirstSessionWorld.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"
+#include "platform/widgets/LayoutSpace.h"
+#include "platform/widgets/Placement.h"
 #include "app/TouchCameraRig.h"
 
 namespace {
@@ -125,6 +127,65 @@ TEST_F(TutorialTest, AParkObjectIsBroughtIntoViewAndFramedAScreenWidgetIsUncover
     w.Frames(1);
     EXPECT_EQ(Hole(), std::optional<platform::Rect>(RowButton(1))) << "the second row's button";
     EXPECT_FALSE(FrameShown());
+}
+
+// The message stands on the side of the window away from what it points at, so it never hides it, and a step
+// that asks the player to do something has no OK that would only hide the message.
+TEST_F(TutorialTest, TheMessageStandsAwayFromTheHoleAndOnlyWordStepsHaveAnOk) {
+    const auto& space = platform::LayoutSpace::Current();
+    const auto inWindow = [&](const platform::GameObject& widget, platform::Rect rect) {
+        return platform::Placement::Of(widget, space).ToWindow(rect);
+    };
+    const auto panel = [&] { return inWindow(w.message->gameObject(), w.message->Panel->rect); };
+    const auto hole = [&] { return inWindow(w.tutorial->unMask->gameObject(), *Hole()); };
+    const auto overlaps = [](platform::Rect a, platform::Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    Begin();
+    EXPECT_TRUE(w.message->mainBtn->gameObject().activeSelf()) << "the welcome is words only: OK moves on";
+    w.message->mainBtn->Click();
+    w.Frames(1);
+    ASSERT_EQ(w.tutorial->nowstep, "step01");
+    EXPECT_FALSE(w.message->mainBtn->gameObject().activeSelf()) << "tap the enclosure: no OK";
+    EXPECT_TRUE(w.IsShown(TutorialUI::kMessageName)) << "the message stays until the step is done";
+    Report({"step01"});
+    FirstSessionWorld::Show("zooinfo");
+    w.Frames(1);
+    ASSERT_TRUE(Hole());
+    EXPECT_FALSE(overlaps(panel(), hole()));
+    EXPECT_LT(panel().y, hole().y) << "a hole in the lower half: the message at the top";
+
+    // The second row's button, moved to the window's top.
+    std::vector<platform::RectArea*> rows;
+    for (auto* area : w.world.engine.FindObjectsOfType<platform::RectArea>())
+        if (area->gameObject().name == "upgradeBtn" && area->transform().parent() != nullptr &&
+            area->transform().parent()->gameObject().name == "lineobj")
+            rows.push_back(area);
+    ASSERT_EQ(rows.size(), 2u);
+    rows[1]->rect.y = 40.f;
+    Report({"step02"});
+    FirstSessionWorld::Show("lanes");
+    w.Frames(1);
+    ASSERT_TRUE(Hole());
+    EXPECT_FALSE(overlaps(panel(), hole()));
+    EXPECT_GT(panel().y, hole().y + hole().height) << "a hole in the upper half: the message at the bottom";
+    EXPECT_LE(panel().y + panel().height, space.height * space.scale) << "still inside the window";
+}
+
+// The tutorial brings its park object into view with the park camera's own scroll, so the view stays within
+// the park and the first drag after it does not jump.
+TEST_F(TutorialTest, ItsCameraMoveKeepsTheViewWithinTheGround) {
+    rig.touch.ground = TouchCamera::GroundArea{-400.f, 400.f, -700.f, 700.f};
+    w.tutorial->moveCamera = [this](const platform::Vector3& place) { rig.touch.ScrollToForTutorial(place); };
+    pen.transform().localPosition = {380.f, 0.f, 100.f};  // near the ground's east edge
+    Begin();
+    w.message->mainBtn->Click();
+    w.Frames(1);
+    ASSERT_EQ(w.tutorial->nowstep, "step01");
+    const float halfWidth = rig.camera.orthographicSize * rig.camera.pixelWidth / rig.camera.pixelHeight;
+    EXPECT_LE(rig.object.transform().localPosition.x + halfWidth, 400.f + 0.01f)
+        << "the view stops at the ground's edge instead of centring the pen over the void";
+    EXPECT_GT(rig.object.transform().localPosition.x, 0.f) << "it still moved towards the pen";
 }
 
 TEST_F(TutorialTest, TheCameraStaysPutWhileItRunsAndIsFreeAgainAtTheEnd) {
