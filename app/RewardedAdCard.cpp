@@ -12,6 +12,7 @@
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
+#include "ui/TranslatedText.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -63,7 +64,8 @@ RewardedAdCard& RewardedAdCard::Create(platform::Engine& engine, platform::Trans
     ScreenParts::MakeChild(engine, screen.transform(), "card", kCard)
         .AddComponent<platform::Picture>()
         .color = kCardColor;
-    Label(engine, screen.transform(), "adTxt", kAdLabel, 30).text = Localization::Translate("ad_label");
+    // The header follows the language even while the card is up.
+    Label(engine, screen.transform(), "adTxt", kAdLabel, 30).gameObject().AddComponent<TranslatedText>("ad_label").Apply();
     card.offerImg = &ScreenParts::MakeChild(engine, screen.transform(), "offerImg", kPicture).AddComponent<platform::Picture>();
     card.titleTxt = &Label(engine, screen.transform(), "titleTxt", kTitle, 52);
     card.bodyTxt = &Label(engine, screen.transform(), "bodyTxt", kBody, 34);

@@ -33,6 +33,7 @@ public:
     void AfterShow() override;
     void Hide() override;
     void Refresh();
+    void Retranslate() override { Refresh(); }
 
     // The gold waiting now: a tenth of the income for the minutes away, capped; nothing when the clock reads
     // earlier than the leaving time.

@@ -22,6 +22,9 @@ constexpr Rect kDialogTitle{90.f, 320.f, 470.f, 70.f};
 constexpr Rect kDialogClose{575.f, 315.f, 70.f, 70.f};
 constexpr Rect kDialogPicture{235.f, 400.f, 250.f, 230.f};
 constexpr Rect kDialogText{90.f, 645.f, 540.f, 180.f};
+// In the detail, the description leaves room under it for what the entry holds and costs.
+constexpr Rect kDetailText{90.f, 640.f, 540.f, 120.f};
+constexpr Rect kDetailContents{90.f, 765.f, 540.f, 75.f};
 constexpr Rect kDialogButton{210.f, 850.f, 300.f, 100.f};
 
 platform::GameObject& AddCell(platform::Engine& engine, platform::Transform& grid) {
@@ -57,8 +60,11 @@ shopdetailUI* MakeDetail(platform::Engine& engine, platform::Transform* canvas) 
     detail.shoptitle->fontSize = 36;
     detail.closeBtn = &ScreenParts::AddButton(engine, at, "closeBtn", kDialogClose, "X");
     detail.shopImg = &AddItemPicture(engine, at, "shopImg", kDialogPicture, "");
-    detail.shopText = &AddText(engine, at, "shopText", kDialogText);
-    detail.shopText->fontSize = 28;
+    detail.shopText = &AddText(engine, at, "shopText", kDetailText);
+    detail.shopText->fontSize = 26;
+    detail.contentText = &AddText(engine, at, "contentText", kDetailContents);
+    detail.contentText->fontSize = 24;
+    detail.contentText->color = {250, 210, 80, 255};
     detail.buyBtn = &ScreenFrame::AddTranslatedButton(engine, at, "buyBtn", kDialogButton, "shop_take");
     return &detail;
 }

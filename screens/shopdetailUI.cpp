@@ -36,6 +36,16 @@ const char* ScreenOfPackage(int32_t limitkey) {
     }
 }
 
+// What the entry holds (its diamonds, or the lasting effect its description gives) and its price: this
+// desktop game takes no payments, so every entry is free to take.
+std::string ContentsText(const ShopTable::Data& entry) {
+    const std::string holds =
+        entry.reward > 0 ? ExtensionMethods::Format(ExtensionMethods::GetTranslateText("shop_contents_diamonds"),
+                                                    {ExtensionMethods::ToCurrencyString(entry.reward)})
+                         : ExtensionMethods::GetTranslateText("shop_contents_package");
+    return holds + "\n" + ExtensionMethods::GetTranslateText("shop_price_free");
+}
+
 void SetText(platform::Text* text, std::string value) {
     if (text != nullptr) text->text = std::move(value);
 }
@@ -61,11 +71,13 @@ void shopdetailUI::Redraw(const std::shared_ptr<ShopTable::Data>& entry) {
         RowPlaceholder::WarnOnce("the shop detail was opened without a shop entry");
         SetText(shoptitle, "");
         SetText(shopText, "");
+        SetText(contentText, "");
         if (shopImg != nullptr) RowPlaceholder::ShowItemArt(*shopImg, "");
         return;
     }
     SetText(shoptitle, ExtensionMethods::GetTranslateText(entry->name));
     SetText(shopText, ExtensionMethods::GetTranslateText(entry->desc));
+    SetText(contentText, ContentsText(*entry));
     if (shopImg != nullptr) RowPlaceholder::ShowItemArt(*shopImg, entry->image);
 }
 
@@ -104,6 +116,8 @@ void shopdetailUI::Hide() {
     // A pack taken from the shop list leaves it at once.
     if (UIBase* list = ShownScreen("shop")) list->Refresh();
 }
+
+void shopdetailUI::Retranslate() { Redraw(shop.Value()); }
 
 shopdetailUI* shopdetailUI::Find() {
     const auto elements = Registry().GetUiElements(kName, MessageBoxUtility::kCategory);

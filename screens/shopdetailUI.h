@@ -20,6 +20,7 @@ public:
     platform::Text* shoptitle = nullptr;
     platform::Picture* shopImg = nullptr;
     platform::Text* shopText = nullptr;
+    platform::Text* contentText = nullptr;  // what the entry holds and what it costs
     platform::Button* buyBtn = nullptr;
     platform::Button* closeBtn = nullptr;
 
@@ -31,6 +32,7 @@ public:
     void SetReward();
     // The screen the entry belongs to is drawn again, so a package shows its effect there at once.
     void Hide() override;
+    void Retranslate() override;
 
     // The dialog of the scene, or none.
     static shopdetailUI* Find();

@@ -82,6 +82,10 @@ void optionUI::AfterShow() {
     // On the desktop a player signed in without a cloud remote links one the same way a guest does.
     const bool guest = Singleton<DataManager>::Instance().USER.logintype == ELoginType::Guest;
     if (federationBtn != nullptr) federationBtn->gameObject().SetActive(guest || !CloudSignedIn());
+    Retranslate();
+}
+
+void optionUI::Retranslate() {
     texts.Translate();
     ShowUiScale();
     ShowFrameCap();

@@ -42,6 +42,8 @@ public:
 
     void Init() override;
     void AfterShow() override;
+    // The fixed texts, the scale's and the frame cap's labels, in the language just chosen.
+    void Retranslate() override;
 
     static optionUI& Create(platform::Engine& engine, platform::Transform* canvas);
 

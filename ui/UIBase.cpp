@@ -1,8 +1,10 @@
 #include "ui/UIBase.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/ScreenRegistry.h"
 
 void UIBase::Init() {
@@ -32,4 +34,7 @@ void UIBase::HookElement() {
     bag.Add(_uiElement->showStarted().Subscribe([this](const platform::Unit&) { BeforeShow(); }));
     bag.Add(_uiElement->shown().Subscribe([this](const platform::Unit&) { AfterShow(); }));
     bag.Add(_uiElement->hideStarted().Subscribe([this](const platform::Unit&) { Hide(); }));
+    bag.Add(platform::Localization::LanguageChanged().Subscribe([this](const std::string&) {
+        if (_uiElement != nullptr && _uiElement->isVisible()) Retranslate();
+    }));
 }

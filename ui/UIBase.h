@@ -24,6 +24,9 @@ public:
     // Draws the screen again from the record; a screen whose content depends on what the player owns
     // overrides it, so a dialog closing over it can bring it up to date.
     virtual void Refresh() {}
+    // Writes the screen's texts again in the current language; called when the language changes while the
+    // screen is shown. A screen whose texts are put together in code (not only TranslatedText) overrides it.
+    virtual void Retranslate() {}
 
 private:
     void HookOverlay();

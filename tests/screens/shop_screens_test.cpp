@@ -5,6 +5,7 @@
 
 #include "localization/LocalizationScope.h"
 #include "localization/LoggedWarnings.h"
+#include "platform/localization/Localization.h"
 #include "rewards/OfflineLayout.h"
 #include "rewards/RewardScreens.h"
 #include "screens/ShopCell.h"
@@ -163,6 +164,29 @@ TEST(ShopPackages, TheOfflinePackageTakenFromTheOfflineScreenShowsItsOwnedPanelA
     EXPECT_NE(offline.offlinegold->text, before) << "three hours count now, not two";
     world.Settle();
     EXPECT_TRUE(world.IsShown("offline"));
+}
+
+// Every detail says what the entry holds and what it costs, and says it again in a language chosen while it
+// is open.
+TEST(ShopDetail, ShowsWhatAPackOrAPackageHoldsAndItsPriceInTheLanguageOfTheMoment) {
+    LocalizationScope texts({{"English",
+                              {{"shop_contents_diamonds", "Holds {0} diamonds"},
+                               {"shop_contents_package", "Holds its effect"},
+                               {"shop_price_free", "Free"}}},
+                             {"Korean", {{"shop_contents_diamonds", "다이아몬드 {0}개"}, {"shop_price_free", "무료"}}}});
+    ShopWorld world;
+    shopdetailUI& detail = *world.shop.detail;
+    detail.SetData(ShopWorld::Entry(7));
+    world.Settle();
+    EXPECT_EQ(detail.contentText->text, "Holds 500 diamonds\nFree");
+    platform::Localization::SetCurrentLanguage("Korean");
+    EXPECT_EQ(detail.contentText->text, "다이아몬드 500개\n무료") << "the open dialog re-reads its texts";
+    platform::Localization::SetCurrentLanguage("English");
+    world.Back();
+    world.hud->packageBtn->Click();
+    world.Settle();
+    ASSERT_TRUE(world.IsShown("shopdetail"));
+    EXPECT_EQ(detail.contentText->text, "Holds its effect\nFree") << "a package holds what its description says";
 }
 
 TEST(SaleScreen, ShowsTheSaleTheHudCountsDownAndLeadsToItsDetail) {

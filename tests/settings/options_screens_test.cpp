@@ -43,7 +43,7 @@ struct SettingsScreensTest : uitest::StandardScreensFixture {
                                {{"language_English", "English"},
                                 {"option_framecap", "Frames {0}"},
                                 {"option_framecap_vsync", "vsync"}}},
-                              {"Korean", {{"language_Korean", "한국어"}}}}};
+                              {"Korean", {{"language_Korean", "한국어"}, {"option_framecap", "프레임 {0}"}}}}};
     SettingsScreens built;
     ELoginType loginBefore = ELoginType::None;
 
@@ -207,6 +207,18 @@ TEST_F(SettingsScreensTest, AFailedLinkHidesTheSpinnerAndTellsThePlayer) {
     EXPECT_FALSE(SpinnerShown());
     EXPECT_EQ(OkText(), "fedoration_fail");
     EXPECT_EQ(Player().logintype, ELoginType::Guest);
+}
+
+TEST_F(SettingsScreensTest, TheOpenOptionsRewriteTheirLabelsWhenTheLanguageChanges) {
+    auto label = [this] {
+        return built.option->frameCapBtn->transform().Find("label")->gameObject().GetComponent<platform::Text>()->text;
+    };
+    ShowOptions();
+    EXPECT_EQ(label(), "Frames 60");
+    platform::Localization::SetCurrentLanguage("Korean");
+    EXPECT_EQ(label(), "프레임 60") << "the options stay open under the language screen and follow its choice";
+    platform::Localization::SetCurrentLanguage("English");
+    EXPECT_EQ(label(), "Frames 60");
 }
 
 TEST_F(SettingsScreensTest, LanguageSubmitSetsAndStoresTheChosenLanguage) {
