@@ -72,7 +72,7 @@ void MinimapView::Draw(const platform::Camera& main, const FrameObjects& objects
                                                  OnMap(onMap, inset, c + platform::Vector3{hx, 0, -hz}),
                                                  OnMap(onMap, inset, c + platform::Vector3{hx, 0, hz}),
                                                  OnMap(onMap, inset, c + platform::Vector3{-hx, 0, hz})};
-        for (size_t i : {0u, 1u, 2u, 0u, 2u, 3u}) _vertices.push_back({corners[i], colour, {0.f, 0.f}});
+        for (size_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) _vertices.push_back({corners[corner], colour, {0.f, 0.f}});
     }
     SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
     _dots.clear();

@@ -24,7 +24,6 @@
 #include "frontend/ScreenView.h"
 #include "frontend/Screenshot.h"
 #include "frontend/DesktopShareService.h"
-#include "frontend/SdlAddressOpener.h"
 #include "frontend/WindowScreenshotCapture.h"
 #include "frontend/audio/MixerSoundPlayer.h"
 #include "services/FrameCap.h"
@@ -33,6 +32,7 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/services/XdgOpener.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace frontend {
@@ -205,7 +205,7 @@ int RunWindow(const Options& options, const std::filesystem::path& contentDir, s
     }
     PrepareServices(options, contentDir, err);
     platform::SoundPlayer::Install(MixerSoundPlayer::Create(contentDir, platform::StoredSettings::Current()));
-    platform::AddressOpener::Install(std::make_unique<SdlAddressOpener>());
+    platform::AddressOpener::Install(std::make_unique<platform::XdgOpener>());
     platform::ScreenshotCapture::Install(std::make_unique<WindowScreenshotCapture>());
     platform::ShareService::Install(std::make_unique<DesktopShareService>());
     int result = 1;

@@ -36,6 +36,14 @@ void StoreVolume(platform::Slider* slider, const char* bus) {
         [bus](float value) { platform::SoundPlayer::Current().SetBusVolume(bus, value); }));
 }
 
+// The software centre shows the game's page; a desktop without one is told so rather than seeing nothing.
+void OpenRatingPage() {
+    platform::Application::OpenURL(BuildSettings::kRatingAddress, [] {
+        MessageBoxUtility::ShowMessage_OK(
+            ExtensionMethods::Format(GetTranslateText("rate_no_store"), {BuildSettings::kRatingAddress}), {});
+    });
+}
+
 void OpenScreen(const char* name) {
     platform::ScreenRegistry::Current().ShowUiElement(name, MessageBoxUtility::kCategory, true, false);
 }
@@ -46,7 +54,7 @@ void optionUI::Init() {
     UIBase::Init();
     StoreVolume(musicSlider, kMusicBus);
     StoreVolume(afxSlider, kEffectsBus);
-    OnClick(evaluationBtn, [] { platform::Application::OpenURL(BuildSettings::kRatingAddress); });
+    OnClick(evaluationBtn, [] { OpenRatingPage(); });
     OnClick(leaderBoardBtn, [] { OpenScreen("leaderboard"); });
     OnClick(TermBtn, [] { OpenDocument(kTermsDocument); });
     OnClick(privacyBtn, [] { OpenDocument(kPrivacyDocument); });

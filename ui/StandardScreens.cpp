@@ -82,6 +82,12 @@ ToastUI* MakeToast(platform::Engine& engine, platform::Transform* parent) {
 ItemGetToastUI* MakeItemGetToast(platform::Engine& engine, platform::Transform* parent) {
     platform::GameObject& screen = MakeScreen(engine, parent, "itemgettoast", kItemToastPanel);
     LetPressesThrough(screen);
+    // Under the balances at the window's top-left corner, beside what it adds to and clear of the dialogs
+    // centred in the window (the welcome-back amount, the enclosure's details): its top-left corner 10 layout
+    // units in and 96 down, half a layout unit a design unit.
+    constexpr float kToastUnit = 0.5f;
+    ScreenParts::Pin(screen, 0.f, 0.f, kItemToastPanel.x - 10.f / kToastUnit, kItemToastPanel.y - 96.f / kToastUnit,
+                     kToastUnit);
     auto& toast = screen.AddComponent<ItemGetToastUI>();
     toast.itemimg = &MakeChild(engine, screen.transform(), "itemimg", kItemPicture).AddComponent<platform::Picture>();
     toast.itemcount = &AddText(engine, screen.transform(), "itemcount", kItemAmount);

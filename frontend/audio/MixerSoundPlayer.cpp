@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <span>
 #include <system_error>
 #include <vector>
 
+#include "frontend/audio/QuietErrorOutput.h"
 #include "platform/Log.h"
 #include "platform/audio/AmbienceMix.h"
 
@@ -23,17 +25,24 @@ constexpr int EffectsGroup = 1;
 // About 23 ms at 44.1 kHz: a click is heard at once without the device starving.
 constexpr int DeviceBufferFrames = 1024;
 
+// Opens the device with the sound library's own complaints kept quiet: what went wrong is in SDL's error.
+std::optional<std::string> OpenDevice() {
+    const QuietErrorOutput quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("the audio did not start (") + SDL_GetError() + ")";
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
+        std::string problem = std::string("no sound device could be opened (") + Mix_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return problem;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<platform::SoundPlayer> MixerSoundPlayer::Create(const std::filesystem::path& content,
                                                                 platform::StoredSettings& settings) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        platform::Log::Warning(std::string("no sound: the audio did not start (") + SDL_GetError() + ")");
-        return std::make_unique<platform::SilentSoundPlayer>();
-    }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, DeviceBufferFrames) != 0) {
-        platform::Log::Warning(std::string("no sound: no sound device could be opened (") + Mix_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (const auto problem = OpenDevice()) {
+        platform::Log::Warning("no sound: " + *problem);
         return std::make_unique<platform::SilentSoundPlayer>();
     }
     Mix_AllocateChannels(AmbienceChannels + EffectChannels);

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/services/AddressOpener.h"
@@ -30,14 +31,19 @@ int Application::TargetFrameRate() { return targetFrameRate; }
 void Application::SetVSync(bool waitForDisplay) { vSync = waitForDisplay; }
 bool Application::VSync() { return vSync; }
 
-void Application::OpenURL(const std::string& address) {
+void Application::OpenURL(const std::string& address, std::function<void()> notOpened) {
     const std::optional<std::string> checked = AddressOpener::Checked(address);
     if (!checked) {
         Log::Warning("Not opened: \"" + address + "\" is neither a web address nor a document of the game");
+        if (notOpened) notOpened();
         return;
     }
     Opened().push_back(*checked);
-    if (!AddressOpener::Current().Open(*checked)) Log::Warning("The desktop could not open " + *checked);
+    AddressOpener::Current().Open(*checked, [opened = *checked, notOpened = std::move(notOpened)](bool taken) {
+        if (taken) return;
+        Log::Warning("The desktop could not open " + opened);
+        if (notOpened) notOpened();
+    });
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return Opened(); }

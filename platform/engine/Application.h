@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,10 @@ public:
     static void SetVSync(bool waitForDisplay);
     static bool VSync();
 
-    // Opened by the installed AddressOpener (the desktop's in the window) when AddressOpener::Checked lets it;
-    // recorded either way. A refused address is logged and not recorded.
-    static void OpenURL(const std::string& address);
+    // Opened by the installed AddressOpener (the desktop's in the window) when AddressOpener::Checked lets it,
+    // and recorded. A refused address is logged and not recorded. `notOpened` runs, on the main thread, when
+    // the address was refused or nothing on the desktop took it (perhaps a frame or more later).
+    static void OpenURL(const std::string& address, std::function<void()> notOpened = {});
     static const std::vector<std::string>& OpenedURLs();
 
     // Returns freed memory to the system; the start-up does it before each scene activates.

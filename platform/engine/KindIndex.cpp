@@ -20,7 +20,7 @@ const std::vector<KindIndex::Member>& KindIndex::Members(const std::type_info& t
                                                          const std::vector<Behaviour*>& attached) {
     auto known = _kindOfType.find(type);
     if (known == _kindOfType.end()) {
-        Kind kind{test};
+        Kind kind{test, {}};
         for (Behaviour* behaviour : attached) {
             if (behaviour == nullptr) continue;
             if (void* asKind = test(*behaviour)) kind.members.push_back({behaviour, asKind});

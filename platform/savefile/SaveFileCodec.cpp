@@ -401,13 +401,19 @@ std::string SaveFileCodec::Encode(const SaveContents& contents, std::string_view
     return text + (contents.empty() ? "}\n}\n" : "\n  }\n}\n");
 }
 
+SaveFileCodec::DecodeResult SaveFileCodec::Refused(std::string error) {
+    DecodeResult result;
+    result.error = std::move(error);
+    return result;
+}
+
 SaveFileCodec::DecodeResult SaveFileCodec::Decode(std::string_view bytes) {
     DecodeResult result;
-    if (bytes.empty()) return {std::nullopt, "the file is empty"};
+    if (bytes.empty()) return Refused("the file is empty");
     if (bytes.size() > MaxBytes)
-        return {std::nullopt, "the file is larger than the " + std::to_string(MaxBytes) + " bytes a save may have"};
+        return Refused("the file is larger than the " + std::to_string(MaxBytes) + " bytes a save may have");
     if (NestsDeeperThan(bytes, MaxNesting))
-        return {std::nullopt, "the file is nested deeper than " + std::to_string(MaxNesting) + " levels"};
+        return Refused("the file is nested deeper than " + std::to_string(MaxNesting) + " levels");
     try {
         const std::optional<std::string> readable = QuoteOverflowingNumbers(bytes);
         Json root = Json::parse(readable ? std::string_view(*readable) : bytes);
@@ -426,9 +432,9 @@ SaveFileCodec::DecodeResult SaveFileCodec::Decode(std::string_view bytes) {
         ReadKeys(root, result);
         return result;
     } catch (const MalformedSave& malformed) {
-        return {std::nullopt, malformed.what()};
+        return Refused(malformed.what());
     } catch (const Json::exception& unparsable) {
-        return {std::nullopt, unparsable.what()};
+        return Refused(unparsable.what());
     }
 }
 

@@ -39,6 +39,10 @@ public:
     // Never throws and never recurses with the input: any bytes, however hostile, give contents or an error.
     // One value that cannot be read costs only its own key (or map entry), never the whole file.
     static DecodeResult Decode(std::string_view bytes);
+
+private:
+    // No contents, only why.
+    static DecodeResult Refused(std::string error);
 };
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/services/AddressOpener.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -13,8 +16,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
+constexpr std::string_view kAppStreamScheme = "appstream://";
 
 bool StartsWith(const std::string& text, std::string_view start) { return text.rfind(start, 0) == 0; }
+
+// An application id as AppStream writes them: reverse-DNS words of letters, digits, "_" and "-".
+bool IsApplicationId(std::string_view id) {
+    if (id.empty() || id.front() == '.' || id.back() == '.' || id.find("..") != std::string_view::npos) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '_' || c == '-';
+    });
+}
 
 std::optional<fs::path> DocumentsFolder() {
     std::error_code error;
@@ -29,6 +41,10 @@ std::optional<std::string> AddressOpener::Checked(const std::string& address) {
     for (const char c : address)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return std::nullopt;
     if (StartsWith(address, "https://") || StartsWith(address, "http://")) return address;
+    if (StartsWith(address, kAppStreamScheme)) {
+        if (!IsApplicationId(std::string_view(address).substr(kAppStreamScheme.size()))) return std::nullopt;
+        return address;
+    }
     if (!StartsWith(address, kFileScheme)) return std::nullopt;
     const auto folder = DocumentsFolder();
     std::error_code error;
@@ -43,9 +59,9 @@ std::optional<std::string> AddressOpener::ShippedDocument(const std::string& nam
     return Checked(std::string(kFileScheme) + (*folder / name).string());
 }
 
-bool RecordingAddressOpener::Open(const std::string& address) {
+void RecordingAddressOpener::Open(const std::string& address, std::function<void(bool)> done) {
     Log::Info("Open address: " + address);
-    return true;
+    done(takes);
 }
 
 AddressOpener& AddressOpener::Current() { return ServiceSlot<AddressOpener, RecordingAddressOpener>::Current(); }

@@ -1,21 +1,24 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace platform {
 
-// Opens an address outside the game: a web page in the desktop's browser, or one of the documents shipped in
-// the content folder's "docs" folder. Anything else (another scheme, a file elsewhere, a path that climbs out
-// of the documents with "..") is refused, so no setting or text can make the game open an arbitrary file or
-// program. Headless runs and tests use the recording opener; the window installs the desktop's.
+// Opens an address outside the game: a web page in the desktop's browser, one of the documents shipped in
+// the content folder's "docs" folder, or an application's page in the software centre ("appstream://" and an
+// application id). Anything else (another scheme, a file elsewhere, a path that climbs out of the documents
+// with "..") is refused, so no setting or text can make the game open an arbitrary file or program. Headless
+// runs and tests use the recording opener; the window installs the desktop's.
 class AddressOpener {
 public:
     virtual ~AddressOpener() = default;
-    // True when the desktop took the address.
-    virtual bool Open(const std::string& address) = 0;
+    // Hands the address on and tells `done`, on the main thread, whether something took it. An opener that
+    // has to wait for its answer calls `done` in a later frame.
+    virtual void Open(const std::string& address, std::function<void(bool)> done) = 0;
 
     // The address itself when it may be opened, or nothing.
     static std::optional<std::string> Checked(const std::string& address);
@@ -26,9 +29,11 @@ public:
     static void Install(std::unique_ptr<AddressOpener> opener);
 };
 
+// Logs each address and answers at once: taken, unless a test sets `takes` to false.
 class RecordingAddressOpener : public AddressOpener {
 public:
-    bool Open(const std::string& address) override;
+    void Open(const std::string& address, std::function<void(bool)> done) override;
+    bool takes = true;
 };
 
 }  // namespace platform

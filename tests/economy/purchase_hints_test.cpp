@@ -36,7 +36,9 @@ TEST(PurchaseHints, MissingAndTheWaitAtTheTakings) {
         EXPECT_NEAR(PurchaseHints::Missing(c.price, c.balance), c.missing, 1e-9);
         const auto seconds = PurchaseHints::SecondsUntilAffordable(c.price, c.balance, c.perMinute);
         ASSERT_EQ(seconds.has_value(), c.seconds.has_value());
-        if (seconds) EXPECT_NEAR(*seconds, *c.seconds, 1e-6);
+        if (seconds) {
+            EXPECT_NEAR(*seconds, *c.seconds, 1e-6);
+        }
     }
 }
 

@@ -260,6 +260,20 @@ TEST_F(MixerSoundPlayerTest, WithoutASoundDeviceTheSilentPlayerComesBack) {
     Open();
 }
 
+// ALSA, asked for a device on a machine with none, prints lines of its own; only the game's line is left.
+// (With a sound card present the device opens, and nothing is printed either.)
+TEST_F(MixerSoundPlayerTest, AMissingDeviceIsToldInTheGamesOneLineAlone) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    auto player = Create();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, "");
+    if (dynamic_cast<platform::SilentSoundPlayer*>(player.get()) != nullptr) {
+        ASSERT_EQ(warnings.Lines().size(), 1u);
+        EXPECT_NE(warnings.Lines()[0].find("no sound"), std::string::npos) << warnings.Lines()[0];
+    }
+}
+
 struct BrokenContentCase {
     const char* label;
     std::vector<std::string> files;  // written under the content folder, each holding text, not sound

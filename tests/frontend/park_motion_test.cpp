@@ -84,7 +84,9 @@ TEST(AnimalPottering, StaysNearItsSpotStepsPausesAndTurns) {
             EXPECT_LE(pose.offset.Magnitude(), kReach + 1e-3f);
             EXPECT_EQ(pose.offset.y, 0.f);
             EXPECT_LT(Vector3::Distance(pose.offset, last), 1.f) << "it steps, never jumps, at frame " << frame;
-            if (!pose.moving && !before.moving) EXPECT_EQ(pose.offset, last) << "a pause stands still";
+            if (!pose.moving && !before.moving) {
+                EXPECT_EQ(pose.offset, last) << "a pause stands still";
+            }
             before = pose;
             movingFrames += pose.moving ? 1 : 0;
             turns += pose.facingRight != facedRight ? 1 : 0;

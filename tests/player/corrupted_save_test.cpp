@@ -107,8 +107,8 @@ TEST_P(CorruptedSaveTest, ResetsOnlyTheDamagedKeysAndTellsThePlayerOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CorruptedSaveTest, ::testing::ValuesIn(Damages()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& damage) {
+                             std::string name = damage.param.name;
                              for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
                          });
@@ -132,7 +132,7 @@ TEST_F(CorruptedEntryTest, AnItemOutOfRangeIsDroppedAloneAndTheRestStays) {
 
 // What is no save file at all is set aside whole, and the player reads where it went.
 TEST_F(CorruptedEntryTest, BytesThatAreNoSaveAreSetAsideWholeAndTold) {
-    for (const std::string bytes : {std::string("not json"), std::string("[1, 2]"), std::string(40, '{')}) {
+    for (const std::string& bytes : {std::string("not json"), std::string("[1, 2]"), std::string(40, '{')}) {
         SCOPED_TRACE(bytes);
         std::ofstream(SavePath(), std::ios::binary) << bytes;
         Controller().Open(SavePath().parent_path());

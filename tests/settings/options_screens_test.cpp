@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -18,6 +20,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "services/BuildSettings.h"
 #include "services/FrameCap.h"
 #include "settings/SettingsScreens.h"
 #include "settings/creditUI.h"
@@ -269,11 +272,40 @@ TEST_F(SettingsScreensTest, TheCreditsShowTheShippedDocumentAndTheDocumentsOpen)
     EXPECT_EQ(urls[opened].rfind("file://", 0), 0u);
     EXPECT_NE(urls[opened].find("terms.html"), std::string::npos);
     EXPECT_NE(urls[opened + 1].find("privacy.html"), std::string::npos);
-    EXPECT_EQ(urls[opened + 2].rfind("https://", 0), 0u);
+    EXPECT_EQ(urls[opened + 2], "appstream://example.tuskara.Tuskara");
     platform::TextResources::SetRoot(root);
 }
 
-TEST(AddressOpenerTest, OnlyWebAddressesAndShippedDocumentsPass) {
+// On the desktop the rating page is the game's page in the software centre; when nothing opens it, a box
+// says so instead of nothing happening.
+TEST_F(SettingsScreensTest, RateTheGameOpensTheSoftwareCentrePageOrSaysNothingOpensIt) {
+    auto opener = std::make_unique<platform::RecordingAddressOpener>();
+    auto* recording = opener.get();
+    platform::AddressOpener::Install(std::move(opener));
+    ShowOptions();
+    built.option->evaluationBtn->Click();
+    EXPECT_EQ(platform::Application::OpenedURLs().back(), "appstream://" + std::string(BuildSettings::kApplicationId));
+    EXPECT_FALSE(OkBoxShown());
+
+    recording->takes = false;
+    built.option->evaluationBtn->Click();
+    EXPECT_TRUE(OkBoxShown());
+    EXPECT_EQ(OkText(), "rate_no_store");
+    platform::AddressOpener::Install(nullptr);
+}
+
+// The software centre finds the game's page by the id of its metainfo, so the two must agree.
+TEST(RatingPage, IsTheSoftwareCentrePageOfThePackagedMetainfo) {
+    const auto packaging = std::filesystem::path(TUSKARA_SOURCE_CONTENT_DIR).parent_path() / "packaging";
+    const auto metainfo = packaging / (std::string(BuildSettings::kApplicationId) + ".metainfo.xml");
+    ASSERT_TRUE(std::filesystem::is_regular_file(metainfo)) << metainfo;
+    std::ifstream in(metainfo);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("<id>" + std::string(BuildSettings::kApplicationId) + "</id>"), std::string::npos);
+    EXPECT_EQ(std::string(BuildSettings::kRatingAddress), "appstream://" + std::string(BuildSettings::kApplicationId));
+}
+
+TEST(AddressOpenerTest, OnlyWebAddressesShippedDocumentsAndSoftwareCentrePagesPass) {
     const auto root = platform::TextResources::Root();
     platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
     const std::string docs = std::filesystem::canonical(std::filesystem::path(TUSKARA_SOURCE_CONTENT_DIR) / "docs").string();
@@ -284,7 +316,10 @@ TEST(AddressOpenerTest, OnlyWebAddressesAndShippedDocumentsPass) {
     for (const Case& c : {Case{"https://tuskara.example/rate", true}, Case{"http://127.0.0.1/", true},
                           Case{"file://" + docs + "/terms.html", true}, Case{"file://" + docs + "/../CSV/zootable.csv", false},
                           Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
-                          Case{"https://x.example/\n--flag", false}, Case{"/usr/bin/xterm", false}}) {
+                          Case{"https://x.example/\n--flag", false}, Case{"/usr/bin/xterm", false},
+                          Case{"appstream://example.tuskara.Tuskara", true}, Case{"appstream://", false},
+                          Case{"appstream://../../etc", false}, Case{"appstream://a b", false},
+                          Case{"appstream://x;rm -rf ~", false}}) {
         SCOPED_TRACE(c.address);
         EXPECT_EQ(platform::AddressOpener::Checked(c.address).has_value(), c.passes);
     }
