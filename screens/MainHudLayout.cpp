@@ -36,6 +36,7 @@ constexpr Rect kPackageButton{708.f, 92.f, MainHudLayout::kSideButton, MainHudLa
 
 constexpr float kLabelHeight = 26.f;
 constexpr int kLabelFontSize = 16;
+constexpr int kCountdownFontSize = 14;
 constexpr int kBalanceFontSize = 28;
 constexpr int kNameFontSize = 20;
 constexpr int kItemBundle = static_cast<int>(EAssetBundle::item);
@@ -117,6 +118,8 @@ void AddOfferButtons(platform::Engine& engine, platform::Transform& screen, plat
         &AddLabelledButton(engine, screen, MainHudLayout::kBillingScreen, kBillingButton, "hud_adbilling", "gold_icon");
     OpensScreen(*hud.billingBtn, MainHudLayout::kBillingScreen);
     hud.saleBtn = &AddButton(engine, right, MainHudLayout::kSaleScreen, kSaleButton, "text", "", "sale_diamond_1");
+    // The countdown ("1d 23:59:59") is the widest label: a size smaller keeps it whole inside the button.
+    hud.saleBtn->transform().Find("text")->gameObject().GetComponent<platform::Text>()->fontSize = kCountdownFontSize;
     OpensScreen(*hud.saleBtn, MainHudLayout::kSaleScreen);
     hud.packageBtn =
         &AddLabelledButton(engine, right, MainHudLayout::kPackageScreen, kPackageButton, "hud_shopdetail", "beginner_package");

@@ -12,6 +12,7 @@ packages=(
   fonts-noto-color-emoji fonts-nanum desktop-file-utils rclone xdg-utils
   dpkg-dev file lintian appstream man-db
   libplplot-dev plplot-driver-cairo librsvg2-dev
+  xvfb xdotool valgrind
 )
 
 missing=()

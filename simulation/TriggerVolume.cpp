@@ -6,17 +6,20 @@
 #include "platform/engine/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
 
-bool TriggerVolume::Contains(platform::Vector3 point) const {
-    const platform::Vector3 middle = transform().position();
+bool TriggerVolume::Contains(platform::Vector3 point) const { return Holds(transform().position(), point); }
+
+bool TriggerVolume::Holds(platform::Vector3 middle, platform::Vector3 point) const {
     return std::abs(point.x - middle.x) <= size.x / 2.f && std::abs(point.z - middle.z) <= size.z / 2.f;
 }
 
-// Runs every frame for every lane, so the lists are kept and refilled rather than made anew.
+// Runs every frame for every lane, so the lists are kept and refilled rather than made anew; the box's own
+// place is worked out once for the whole crowd (nothing moves while the walkers are looked at).
 void TriggerVolume::Update() {
     _seen.clear();
+    const platform::Vector3 middle = transform().position();
     for (platform::NavMeshAgent* walker : platform::NavMeshAgent::Walking()) {
         platform::GameObject& object = walker->gameObject();
-        if (!Contains(object.transform().position())) continue;
+        if (!Holds(middle, object.transform().position())) continue;
         _seen.push_back({&object, object.LifeToken()});
     }
     // Compared before announcing: a subscriber may move walkers or switch them off.

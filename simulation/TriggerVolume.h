@@ -32,6 +32,8 @@ public:
     bool Contains(platform::Vector3 point) const;
 
 private:
+    bool Holds(platform::Vector3 middle, platform::Vector3 point) const;
+
     struct Inside {
         platform::GameObject* object;
         std::weak_ptr<const bool> alive;

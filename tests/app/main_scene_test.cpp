@@ -25,6 +25,7 @@
 #include "ui/MessageBox_OK.h"
 #include "ui/MessageBox_YESNO.h"
 #include "simulation/ParkStats.h"
+#include "support/GuestStart.h"
 #include "support/SeededRecord.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
@@ -39,16 +40,10 @@ struct MainSceneFixture : ::testing::Test {
 
     void SetUp() override {
         platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
-        platform::DataPaths::UseDataDir(data.path());
-        platform::StoredSettings::Open(data.path()).SetInt("login", 3);
-        Singleton<SaveLoadController>::Instance().Open(data.path());
-        Singleton<GameDocument>::Instance().PrevScene.clear();
-        Singleton<GameDocument>::Instance().CurrentScene.clear();
-        platform::Clock::Pin(1797931800000);
         User& user = Singleton<DataManager>::Instance().USER;
         user.gold.SetValue(500.0);
         user.useritems.clear();
-        RegisterGameScenes(engine.scenes());
+        testsupport::PrepareGuestStart(engine, data.path());
     }
     void TearDown() override {
         platform::Clock::Unpin();

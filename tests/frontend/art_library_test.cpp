@@ -34,6 +34,7 @@
 #include "player/SaveLoadController.h"
 #include "screens/MainHudLayout.h"
 #include "services/AssetBundleDocument.h"
+#include "support/GuestStart.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 
@@ -178,14 +179,8 @@ class MainScenePictures : public ShippedTables {
 protected:
     void SetUp() override {
         ShippedTables::SetUp();
-        platform::DataPaths::UseDataDir(data.path());
-        platform::StoredSettings::Open(data.path()).SetInt("login", 3);
-        Singleton<SaveLoadController>::Instance().Open(data.path());
-        Singleton<GameDocument>::Instance().PrevScene.clear();
-        Singleton<GameDocument>::Instance().CurrentScene.clear();
-        platform::Clock::Pin(1797931800000);
         Singleton<DataManager>::Instance().USER.useritems.clear();
-        RegisterGameScenes(engine.scenes());
+        testsupport::PrepareGuestStart(engine, data.path());
     }
     void TearDown() override {
         platform::Clock::Unpin();

@@ -26,6 +26,7 @@
 #include "screens/MainHudLayout.h"
 #include "player/SaveLoadController.h"
 #include "simulation/BillingPointController.h"
+#include "support/GuestStart.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 
@@ -83,14 +84,8 @@ protected:
 
     void SetUp() override {
         platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
-        platform::DataPaths::UseDataDir(data.path());
-        platform::StoredSettings::Open(data.path()).SetInt("login", 3);
-        Singleton<SaveLoadController>::Instance().Open(data.path());
-        Singleton<GameDocument>::Instance().PrevScene.clear();
-        Singleton<GameDocument>::Instance().CurrentScene.clear();
-        platform::Clock::Pin(1797931800000);
         Singleton<DataManager>::Instance().USER.gold.SetValue(500.0);
-        RegisterGameScenes(engine.scenes());
+        testsupport::PrepareGuestStart(engine, data.path());
         engine.scenes().LoadScene("SceneStart");
         for (int frame = 0; frame < 600 && engine.scenes().ActiveSceneName() != "SceneMain"; ++frame) engine.Step();
         ASSERT_EQ(engine.scenes().ActiveSceneName(), "SceneMain");

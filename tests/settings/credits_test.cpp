@@ -26,6 +26,7 @@ const std::set<std::string> kBuildAndTestOnly{
     "g++",   "cmake",           "ninja-build",      "pkg-config",         "libgtest-dev", "libgmock-dev",
     "clang", "libclang-rt-14-dev", "libbenchmark-dev", "desktop-file-utils", "rclone",
     "dpkg-dev", "file",      "lintian", "appstream", "man-db",
+    "xvfb",     "xdotool",   "valgrind",  // measuring the window (docs/benchmarks.md)
 };
 
 // A package added to the install script is either credited or named as a build or test tool here, so no

@@ -4,6 +4,7 @@
 // The pieces start and end quietly: the game plays them one after another in a shuffled round.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Synth.h"
@@ -149,6 +150,38 @@ struct Section {
     bool busy = false;  // the accompaniment's fuller form: arpeggios or the shaker
 };
 
+// How a piece plays one bar under its melody: given the bar's chord, where the bar starts and whether the
+// section is one of the busier ones.
+using Accompaniment = std::function<void(Take&, const Chord&, double barStart, bool busy)>;
+
+// The instrument that plays the melody.
+struct Lead {
+    Wave wave;
+    double volume = 0.2;
+    double decay = 1e9;
+    double vibrato = 0.0;
+};
+
+// Plays the sections one after another, each bar's accompaniment and then the section's melody, and lets
+// `ending` ring out over two closing bars.
+inline Take PlaySections(const Tune& tune, const std::vector<Section>& sections, const Accompaniment& accompany,
+                         const Lead& lead, const std::vector<int>& ending, double endingVolume, double endingSwell) {
+    Take take(static_cast<double>(sections.size() * 8 + 2) * tune.Bar(), false);
+    double at = 0.0;
+    for (const auto& section : sections) {
+        for (std::size_t bar = 0; bar < section.chords.size(); ++bar) {
+            accompany(take, section.chords[bar], at + static_cast<double>(bar) * tune.Bar(), section.busy);
+        }
+        const auto melody = SectionMelody(tune, section.chords, section.variation);
+        PlayMelody(take, tune, at, melody, section.variation, lead.wave, lead.volume, lead.decay, lead.vibrato);
+        at += static_cast<double>(section.chords.size()) * tune.Bar();
+    }
+    Pad(take, at, 2 * tune.Bar(), ending, endingVolume, endingSwell);
+    take.Normalise(0.5);
+    take.FadeEnds(0.05);
+    return take;
+}
+
 // Morning in the park: C major at 120 beats a minute, a bell-like tune over soft chords and a round bass.
 inline Take MorningPiece() {
     const Tune tune{120.0, 8, {0, 2, 4, 5, 7, 9, 11}, 67, 88};
@@ -160,31 +193,19 @@ inline Take MorningPiece() {
                                            {verse, {11, 12}, true},
                                            {bridge, {13, 0, -1}, false},
                                            {verse, {11, 14, 0, true}, true}};
-    Take take(static_cast<double>(sections.size() * 8 + 2) * tune.Bar(), false);
-    double at = 0.0;
-    for (const auto& section : sections) {
-        for (std::size_t bar = 0; bar < section.chords.size(); ++bar) {
-            const auto& chord = section.chords[bar];
-            const double barStart = at + static_cast<double>(bar) * tune.Bar();
-            Pad(take, barStart - 0.2, tune.Bar() + 0.4, {chord.begin() + 1, chord.end()}, 0.035);
-            for (int beat : {0, 4}) {
-                Play(take, {barStart + beat * tune.Eighth(), 0.9, MidiToHertz(chord[0]), 0.3, 0.01, 0.35}, Sine);
-            }
-            if (!section.busy) continue;
-            for (int eighth = 0; eighth < 8; ++eighth) {
-                const int pitch = chord[1 + static_cast<std::size_t>(eighth) % (chord.size() - 1)] - 12;
-                Play(take, {barStart + eighth * tune.Eighth(), 0.4, MidiToHertz(pitch), 0.07, 0.004, 0.12}, Marimba);
-            }
+    const auto accompany = [&tune](Take& take, const Chord& chord, double barStart, bool busy) {
+        Pad(take, barStart - 0.2, tune.Bar() + 0.4, {chord.begin() + 1, chord.end()}, 0.035);
+        for (int beat : {0, 4}) {
+            Play(take, {barStart + beat * tune.Eighth(), 0.9, MidiToHertz(chord[0]), 0.3, 0.01, 0.35}, Sine);
         }
-        const auto melody = SectionMelody(tune, section.chords, section.variation);
-        PlayMelody(take, tune, at, melody, section.variation, Bell, 0.2, 0.25, 0.0);
-        at += static_cast<double>(section.chords.size()) * tune.Bar();
-    }
+        if (!busy) return;
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const int pitch = chord[1 + static_cast<std::size_t>(eighth) % (chord.size() - 1)] - 12;
+            Play(take, {barStart + eighth * tune.Eighth(), 0.4, MidiToHertz(pitch), 0.07, 0.004, 0.12}, Marimba);
+        }
+    };
     // The last chord rings out over the closing bars.
-    Pad(take, at, 2 * tune.Bar(), {48, 55, 64, 67, 72}, 0.04, 1.5);
-    take.Normalise(0.5);
-    take.FadeEnds(0.05);
-    return take;
+    return PlaySections(tune, sections, accompany, {Bell, 0.2, 0.25, 0.0}, {48, 55, 64, 67, 72}, 0.04, 1.5);
 }
 
 // A stroll: F major in three at 108 beats a minute, a marimba tune over a bass and soft after-beats, a shaker.
@@ -199,33 +220,21 @@ inline Take StrollPiece() {
                                            {bridge, {23}, true},
                                            {verse, {21, 24, 0, true}, true},
                                            {bridge, {25, 26, -1}, false}};
-    Take take(static_cast<double>(sections.size() * 8 + 2) * tune.Bar(), false);
     Chance shaker(29);
-    double at = 0.0;
-    for (const auto& section : sections) {
-        for (std::size_t bar = 0; bar < section.chords.size(); ++bar) {
-            const auto& chord = section.chords[bar];
-            const double barStart = at + static_cast<double>(bar) * tune.Bar();
-            Play(take, {barStart, 1.0, MidiToHertz(chord[0]), 0.32, 0.01, 0.4}, Sine);
-            for (int beat : {2, 4}) {
-                for (std::size_t note = 1; note < chord.size(); ++note) {
-                    Play(take, {barStart + beat * tune.Eighth(), 0.3, MidiToHertz(chord[note] - 12), 0.06, 0.004, 0.1},
-                         Marimba);
-                }
-            }
-            if (!section.busy) continue;
-            for (int eighth = 0; eighth < 6; ++eighth) {
-                Shake(take, shaker, barStart + eighth * tune.Eighth(), eighth % 2 == 0 ? 0.05 : 0.03);
+    const auto accompany = [&tune, &shaker](Take& take, const Chord& chord, double barStart, bool busy) {
+        Play(take, {barStart, 1.0, MidiToHertz(chord[0]), 0.32, 0.01, 0.4}, Sine);
+        for (int beat : {2, 4}) {
+            for (std::size_t note = 1; note < chord.size(); ++note) {
+                Play(take, {barStart + beat * tune.Eighth(), 0.3, MidiToHertz(chord[note] - 12), 0.06, 0.004, 0.1},
+                     Marimba);
             }
         }
-        const auto melody = SectionMelody(tune, section.chords, section.variation);
-        PlayMelody(take, tune, at, melody, section.variation, Marimba, 0.24, 0.3, 0.0);
-        at += static_cast<double>(section.chords.size()) * tune.Bar();
-    }
-    Pad(take, at, 2 * tune.Bar(), {41, 53, 60, 65, 69}, 0.04, 1.2);
-    take.Normalise(0.5);
-    take.FadeEnds(0.05);
-    return take;
+        if (!busy) return;
+        for (int eighth = 0; eighth < 6; ++eighth) {
+            Shake(take, shaker, barStart + eighth * tune.Eighth(), eighth % 2 == 0 ? 0.05 : 0.03);
+        }
+    };
+    return PlaySections(tune, sections, accompany, {Marimba, 0.24, 0.3, 0.0}, {41, 53, 60, 65, 69}, 0.04, 1.2);
 }
 
 // Evening: A minor at 84 beats a minute, a breathy tune with a slight vibrato over long, slowly swelling
@@ -238,28 +247,16 @@ inline Take EveningPiece() {
                                        {38, 62, 65, 69}, {43, 62, 65, 71}, {40, 59, 64, 68}, {40, 59, 62, 68}};
     const std::vector<Section> sections = {{verse, {31}, false},  {bridge, {32}, true},
                                            {verse, {31, 33, 0, true}, false}};
-    Take take(static_cast<double>(sections.size() * 8 + 2) * tune.Bar(), false);
-    double at = 0.0;
-    for (const auto& section : sections) {
-        for (std::size_t bar = 0; bar < section.chords.size(); ++bar) {
-            const auto& chord = section.chords[bar];
-            const double barStart = at + static_cast<double>(bar) * tune.Bar();
-            Pad(take, barStart - 0.6, tune.Bar() + 1.2, {chord.begin() + 1, chord.end()}, 0.045, 1.0);
-            Play(take, {barStart, tune.Bar(), MidiToHertz(chord[0]), 0.3, 0.05, 1.2}, Sine);
-            if (!section.busy) continue;
-            for (int eighth = 0; eighth < 8; eighth += 2) {
-                const int pitch = chord[1 + static_cast<std::size_t>(eighth / 2) % (chord.size() - 1)] + 12;
-                Play(take, {barStart + eighth * tune.Eighth(), 1.0, MidiToHertz(pitch), 0.06, 0.003, 0.35}, Bell);
-            }
+    const auto accompany = [&tune](Take& take, const Chord& chord, double barStart, bool busy) {
+        Pad(take, barStart - 0.6, tune.Bar() + 1.2, {chord.begin() + 1, chord.end()}, 0.045, 1.0);
+        Play(take, {barStart, tune.Bar(), MidiToHertz(chord[0]), 0.3, 0.05, 1.2}, Sine);
+        if (!busy) return;
+        for (int eighth = 0; eighth < 8; eighth += 2) {
+            const int pitch = chord[1 + static_cast<std::size_t>(eighth / 2) % (chord.size() - 1)] + 12;
+            Play(take, {barStart + eighth * tune.Eighth(), 1.0, MidiToHertz(pitch), 0.06, 0.003, 0.35}, Bell);
         }
-        const auto melody = SectionMelody(tune, section.chords, section.variation);
-        PlayMelody(take, tune, at, melody, section.variation, Breath, 0.2, 1e9, 0.004);
-        at += static_cast<double>(section.chords.size()) * tune.Bar();
-    }
-    Pad(take, at, 2 * tune.Bar(), {45, 57, 64, 69, 72}, 0.045, 2.0);
-    take.Normalise(0.5);
-    take.FadeEnds(0.05);
-    return take;
+    };
+    return PlaySections(tune, sections, accompany, {Breath, 0.2, 1e9, 0.004}, {45, 57, 64, 69, 72}, 0.045, 2.0);
 }
 
 }  // namespace sounds
