@@ -50,7 +50,7 @@ bool SceneView::Draw(int width, int height, const FrameObjects& objects, ImDrawL
     _art.BeginFrame();
     camera->pixelWidth = static_cast<float>(width);
     camera->pixelHeight = static_cast<float>(height);
-    DrawWorld(*camera, objects, _parkGround);
+    DrawWorld(*camera, objects, _parkGround, _parkCrowd);
     DrawRings(camera->projection(), objects, overlay);
     DrawParkLabels(*camera, objects.labels(), overlay);
     _feedback.Draw(platform::Engine::Current(), *camera, objects.pictures(), _art, overlay);
@@ -63,17 +63,20 @@ void SceneView::DrawView(platform::Camera& camera, SDL_Rect area, const FrameObj
     camera.pixelWidth = static_cast<float>(area.w);
     camera.pixelHeight = static_cast<float>(area.h);
     SDL_RenderSetViewport(_renderer, &area);
-    DrawWorld(camera, objects, _viewGround);
+    DrawWorld(camera, objects, _viewGround, _viewCrowd);
     SDL_RenderSetViewport(_renderer, nullptr);
 }
 
-void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground) {
+void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground,
+                          FarView::Crowd& crowd) {
     const View view = camera.projection();
     const auto& pictures = objects.pictures();
     _looks.Prune(pictures.size());
     _ground.clear();
     _standing.clear();
     _far = FarView::IsFar(camera);
+    _figures = crowd.Figures(_far);
+    int crowdInView = 0;
     _motion.Prepare(platform::Engine::Current(), platform::Time::time(), view.right);
     // Pictures outside the window are dropped before the sort: much of a large crowd is off screen.
     for (size_t i = 0; i < pictures.size(); ++i) {
@@ -83,8 +86,10 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
             _ground.push_back({&picture, objects.places()[i]});
         } else if (auto placed = Place(view, picture, objects.places()[i])) {
             _standing.push_back(*placed);
+            if (picture.crowd) ++crowdInView;
         }
     }
+    crowd.Seen(crowdInView);
     std::stable_sort(_ground.begin(), _ground.end(),
                      [](const Flat& a, const Flat& b) { return a.shape->sortingOrder < b.shape->sortingOrder; });
     std::stable_sort(_standing.begin(), _standing.end(),
@@ -201,7 +206,7 @@ void SceneView::AddGroundPicture(const View& view, const Flat& flat) {
 
 std::optional<SceneView::Standing> SceneView::Place(const View& view, const platform::SpriteRenderer& picture,
                                                     Vector3 position) {
-    const bool figure = _far && picture.crowd;
+    const bool figure = _figures && picture.crowd;
     const float tall = (figure ? FarView::kFigureHeight : picture.size.y) * view.scale;
     const PictureLooks::Look& look = _looks.Of(picture, figure ? PictureSize{} : PictureSize{tall, 1.f});
     const auto& image = figure ? FarView::Figure(_art, tall) : *look.image;
@@ -217,8 +222,8 @@ std::optional<SceneView::Standing> SceneView::Place(const View& view, const plat
     const SDL_FRect dest{screen.x - wide / 2.f + sway, view.pixelHeight - screen.y - tall, wide, tall};
     if (dest.x > view.pixelWidth || dest.y > view.pixelHeight || dest.x + wide < 0.f || dest.y + tall < 0.f)
         return std::nullopt;
-    // Far out a crowd is figures in their coats, too small for shadows.
-    if (drawn.shadow > 0.f && !_far) AddShadow(view, drawn.foot, drawn.shadow);
+    // Far out, or in a thick crowd, visitors are figures in their coats, too small for shadows.
+    if (drawn.shadow > 0.f && !_far && !figure) AddShadow(view, drawn.foot, drawn.shadow);
     // Depth is the picture's place on the ground, not its hop, so a hopping visitor keeps its place in the crowd.
     return Standing{&image, dest, figure ? FarView::Coat(picture) : picture.color,
                     view.WorldToScreenPoint(drawn.foot).z, drawn.pose.mirrored};

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "frontend/ArtLibrary.h"
+#include "frontend/FarView.h"
 #include "frontend/GroundTexture.h"
 #include "frontend/MinimapView.h"
 #include "frontend/ParkFeedback.h"
@@ -67,7 +68,8 @@ private:
         const platform::SpriteRenderer* shape;
         platform::Vector3 centre;
     };
-    void DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground);
+    void DrawWorld(const platform::Camera& camera, const FrameObjects& objects, GroundTexture& ground,
+                   FarView::Crowd& crowd);
     std::optional<Standing> Place(const View& view, const platform::SpriteRenderer& picture,
                                   platform::Vector3 position);
     void DrawGround(const View& view, GroundTexture& ground);
@@ -94,9 +96,12 @@ private:
     std::vector<SDL_Vertex> _vertices;  // the ground's triangles, in runs of one opacity
     std::vector<GroundTexture::Run> _runs;
     size_t _runStart = 0;
-    bool _far = false;  // this frame's view is far out (see FarView)
+    bool _far = false;      // this frame's view is far out (see FarView)
+    bool _figures = false;  // and its crowd is drawn as figures
     GroundTexture _parkGround;  // the park camera's
     GroundTexture _viewGround;  // a close view's or a screenshot's
+    FarView::Crowd _parkCrowd;  // how thick the crowd each of the two views saw
+    FarView::Crowd _viewCrowd;
     MinimapView _minimap;
     ParkMotion _motion;
     ParkFeedback _feedback;

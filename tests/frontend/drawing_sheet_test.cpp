@@ -10,6 +10,7 @@
 #include "app/ParkArt.h"
 #include "frontend/ArtLibrary.h"
 #include "frontend/DrawingSheet.h"
+#include "frontend/FarView.h"
 #include "platform/art/VectorPicture.h"
 #include "platform/bundles/PictureGlyphs.h"
 #include "platform/resources/TextResources.h"
@@ -153,6 +154,29 @@ TEST_F(DrawingSheetTest, EveryPictureTheParkIsDressedWithDrawsAtEverySizeTheZoom
         EXPECT_TRUE(ParkArt::PictureNames(layout, *zoo).contains(habitat)) << habitat;
     platform::TextResources::SetRoot(previousRoot);
     Singleton<TableManager>::Instance().Init([] {});
+}
+
+}  // namespace
+
+namespace {
+
+// A thick crowd turns to figures once it passes the mark and back to faces only once it thins well below it,
+// so a crowd near the mark keeps one look; far out it is figures whatever its size.
+TEST(FarViewCrowd, TurnsToFiguresAboveTheMarkAndBackOnlyWellBelowIt) {
+    using frontend::FarView::Crowd;
+    struct Step {
+        int inView;
+        bool figures;
+    };
+    const Step steps[] = {{0, false},          {Crowd::kDense, false},    {Crowd::kDense + 1, true},
+                          {Crowd::kThin + 1, true}, {Crowd::kThin, false}, {Crowd::kDense, false}};
+    Crowd crowd;
+    EXPECT_TRUE(crowd.Figures(true)) << "far out";
+    for (const Step& step : steps) {
+        crowd.Seen(step.inView);
+        EXPECT_EQ(crowd.Figures(false), step.figures) << step.inView;
+        EXPECT_TRUE(crowd.Figures(true));
+    }
 }
 
 }  // namespace
