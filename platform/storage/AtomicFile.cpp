@@ -282,8 +282,8 @@ int AtomicFile::RemoveLeftovers(const fs::path& named) {
         const std::string rest = name.substr(prefix.size());
         char* end = nullptr;
         const long pid = std::strtol(rest.c_str(), &end, 10);
-        const bool named = end != rest.c_str() && *end == '-' && pid > 0;
-        if (named && (pid == ::getpid() || ProcessRuns(pid))) continue;
+        const bool tagged = end != rest.c_str() && *end == '-' && pid > 0;
+        if (tagged && (pid == ::getpid() || ProcessRuns(pid))) continue;
         std::error_code ignored;
         if (fs::remove(entry.path(), ignored)) ++removed;
     }
