@@ -169,7 +169,9 @@ TEST(SaveCrash, KilledAtRandomMomentsTheParkIsNeverLostAndLosesOnlySecondsOfInco
             const double stored = gold != nullptr ? std::get<double>(*gold) : 0.0;  // a park's gold is never 0 here
             if (last.storedAge) {
                 const double storedFrom = last.played - *last.storedAge;
-                if (const auto held = GoldBy(lines, storedFrom)) EXPECT_GE(stored, *held) << "a finished write was lost";
+                if (const auto held = GoldBy(lines, storedFrom)) {
+                    EXPECT_GE(stored, *held) << "a finished write was lost";
+                }
                 if (storedFrom > 1.0) ++storedDuringPlay;
             }
             lostSeconds.push_back(last.gold > stored ? (last.gold - stored) / last.goldPerSecond : 0.0);
