@@ -7,6 +7,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/GameTime.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/LayoutSpace.h"
@@ -55,6 +56,8 @@ bool IsBoxOpen() { return ShownScreen("MessageBox_OK") != nullptr || ShownScreen
 
 // The welcome waits until the popups of what the player just received (the attendance's diamonds and its
 // note) have gone, so it never opens over them.
+constexpr double kPopupWaitSeconds = 3.0;
+
 bool IsPopupShown() { return ShownScreen("itemgettoast") != nullptr || ShownScreen("Toast") != nullptr; }
 
 }  // namespace
@@ -78,7 +81,9 @@ void TutorialUI::StartTutorial() {
 }
 
 platform::Routine TutorialUI::CoTutorial() {
-    while (IsPopupShown()) co_await platform::NextFrame{};
+    // A toast that lingers (another notice arriving meanwhile) never holds the tutorial back for long.
+    const double until = platform::Time::time() + kPopupWaitSeconds;
+    while (IsPopupShown() && platform::Time::time() < until) co_await platform::NextFrame{};
     for (const TutorialObject& step : tutorialList) {
         if (!step.targetTr.empty()) BringIntoView(step.targetTr);
         nowstep = step.name;

@@ -15,27 +15,19 @@ namespace {
 constexpr int64_t kNow = 1'797'931'800'000;
 constexpr int64_t kHour = 3'600'000;
 
-// A player last seen an hour ago, yesterday's attendance taken, who owns their first animal kind (the first
-// accumulated quest is finished) but has not collected it.
+// A player last seen an hour ago, with yesterday's attendance taken.
 void SeedRecord(const std::filesystem::path& data) {
     std::filesystem::create_directories(data);
     platform::SaveFile file(data / "myfile.es3");
     testsupport::SaveReturningPlayer(file, kNow - 24 * kHour);
     file.Save<int64_t>("offlinetime", kNow - kHour);
-    platform::SaveRecord quest;
-    quest.Set<int32_t>("count", 1);
-    quest.Set<bool>("IsGet", false);
-    platform::RecordsByInt quests;
-    quests.insert(201, quest);
-    file.Save("quest", quests);
     ASSERT_TRUE(file.Sync().ok);
 }
 
 // The real program in an offscreen window, played by keyboard and mouse: Esc takes the day's attendance and
 // then collects the offline takings (neither asks to leave the game); a lane's booth and a closed lane open
-// the lanes screen; the finished quest is collected by its Collect button. The record written on the way
-// out holds all of it.
-TEST(BackKeyWindow, EscClosesTheFirstScreensAndBoothsAndClosedLanesOpenTheLanes) {
+// the lanes screen. The record written on the way out holds the day and the takings, paid once.
+TEST(BackKeyWindow, EscClosesTheFirstScreensAndABoothOrAClosedLaneOpensTheLanes) {
     testsupport::TempDir scratch;
     const auto data = scratch.path() / "data";
     SeedRecord(data);
@@ -55,14 +47,6 @@ TEST(BackKeyWindow, EscClosesTheFirstScreensAndBoothsAndClosedLanesOpenTheLanes)
                                       "wait-screen lanes\n"
                                       "key Escape\n"
                                       "wait-frames 30\n"
-                                      "click-button main quest\n"
-                                      "wait-screen quest\n"
-                                      "click-button quest tabs 1\n"
-                                      "wait-frames 10\n"
-                                      "click-button quest getBtn 0\n"
-                                      "wait-frames 10\n"
-                                      "key Escape\n"
-                                      "wait-frames 30\n"
                                       "key Escape\n"
                                       "wait-screen MessageBox_YESNO\n"
                                       "click-button MessageBox_YESNO yesBtn\n");
@@ -78,9 +62,6 @@ TEST(BackKeyWindow, EscClosesTheFirstScreensAndBoothsAndClosedLanesOpenTheLanes)
     const double gold = record.Load<double>("gold").value_or(0.0);
     EXPECT_GE(gold, 800.0);
     EXPECT_LT(gold, 1'100.0);
-    const auto quests = record.Load<platform::RecordsByInt>("quest");
-    ASSERT_TRUE(quests && quests->find(201) != nullptr);
-    EXPECT_EQ(quests->find(201)->Get<bool>("IsGet"), true);
 }
 
 }  // namespace

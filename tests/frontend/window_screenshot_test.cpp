@@ -47,6 +47,7 @@ TEST(WindowScreenshot, TheAroundViewsScreenshotIsSavedAsPngFilesInThePicturesFol
                                       "key Return\n"
                                       "wait-frames 30\n"
                                       "click-button attend getBtn\n"
+                                      "wait-frames 200            # the day's reward popups pass before the welcome\n"
                                       "wait-screen tutorialmsg\n"
                                       "wait-frames 150\n"
                                       "key Escape                # the tutorial is not what this test is about\n"

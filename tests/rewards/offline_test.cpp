@@ -20,6 +20,14 @@ void LeftAgo(FirstSessionWorld& w, int64_t away, bool package) {
     if (package) w.Player().paymentstate.Add(EPaymentType::offline, true);
 }
 
+// The takings of `away` without the package, on screen.
+void OpenTakings(FirstSessionWorld& w, int64_t away) {
+    LeftAgo(w, away, false);
+    w.Start();
+    FirstSessionWorld::Show(offlineUI::kName);
+    w.Frames(1);
+}
+
 TEST(OfflineTakings, TheScreenTellsTheWholeTimeAwayAndPaysTheCappedAmountOnce) {
     struct Case {
         int64_t away;
@@ -160,10 +168,7 @@ TEST(OfflineTakings, AClockSetBackBeforeTheLeavingTimeCountsNothingAndSaysSo) {
 // The package handed over while the screen is up raises the cap at once; the amount is counted when paid.
 TEST(OfflineTakings, ThePackageHandedOverRedrawsTheScreenAndRaisesTheCap) {
     FirstSessionWorld w;
-    LeftAgo(w, 5 * kHour, false);
-    w.Start();
-    FirstSessionWorld::Show(offlineUI::kName);
-    w.Frames(1);
+    OpenTakings(w, 5 * kHour);
     EXPECT_NE(w.offline->offlinegold->text.find(" 600 gold"), std::string::npos) << w.offline->offlinegold->text;
     w.offline->upgradeBtn->Click();
     ASSERT_TRUE(w.detail->shop.Value());
@@ -179,10 +184,7 @@ TEST(OfflineTakings, ThePackageHandedOverRedrawsTheScreenAndRaisesTheCap) {
 // The collect pays what the takings are when pressed, so the figure shown grows while the screen is open.
 TEST(OfflineTakings, TheFigureGrowsWhileTheScreenIsOpenAndTheCollectPaysWhatItShows) {
     FirstSessionWorld w;
-    LeftAgo(w, 30 * kMinute, false);
-    w.Start();
-    FirstSessionWorld::Show(offlineUI::kName);
-    w.Frames(1);
+    OpenTakings(w, 30 * kMinute);
     EXPECT_NE(w.offline->offlinegold->text.find(" 150 gold"), std::string::npos) << w.offline->offlinegold->text;
     platform::Clock::Advance(2 * kMinute);
     w.Seconds(1.5);  // the figure is redrawn every second
