@@ -270,8 +270,8 @@ AtomicFile::SetAsideResult AtomicFile::KeepCopyAside(const fs::path& path, std::
     return kept;
 }
 
-int AtomicFile::RemoveLeftovers(const fs::path& named) {
-    const fs::path path = WrittenFile(named).value_or(named);  // the writes happen beside the link's file
+int AtomicFile::RemoveLeftovers(const fs::path& asked) {
+    const fs::path path = WrittenFile(asked).value_or(asked);  // the writes happen beside the link's file
     const std::string prefix = TemporaryPrefix(path);
     std::error_code error;
     int removed = 0;
