@@ -133,6 +133,8 @@ void BuildMainScene(platform::Scene& scene) {
     auto& canvas = engine.CreateGameObject("Canvas", nullptr, &scene).transform();
     StandardScreens::Create(engine, &canvas);
     mainUI& hud = MainHudLayout::Create(engine, &canvas);
+    // The milestone panel stands with the HUD, under every dialog: in a small window a dialog's corner reaches it.
+    SequenceLayout::Create(engine, &canvas);
     RewardScreens::Create(engine, &canvas, &hud);
     SettingsScreens::Create(engine, &canvas).option->reloadPark = [](std::string told) {
         Singleton<ParkReload>::Instance().Request(std::move(told));
@@ -141,7 +143,6 @@ void BuildMainScene(platform::Scene& scene) {
     AroundViewLayout::Create(engine, &canvas, scene);
     LanesLayout::Create(engine, &canvas);
     BoatLayout::Create(engine, &canvas);
-    SequenceLayout::Create(engine, &canvas);
     ShopLayout::Create(engine, &canvas);
     DiamondShopLayout::Create(engine, &canvas);
     QuestLayout::Create(engine, &canvas);
