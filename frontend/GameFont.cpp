@@ -27,6 +27,9 @@ struct GlyphSet {
     std::set<ImWchar> asked;   // every character ever noted, so one the font lacks is not asked for again
     std::vector<ImWchar> pending;
     std::set<int> pendingSizes;  // pixel sizes asked for and not rasterised yet
+    // The family's sizes, known by their own address: a font's ConfigData points into the atlas's list of
+    // configurations, which adding a size moves, and it is set right again only when the atlas is built.
+    std::set<const ImFont*> family;
 };
 
 GlyphSet& Glyphs() {
@@ -58,13 +61,12 @@ ImFont* AddSize(ImFontAtlas& atlas, float size) {
     ImFontConfig config;
     config.OversampleH = 1;
     std::snprintf(config.Name, sizeof(config.Name), "%s%g", kFamily, static_cast<double>(size));
-    return atlas.AddFontFromFileTTF(kTextFontFile, size, &config, Glyphs().ranges.Data);
+    ImFont* font = atlas.AddFontFromFileTTF(kTextFontFile, size, &config, Glyphs().ranges.Data);
+    if (font != nullptr) Glyphs().family.insert(font);
+    return font;
 }
 
-bool InFamily(const ImFont* font) {
-    return font != nullptr && font->ConfigData != nullptr &&
-           std::strncmp(font->ConfigData->Name, kFamily, std::strlen(kFamily)) == 0;
-}
+bool InFamily(const ImFont* font) { return font != nullptr && Glyphs().family.contains(font); }
 
 }  // namespace
 
@@ -79,6 +81,7 @@ ImFont* BuildGameFont(const std::vector<std::string>& texts) {
     Glyphs().asked.clear();  // a new atlas: nothing was asked of it yet
     Glyphs().pending.clear();
     Glyphs().pendingSizes.clear();
+    Glyphs().family.clear();
     EmojiGlyphs::Instance().Forget();
     builder.BuildRanges(&ranges);
     // FreeType without hinting: at the exact sizes the strokes hold, and its light hinting (crisper still)
