@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/Clock.h"
+#include "player/PlayerName.h"
 #include "player/RecordCodec.h"
 #include "player/SaveKeys.h"
 #include "player/SavedValue.h"
@@ -15,7 +16,6 @@ namespace {
 
 using EntryOutcome = SetAsideEntriesOutcome;
 
-bool Any(const std::string&) { return true; }
 bool AnyBool(bool) { return true; }
 bool NotNegative(auto value) { return value >= 0; }
 bool AtLeastOne(int32_t level) { return level >= 1; }
@@ -37,7 +37,7 @@ bool InRange(const SequenceTable::Data& milestone) { return milestone.count >= 0
 void RecordLoader::Load() {
     for (const auto& unreadable : _file.UnreadableKeys())
         Reset(unreadable.key, unreadable.reason, unreadable.droppedEntries == 0);
-    Field(_user.name, SaveKeys::name, Any);
+    Name();
     Field(_user.gold, SaveKeys::gold, Gold);
     Field(_user.diamond, SaveKeys::diamond, NotNegative<int32_t>);
     Items();
@@ -74,6 +74,18 @@ void RecordLoader::Reset(const std::string& key, const std::string& why, bool wh
     platform::Log::Warning("save key \"" + key + "\" " + (wholeKey ? "was reset" : "lost entries") + ": " + why);
     if (wholeKey) _file.DeleteKey(key);
     if (std::find(_reset.begin(), _reset.end(), key) == _reset.end()) _reset.push_back(key);
+}
+
+// The name is shown on the HUD and the board as it stands: control characters and a length no input allows
+// are taken out, as from a typed name; text that is not UTF-8 cannot be shown at all.
+void RecordLoader::Name() {
+    if (!_file.KeyExists(SaveKeys::name)) return;
+    const std::optional<std::string> stored = _file.Load<std::string>(SaveKeys::name);
+    if (!stored) return Reset(SaveKeys::name, "it holds a value of another type", true);
+    const std::optional<std::string> kept = PlayerName::Stored(*stored);
+    if (!kept) return Reset(SaveKeys::name, "it is not UTF-8 text", true);
+    if (*kept != *stored) platform::Log::Warning("save key \"name\" held characters a name cannot have; they are left out");
+    _user.name.SetValue(*kept);
 }
 
 template <platform::SaveEntryType T, typename InRange>

@@ -37,6 +37,7 @@ private:
     template <platform::SaveEntryType T, typename InRange>
     void Field(platform::ReactiveProperty<T>& field, const char* key, InRange inRange);
     void Reset(const std::string& key, const std::string& why, bool wholeKey);
+    void Name();
     void Items();
     SetAsideEntriesOutcome AddItem(const std::string& key, const platform::SaveRecord& record);
     void Billing();

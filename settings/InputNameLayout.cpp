@@ -1,6 +1,7 @@
 #include "settings/InputNameLayout.h"
 
 #include "platform/ui/UIElement.h"
+#include "player/PlayerName.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/OnClickAction.h"
 #include "ui/ScreenParts.h"
@@ -14,7 +15,6 @@ constexpr Rect kTitle{90.f, 450.f, 540.f, 110.f};
 constexpr Rect kField{100.f, 590.f, 520.f, 90.f};
 constexpr Rect kOkButton{260.f, 720.f, 200.f, 90.f};
 // Long enough for any real name; the HUD shows what fits and the rest as "...".
-constexpr int kNameLimit = 40;
 // Over the attendance and the tutorial that open with it: the name comes first. Boxes stay above it.
 constexpr int kSortingOrder = 150;
 
@@ -30,7 +30,7 @@ inputnameUI& InputNameLayout::Create(platform::Engine& engine, platform::Transfo
     ui.titleText = &ScreenParts::AddText(engine, screen.transform(), "titleText", kTitle);
     ui.inputField = &ScreenParts::MakeChild(engine, screen.transform(), "inputField", kField)
                          .AddComponent<platform::TextInput>();
-    ui.inputField->characterLimit = kNameLimit;
+    ui.inputField->characterLimit = PlayerName::kLimit;
     ui.inputField->focusOnShow = true;
     ui.okBtn = &ScreenParts::AddButton(engine, screen.transform(), "okBtn", kOkButton, "OK");
     return ui;

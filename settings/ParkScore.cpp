@@ -5,7 +5,7 @@
 #include "platform/leaderboard/Leaderboard.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
-#include "settings/PlayerName.h"
+#include "player/PlayerName.h"
 
 platform::ScoreEntry ParkScore::Now() {
     platform::ScoreEntry entry;

@@ -5,7 +5,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
-#include "settings/PlayerName.h"
+#include "player/PlayerName.h"
 #include "ui/MessageBoxUtility.h"
 
 void inputnameUI::Init() {

@@ -5,7 +5,7 @@
 
 #include "player/SaveKeys.h"
 #include "rewards/FirstSessionWorld.h"
-#include "settings/PlayerName.h"
+#include "player/PlayerName.h"
 
 namespace {
 

@@ -9,6 +9,11 @@
 // line; a text that is not valid UTF-8 is refused, so the save file and the HUD never hold broken text.
 class PlayerName {
 public:
+    static constexpr int kLimit = 40;  // characters a name may have, as the name input takes them
+
     // The name to keep, or nothing when `typed` is not valid UTF-8.
     static std::optional<std::string> Clean(std::string_view typed);
+    // A name read back from a save or a cloud copy, which anyone may have edited: cleaned as a typed name
+    // and cut to kLimit characters; nothing when it is not valid UTF-8.
+    static std::optional<std::string> Stored(std::string_view stored);
 };

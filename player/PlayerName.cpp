@@ -1,4 +1,4 @@
-#include "settings/PlayerName.h"
+#include "player/PlayerName.h"
 
 #include <cstdint>
 
@@ -48,6 +48,20 @@ std::optional<std::string> PlayerName::Clean(std::string_view typed) {
         if (!decoded) return std::nullopt;
         if (!IsControl(decoded->point)) kept.append(typed.substr(at, decoded->length));
         at += decoded->length;
+    }
+    return kept;
+}
+
+std::optional<std::string> PlayerName::Stored(std::string_view stored) {
+    std::optional<std::string> kept = Clean(stored);
+    if (!kept) return kept;
+    int characters = 0;
+    for (size_t at = 0; at < kept->size(); ++at) {
+        const bool starts = (static_cast<unsigned char>((*kept)[at]) & 0xC0) != 0x80;
+        if (starts && ++characters > kLimit) {
+            kept->resize(at);
+            break;
+        }
     }
     return kept;
 }
