@@ -148,6 +148,12 @@ void PlayMainScene(const Options& options, platform::Engine& engine, double star
 int RunHeadless(const Options& options, const std::filesystem::path& contentDir, std::ostream& out,
                 std::ostream& err) {
     PrepareServices(options, contentDir, err);
+    std::string locked;
+    const auto lock = LockDataFolder(locked);
+    if (!lock) {
+        err << "tuskara: " << locked << '\n';
+        return 1;
+    }
     platform::Engine engine;
     const int64_t start = options.now.value_or(platform::Clock::NowMilliseconds());
     PinClockToGameTime(engine, start);

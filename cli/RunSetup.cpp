@@ -20,6 +20,10 @@ void PrepareServices(const Options& options, const std::filesystem::path& conten
     platform::Random::Seed(options.seed);
 }
 
+std::optional<platform::FolderLock> LockDataFolder(std::string& why) {
+    return platform::FolderLock::Take(platform::DataPaths::DataFolder(), why);
+}
+
 void PinClockToGameTime(platform::Engine& engine, int64_t start) {
     platform::Clock::Pin(start + std::llround(engine.time().time * 1000.0));
 }

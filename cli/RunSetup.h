@@ -8,6 +8,7 @@
 
 #include "cli/Options.h"
 #include "platform/reactive/Disposable.h"
+#include "platform/storage/FolderLock.h"
 
 namespace platform {
 class Engine;
@@ -17,6 +18,10 @@ class Engine;
 
 // Content root, data folder, stored settings and the random seed of a run.
 void PrepareServices(const Options& options, const std::filesystem::path& contentDir, std::ostream& err);
+
+// The lock on the run's data folder, held for the whole run; nothing when another game has the park open,
+// with `why` telling it.
+std::optional<platform::FolderLock> LockDataFolder(std::string& why);
 
 // The clock shows `start` plus the game time so far; called at the start of every frame, it makes a run with
 // --now repeatable.

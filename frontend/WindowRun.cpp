@@ -211,6 +211,12 @@ int RunWindow(const Options& options, const std::filesystem::path& contentDir, s
         return 1;
     }
     PrepareServices(options, contentDir, err);
+    std::string locked;
+    const auto lock = LockDataFolder(locked);
+    if (!lock) {
+        err << "tuskara: " << locked << '\n';
+        return 1;
+    }
     platform::SoundPlayer::Install(MixerSoundPlayer::Create(contentDir, platform::StoredSettings::Current()));
     platform::AddressOpener::Install(std::make_unique<platform::XdgOpener>());
     platform::ScreenshotCapture::Install(std::make_unique<WindowScreenshotCapture>());

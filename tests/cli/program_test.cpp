@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include "net/LocalHttpServer.h"
+#include "platform/storage/FolderLock.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -111,6 +112,30 @@ TEST(Program, AHeadlessRunWithoutASignInChoiceSaysWhatIsMissing) {
     auto outcome = RunProgram("--headless --data-dir '" + data.path().string() + "'", scratch);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_NE(outcome.err.find("--login guest"), std::string::npos);
+}
+
+// Two games on one data folder would write one save over the other: while the park is open, a second start
+// is refused and changes nothing; once it is closed, the folder is free again.
+TEST(Program, ASecondGameOnAnOpenParksDataFolderIsRefusedAndWritesNothing) {
+    testsupport::TempDir scratch;
+    testsupport::TempDir data;
+    const std::string run = "--headless --login guest --seconds 5 --data-dir '" + data.path().string() + "'";
+    {
+        std::string why;
+        const auto open = platform::FolderLock::Take(data.path(), why);
+        ASSERT_TRUE(open) << why;
+        std::string second;
+        EXPECT_FALSE(platform::FolderLock::Take(data.path(), second)) << "one process, two openings";
+        EXPECT_NE(second.find("open in another game"), std::string::npos) << second;
+
+        const auto refused = RunProgram(run, scratch);
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.err.find("open in another game"), std::string::npos) << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(data.path() / "myfile.es3")) << "the refused run wrote a save";
+    }
+    const auto free = RunProgram(run, scratch);
+    EXPECT_EQ(free.exitCode, 0) << free.err;
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "myfile.es3"));
 }
 
 // A stored sign-in choice that is no kind of sign-in counts as none: --login guest answers it.
