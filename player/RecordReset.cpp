@@ -1,22 +1,25 @@
 #include "player/RecordReset.h"
 
+#include <variant>
+
+#include "player/SavedFields.h"
+
+namespace {
+
+struct StartAgain {
+    User& user;
+
+    template <typename T>
+    void operator()(const savedfield::Value<T>& value) const { (user.*value.member).SetValue(value.start); }
+    void operator()(const savedfield::Name& name) const { (user.*name.member).SetValue(""); }
+    void operator()(const savedfield::OwnedItems& items) const { (user.*items.member).clear(); }
+    void operator()(const savedfield::Lanes& lanes) const { user.*lanes.member = User::StartingLanes(); }
+    template <typename Rows>
+    void operator()(const savedfield::Progress<Rows>&) const {}
+};
+
+}  // namespace
+
 void ResetRecord(User& user) {
-    const User start;
-    user.name.SetValue(start.name.Value());
-    user.gold.SetValue(start.gold.Value());
-    user.diamond.SetValue(start.diamond.Value());
-    user.useritems.clear();
-    user.billingkeypairs = User::StartingLanes();
-    user.visitorsizelevel.SetValue(start.visitorsizelevel.Value());
-    user.visitorfrequencysizelevel.SetValue(start.visitorfrequencysizelevel.Value());
-    user.offlinetime.SetValue(start.offlinetime.Value());
-    user.attendday.SetValue(start.attendday.Value());
-    user.attendcount.SetValue(start.attendcount.Value());
-    user.attendtime.SetValue(start.attendtime.Value());
-    user.doublegoldcount.SetValue(start.doublegoldcount.Value());
-    user.doublegoldtime.SetValue(start.doublegoldtime.Value());
-    user.doublegoldgetreward.SetValue(start.doublegoldgetreward.Value());
-    user.adbillingtime.SetValue(start.adbillingtime.Value());
-    user.roulettecount.SetValue(start.roulettecount.Value());
-    user.connectionsec.SetValue(start.connectionsec.Value());
+    for (const SavedField& field : SavedFields()) std::visit(StartAgain{user}, field.kind);
 }

@@ -7,7 +7,7 @@
 #include "platform/storage/DataPaths.h"
 #include "player/DataManager.h"
 #include "player/RecordWriter.h"
-#include "player/SaveKeys.h"
+#include "player/SavedFields.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -77,10 +77,10 @@ std::optional<SaveLoadController::ResetReport> SaveLoadController::TakeResetRepo
 }
 
 void SaveLoadController::RecordLeavingTime(int64_t now) {
-    auto& leftAt = Singleton<DataManager>::Instance().USER.offlinetime;
-    if (_leavingTimeHeld || now <= leftAt.Value()) return;
-    leftAt.SetValue(now);
-    file().Save<int64_t>(SaveKeys::offlinetime, now);
+    User& user = Singleton<DataManager>::Instance().USER;
+    if (_leavingTimeHeld || now <= user.offlinetime.Value()) return;
+    user.offlinetime.SetValue(now);
+    RecordWriter(file(), user, Singleton<TableManager>::Instance()).Write(SavedFieldOf("offlinetime"));
     _changed = true;
 }
 

@@ -9,7 +9,6 @@
 
 #include "platform/Log.h"
 #include "platform/savefile/SaveFile.h"
-#include "player/SaveKeys.h"
 #include "player/SavedValue.h"
 
 // Loads a saved map of records (owned items, or progress by table key) without losing the entries the game
@@ -26,6 +25,7 @@ enum class SetAsideEntriesOutcome { Taken, Aside, Dropped };
 template <typename Map>
 class SetAsideEntries {
 public:
+    static constexpr const char* kSetAsideSuffix = ".stale";
     using Key = typename Map::value_type::first_type;
     using Outcome = SetAsideEntriesOutcome;
     // Takes one saved entry into the record or tables and says what became of it.
@@ -42,7 +42,7 @@ private:
     SetAsideEntries(platform::SaveFile& file, const std::string& key)
         : _file(file),
           _key(key),
-          _asideKey(key + SaveKeys::kSetAsideSuffix),
+          _asideKey(key + kSetAsideSuffix),
           _main(SavedValue::Read<Map>(file, key)),
           _aside(SavedValue::Read<Map>(file, _asideKey).value_or(Map{})) {}
 

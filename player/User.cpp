@@ -1,8 +1,11 @@
 #include "player/User.h"
 
 #include "player/RecordLoader.h"
+#include "player/RecordReset.h"
 #include "player/SaveLoadController.h"
 #include "tables/TableManager.h"
+
+User::User() { ResetRecord(*this); }
 
 // Lane 1 is open at level 1; the other three wait to be opened.
 platform::ReactiveDictionary<int32_t, int32_t> User::StartingLanes() {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "economy/ExtensionMethods.h"
-#include "player/SaveKeys.h"
 #include "screens/ParkScreensWorld.h"
 #include "screens/boatUI.h"
 #include "tables/TableManager.h"
@@ -27,7 +26,7 @@ int32_t BusMilestones() {
 }
 
 int32_t SavedSizeLevel() {
-    return Singleton<SaveLoadController>::Instance().file().Load<int32_t>(SaveKeys::visitorsize).value_or(-1);
+    return Singleton<SaveLoadController>::Instance().file().Load<int32_t>("visitorsize").value_or(-1);
 }
 
 TEST(Boat, EachLevelShowsItsEffectAndPrices) {

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "player/SaveKeys.h"
 #include "screens/ParkScreensWorld.h"
 #include "screens/lanesUI.h"
 #include "simulation/BillingPointController.h"
@@ -96,7 +95,7 @@ TEST(Lanes, RaisingLaneOneRedrawsItsRowCountsAndSaves) {
     EXPECT_EQ(CostOf(*lanes.landObjs[0]), "150") << "17 x 2.71^2.18, rounded up";
     EXPECT_EQ(BillingMilestones(), 1);
     EXPECT_EQ(BillingQuestCounts(), (std::vector<int32_t>(6, 1))) << "every lane quest counts the raise";
-    EXPECT_TRUE(Singleton<SaveLoadController>::Instance().file().KeyExists(SaveKeys::billing));
+    EXPECT_TRUE(Singleton<SaveLoadController>::Instance().file().KeyExists("billing"));
     world.Press(*lanes.closeBtn);
     EXPECT_EQ(world.tutorial->steps, (std::vector<std::string>{"step04", "step05", "step06"}));
 }

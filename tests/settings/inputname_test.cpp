@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "player/SaveKeys.h"
 #include "rewards/FirstSessionWorld.h"
 #include "player/PlayerName.h"
 
@@ -40,7 +39,7 @@ TEST(NameInput, TheNameIsKeptAsTypedWithoutControlCharactersAndSaved) {
         w.Start();
         TypeAndConfirm(w, c.typed);
         EXPECT_EQ(w.Player().name.Value(), c.kept);
-        EXPECT_EQ(Singleton<SaveLoadController>::Instance().file().Load<std::string>(SaveKeys::name), c.kept);
+        EXPECT_EQ(Singleton<SaveLoadController>::Instance().file().Load<std::string>("name"), c.kept);
         EXPECT_FALSE(w.IsShown(inputnameUI::kName));
         EXPECT_FALSE(w.IsShown("MessageBox_OK"));
     }
@@ -61,7 +60,7 @@ TEST(NameInput, TextThatIsNotUtf8IsRefusedWithAMessageAndTheScreenStays) {
         w.Start();
         TypeAndConfirm(w, typed);
         EXPECT_EQ(w.Player().name.Value(), "");
-        EXPECT_FALSE(Singleton<SaveLoadController>::Instance().file().KeyExists(SaveKeys::name));
+        EXPECT_FALSE(Singleton<SaveLoadController>::Instance().file().KeyExists("name"));
         EXPECT_TRUE(w.IsShown(inputnameUI::kName));
         EXPECT_TRUE(w.IsShown("MessageBox_OK"));
         EXPECT_EQ(w.world.screens.messageBoxOk->_mainText->text, "That name could not be read.");
