@@ -342,8 +342,10 @@ void ScreenView::DragSlider(float x) {
     if (_pressed == nullptr) return;
     platform::Slider* slider = DraggableSlider(*_pressed);
     const auto* area = _pressed->GetComponent<platform::RectArea>();
-    if (slider == nullptr || area == nullptr || area->rect.width <= 0.f) return;
-    slider->SetNormalizedValue((InDesign(*_pressed, x, 0.f).x - area->rect.x) / area->rect.width);
+    if (slider == nullptr || area == nullptr) return;
+    const platform::Rect track = SliderTrack(area->rect);
+    if (track.width <= 0.f) return;
+    slider->SetNormalizedValue((InDesign(*_pressed, x, 0.f).x - track.x) / track.width);
 }
 
 bool ScreenView::Wheel(float x, float y, float notches) {
