@@ -9,6 +9,7 @@
 #include "frontend/ArtLibrary.h"
 #include "frontend/RectFills.h"
 #include "frontend/RichTextPainter.h"
+#include "frontend/TooltipBox.h"
 #include "frontend/WidgetColours.h"
 #include "frontend/WidgetKinds.h"
 #include "platform/widgets/Button.h"
@@ -196,6 +197,17 @@ void WidgetPaint::Border(const platform::Rect& r, float radius, float thickness,
     const float half = thickness / 2.f;
     fills.RoundedBorder(list, {r.x - half, r.y - half}, {r.x + r.width + half, r.y + r.height + half}, radius + half,
                         thickness, colour);
+}
+
+void WidgetPaint::Lit(const platform::Rect& rect, float alpha) {
+    Border(mapping.ToWindow(rect), 14.f * mapping.scale, 3.f * mapping.scale, Faded(WidgetColours::kLit, alpha));
+}
+
+void WidgetPaint::Tooltip(const TooltipBox& box, float scale) {
+    const platform::Rect& p = box.plate;
+    fills.RoundedFill(list, TopLeft(p), BottomRight(p), 8.f * scale, Faded(TooltipBox::kPlate, 1.f));
+    Border(p, 8.f * scale, 2.f * scale, Faded(WidgetColours::kPanelBorder, 1.f));
+    RichTextPainter(font, scale).Paint(list, box.runs, box.text, TooltipBox::kFontSize, TooltipBox::kInk, 1.f);
 }
 
 void WidgetPaint::Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha) {
