@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 #include "platform/widgets/LayoutSpace.h"
 #include "platform/widgets/Rect.h"
 

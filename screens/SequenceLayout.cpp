@@ -27,6 +27,6 @@ sequenceUI& SequenceLayout::Create(platform::Engine& engine, platform::Transform
     ScreenFrame::AddItemPicture(engine, at, "icon", {380.f, 210.f, 36.f, 36.f}, "diamond_icon");
     panel.reward = &ScreenParts::AddText(engine, at, "reward", {420.f, 204.f, 148.f, 48.f});
     panel.reward->fontSize = 26;
-    ScreenParts::MakeChild(engine, at, "clickAction", kPanel).AddComponent<OnClickAction>();
+    ScreenParts::MakeChild(engine, at, "clickAction", kPanel).AddComponent<platform::OnClickAction>();
     return panel;
 }
