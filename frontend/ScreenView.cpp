@@ -8,8 +8,6 @@
 #include <optional>
 #include <tuple>
 
-#include "app/SceneLoading.h"
-#include "app/SceneStartUI.h"
 #include "frontend/ArtLibrary.h"
 #include "frontend/FrameObjects.h"
 #include "frontend/RichTextPainter.h"
@@ -33,8 +31,8 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/OnClickAction.h"
 #include "platform/widgets/Tooltip.h"
-#include "ui/OnClickAction.h"
 
 namespace frontend {
 namespace {
@@ -262,9 +260,7 @@ void ScreenView::DrawTooltip(ImDrawList& list) {
 }
 
 void ScreenView::DrawCover(ImDrawList& list, const FrameObjects& objects) {
-    const platform::Slider* bar = nullptr;
-    if (auto* start = objects.startScreen()) bar = &start->slider;
-    if (auto* loading = objects.loading()) bar = &loading->_progress;
+    const platform::Slider* bar = objects.coverBar();
     if (bar == nullptr) return;
     const platform::Placement whole = CoverPlacement();
     WidgetPaint paint{list, _art, _font, whole, _fills};
@@ -384,7 +380,7 @@ bool ScreenView::PointerDown(float x, float y) {
         _dragPlacement = PlacementOf(view->gameObject());
         _drag.emplace(*view, at.x, at.y, Milliseconds());
     }
-    if (auto* action = _pressed->GetComponent<OnClickAction>()) action->OnPointerDown({at.x, at.y});
+    if (auto* action = _pressed->GetComponent<platform::OnClickAction>()) action->OnPointerDown({at.x, at.y});
     DragSlider(x);
     return true;
 }
@@ -426,7 +422,7 @@ void ScreenView::PointerUp(float x, float y, bool click) {
     if (under == nullptr || under != pressed) return;
     const DesignPoint at = InDesign(*under, x, y);
     const platform::PointerEvent event{at.x, at.y};
-    if (auto* action = under->GetComponent<OnClickAction>()) {
+    if (auto* action = under->GetComponent<platform::OnClickAction>()) {
         action->OnPointerUp(event);
         if (click) action->OnPointerClick(event);
     }

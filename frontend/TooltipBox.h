@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 #include "platform/widgets/LayoutSpace.h"
 #include "platform/widgets/Rect.h"
 #include "platform/widgets/TextRun.h"

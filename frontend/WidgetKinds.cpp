@@ -9,7 +9,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 
 namespace frontend {
 namespace {
@@ -25,7 +25,7 @@ bool IsFullCanvas(const platform::Rect& rect) {
 
 bool IsBackdrop(const platform::GameObject& object) {
     const auto* area = object.GetComponent<platform::RectArea>();
-    return area != nullptr && IsFullCanvas(area->rect) && object.GetComponent<OnClickAction>() != nullptr;
+    return area != nullptr && IsFullCanvas(area->rect) && object.GetComponent<platform::OnClickAction>() != nullptr;
 }
 
 platform::Slider* DraggableSlider(const platform::GameObject& object) {
@@ -39,7 +39,7 @@ platform::Rect SliderTrack(const platform::Rect& rect) {
 }
 
 bool IsClickable(const platform::GameObject& object) {
-    return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<OnClickAction>() != nullptr ||
+    return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<platform::OnClickAction>() != nullptr ||
            object.GetComponent<platform::Toggle>() != nullptr || object.GetComponent<platform::TextInput>() != nullptr ||
            object.GetComponent<platform::RecyclingScrollView>() != nullptr || DraggableSlider(object) != nullptr;
 }

@@ -28,7 +28,7 @@
 #include "frontend/audio/MixerSoundPlayer.h"
 #include "services/FrameCap.h"
 #include "ui/MessageBoxUtility.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/ScreenRegistry.h"

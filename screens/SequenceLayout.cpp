@@ -25,7 +25,7 @@ sequenceUI& SequenceLayout::Create(platform::Engine& engine, platform::Transform
     auto& at = screen.transform();
     // The whole panel is a button, drawn under its texts: lit when the milestone pays, grey until then.
     platform::GameObject& press = ScreenParts::MakeChild(engine, at, "clickAction", kFace);
-    press.AddComponent<OnClickAction>();
+    press.AddComponent<platform::OnClickAction>();
     press.AddComponent<platform::Button>();
     press.AddComponent<platform::Tooltip>().term = "hud_tip_sequence";
     panel.name = &ScreenParts::AddText(engine, at, "name", {152.f, 146.f, 416.f, 54.f});

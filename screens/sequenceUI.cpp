@@ -16,7 +16,7 @@ void sequenceUI::Init() {
     bag.Add(platform::Localization::LanguageChanged().Subscribe([this](const std::string&) { Refresh(); }));
     bag.Add(Singleton<GameDocument>::Instance().sequenceChanged.Subscribe([this](const platform::Unit&) { Refresh(); }));
     if (platform::Transform* target = transform().Find("clickAction"))
-        clickAction = target->gameObject().GetComponent<OnClickAction>();
+        clickAction = target->gameObject().GetComponent<platform::OnClickAction>();
     if (clickAction != nullptr)
         clickAction->OnClickEventHandler = [this](const platform::PointerEvent& event) { onClick(event); };
     bag.Add(sequence.SkipFirst().Subscribe([this](const std::shared_ptr<SequenceTable::Data>& record) { Redraw(record); }));

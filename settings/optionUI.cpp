@@ -11,7 +11,7 @@
 #include "economy/GameDocument.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/cloud/SavedGames.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AccountService.h"
 #include "platform/services/AddressOpener.h"

@@ -8,7 +8,7 @@
 #include "platform/widgets/Picture.h"
 #include "player/DataManager.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "settings/ButtonAction.h"
 #include "ui/ScreenParts.h"
 
@@ -93,7 +93,7 @@ screenshotUI& screenshotUI::Create(platform::Engine& engine, platform::Transform
     ScreenParts::Centre(screen, kPanel);
     auto& ui = screen.AddComponent<screenshotUI>();
     // A dimmed backdrop that takes every press around the panel, so no tap reaches the view behind it.
-    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<OnClickAction>();
+    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<platform::OnClickAction>();
     ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
     platform::GameObject& frame = ScreenParts::MakeChild(engine, screen.transform(), "imageContainer", kFrame);
     ui.imageContainer = frame.GetComponent<platform::RectArea>();

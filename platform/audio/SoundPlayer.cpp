@@ -5,7 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/SoundNames.h"
-#include "platform/services/ServiceSlot.h"
+#include "platform/ServiceSlot.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace platform {

@@ -285,7 +285,7 @@ TEST_F(PointerInputTest, AFieldThatAsksForTheKeyboardHasItWhenItsScreenOpens) {
 
 }  // namespace
 
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 
 namespace {
 
@@ -300,7 +300,7 @@ TEST_F(PointerInputTest, ADialogsBackdropTakesPressesBesideTheDialogToo) {
     element.Init();
     auto& blocker = engine.CreateGameObject("blocker", &dialog.transform());
     blocker.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
-    blocker.AddComponent<OnClickAction>();
+    blocker.AddComponent<platform::OnClickAction>();
     engine.Step();
     screens.SetWindow(1280, 720, {1280.f, 720.f, 1.f});  // wider than the dialog
     frontend::FrameObjects objects;

@@ -12,7 +12,7 @@
 #include "localization/LocalizationScope.h"
 #include "platform/cloud/CloudRemote.h"
 #include "platform/cloud/DesktopSavedGames.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "platform/engine/MainThread.h"
 #include "platform/resources/TextResources.h"
 #include "platform/services/AccountLocal.h"
