@@ -152,7 +152,7 @@ const platform::GameObject* TooltipAt(const platform::GameObject& object, float 
 bool LightsUp(const platform::GameObject& object) {
     if (IsBackdrop(object) || object.GetComponent<platform::RecyclingScrollView>() != nullptr) return false;
     if (const auto* button = object.GetComponent<platform::Button>()) return button->interactable;
-    return object.GetComponent<OnClickAction>() != nullptr || object.GetComponent<platform::Toggle>() != nullptr;
+    return object.GetComponent<platform::OnClickAction>() != nullptr || object.GetComponent<platform::Toggle>() != nullptr;
 }
 
 }  // namespace
