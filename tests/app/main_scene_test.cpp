@@ -19,7 +19,6 @@
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/StoredSettings.h"
 #include "player/DataManager.h"
-#include "player/RecordReset.h"
 #include "player/SaveLoadController.h"
 #include "services/AssetBundleDocument.h"
 #include "settings/optionUI.h"
@@ -27,6 +26,7 @@
 #include "ui/MessageBox_YESNO.h"
 #include "simulation/ParkStats.h"
 #include "support/GuestStart.h"
+#include "support/FreshGame.h"
 #include "support/SeededRecord.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
@@ -41,16 +41,14 @@ struct MainSceneFixture : ::testing::Test {
 
     void SetUp() override {
         platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
-        User& user = Singleton<DataManager>::Instance().USER;
-        ResetRecord(user);  // a new player, whatever an earlier test left in the record (played seconds too)
-        user.gold.SetValue(500.0);
+        testsupport::FreshGame();  // whatever an earlier test left in the record (played seconds too)
         testsupport::PrepareGuestStart(engine, data.path());
     }
     void TearDown() override {
         platform::Clock::Unpin();
         platform::DataPaths::UseDefaultFolders();
         platform::TextResources::SetRoot(previousRoot);
-        Singleton<TableManager>::Instance().Init([] {});
+        testsupport::FreshGame();
     }
 
     void ReachMainScene() {

@@ -11,6 +11,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "support/FreshGame.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 #include "ui/StandardScreens.h"
@@ -18,25 +19,23 @@
 namespace testsupport {
 
 // A small park to play rules in: a handful of table rows, the standard screens, a save file of its own and a
-// new player's wealth. Everything it changes in the long-lived services is put back afterwards.
+// new game (FreshGame) from its start to its end.
 class GameWorld {
 public:
     GameWorld() {
         WriteTables();
         platform::TextResources::SetRoot(content.path());
-        Singleton<TableManager>::Instance().Init([] {});
+        FreshGame();
         Singleton<SaveLoadController>::Instance().Open(saves.path());
         screens = StandardScreens::Create(engine, nullptr);
         for (UIBase* screen : engine.FindObjectsOfType<UIBase>()) screen->Init();
         platform::SoundPlayer::Install(std::make_unique<platform::SilentSoundPlayer>());
-        ResetWealth();
     }
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
     ~GameWorld() {
-        ResetWealth();
         platform::TextResources::SetRoot(previousRoot);
-        Singleton<TableManager>::Instance().Init([] {});
+        FreshGame();
     }
 
     User& user() { return Singleton<DataManager>::Instance().USER; }
@@ -55,13 +54,6 @@ public:
     StandardScreens screens;
 
 private:
-    void ResetWealth() {
-        user().gold.SetValue(500.0);
-        user().diamond.SetValue(0);
-        user().useritems.clear();
-        user().attendcount.SetValue(0);
-    }
-
     void WriteTables() {
         content.Write("CSV/zootable.csv", "key,name,initcost,type\n1,horse,300,Horse\n2,deer,700,Deer\n");
         content.Write("CSV/attendtable.csv", "key,itemkey,count\n");

@@ -27,6 +27,7 @@
 #include "player/SaveLoadController.h"
 #include "simulation/BillingPointController.h"
 #include "support/GuestStart.h"
+#include "support/FreshGame.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 
@@ -84,7 +85,7 @@ protected:
 
     void SetUp() override {
         platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
-        Singleton<DataManager>::Instance().USER.gold.SetValue(500.0);
+        testsupport::FreshGame();
         testsupport::PrepareGuestStart(engine, data.path());
         engine.scenes().LoadScene("SceneStart");
         for (int frame = 0; frame < 600 && engine.scenes().ActiveSceneName() != "SceneMain"; ++frame) engine.Step();
@@ -97,7 +98,7 @@ protected:
         platform::Localization::SetCurrentLanguage("English");
         platform::Clock::Unpin();
         platform::DataPaths::UseDefaultFolders();
-        Singleton<TableManager>::Instance().Init([] {});
+        testsupport::FreshGame();
     }
 
     // Every screen the scenes registered, shown the way a player opens it.

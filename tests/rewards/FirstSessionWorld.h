@@ -49,15 +49,6 @@ inline platform::LocalAdOptions AdOptions(Ending ending, double seconds = 2.0) {
     return options;
 }
 
-// A new player's record in place of the process's one, until the world is gone.
-struct RecordScope {
-    User saved = std::move(Singleton<DataManager>::Instance().USER);
-    RecordScope() { Singleton<DataManager>::Instance().USER = User{}; }
-    ~RecordScope() { Singleton<DataManager>::Instance().USER = std::move(saved); }
-    RecordScope(const RecordScope&) = delete;
-    RecordScope& operator=(const RecordScope&) = delete;
-};
-
 // The first screens of a session over a small park: the name input, the attendance, the offline takings
 // and the tutorial with its panel, built as the main scene builds them, plus a shop entry for the offline
 // package and a stand-in shop detail dialog. A new player's record, a pinned clock, English texts, the
@@ -81,7 +72,6 @@ public:
         tutorial = layout.tutorial;
         message = layout.message;
         AddShopDetail(canvas);
-        Player().gold.SetValue(500.0);
     }
     ~FirstSessionWorld() {
         Frames(3);
@@ -136,7 +126,6 @@ public:
                   {"step01", "Tap the enclosure."}}}};
     }
 
-    RecordScope record;
     LocalizationScope texts;
     testsupport::GameWorld world;
     std::vector<std::string> events;

@@ -18,6 +18,7 @@
 #include "screens/MainHudLayout.h"
 #include "screens/shopdetailUI.h"
 #include "services/AdsController.h"
+#include "support/FreshGame.h"
 
 namespace rewardtest {
 
@@ -49,7 +50,6 @@ public:
         auto player = std::make_unique<RecordingSoundPlayer>();
         sound = player.get();
         platform::SoundPlayer::Install(std::move(player));
-        ResetRewards();
         platform::ScreenRegistry::Current().ClearNavigationHistory();
         engine().SetInputHook([this] {
             platform::Clock::Pin(EconomyWorld::kNow + jump + std::llround(engine().time().time * 1000.0));
@@ -65,7 +65,6 @@ public:
         Ads().Complete = nullptr;
         platform::RewardedAdService::Install(nullptr);
         platform::ScreenRegistry::Current().ClearNavigationHistory();
-        ResetRewards();
     }
 
     static AdsController& Ads() { return Singleton<AdsController>::Instance(); }
@@ -93,9 +92,7 @@ public:
         game.file().Sync();
         engine().Destroy(*canvas);
         Frames(1);
-        ResetRewards();
-        Player().diamond.SetValue(0);
-        Player().gold.SetValue(500.0);
+        testsupport::FreshRecord();
         Singleton<SaveLoadController>::Instance().Open(game.saves.path());
         Player().LoadData({});
         Build();
@@ -125,16 +122,6 @@ private:
                                                    screens.adbilling, screens.fieldshop, detail}) {
             screen->Init();
         }
-    }
-
-    static void ResetRewards() {
-        User& user = Player();
-        user.roulettecount.SetValue(5);
-        user.roulettespin.SetValue(0);
-        user.doublegoldcount.SetValue(0);
-        user.doublegoldgetreward.SetValue(false);
-        user.doublegoldtime.SetValue(0);
-        user.adbillingtime.SetValue(0);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "screens/mainUI.h"
 #include "screens/shopdetailUI.h"
 #include "simulation/HumanController.h"
+#include "support/FreshGame.h"
 
 namespace hudtest {
 
@@ -51,17 +52,14 @@ public:
         platform::Clock::Pin(start);
         _previousShop = std::exchange(EconomyWorld::Tables().ShopTable, std::move(shop));
         platform::ScreenRegistry::Current().ClearNavigationHistory();
-        Player().gold.SetValue(500.0);
-        Player().diamond.SetValue(0);
-        Player().name.SetValue("");
+        testsupport::FreshRecord();
         engine.SetInputHook(
             [this] { platform::Clock::Pin(_start + jump + std::llround(engine.time().time * 1000.0)); });
     }
     HudWorld(const HudWorld&) = delete;
     HudWorld& operator=(const HudWorld&) = delete;
     ~HudWorld() {
-        Document().activeHumanList.Clear();
-        Document().paymentitem.SetValue(nullptr);
+        testsupport::FreshDocument();
         platform::ScreenRegistry::Current().ClearNavigationHistory();
         EconomyWorld::Tables().ShopTable = std::move(_previousShop);
     }

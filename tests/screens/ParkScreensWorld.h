@@ -21,6 +21,7 @@
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "simulation/ZooPlaneController.h"
+#include "support/FreshGame.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 #include "ui/TutorialScreen.h"
@@ -38,8 +39,8 @@ public:
 
 // A new player's start of the game over the shipped content, through the real start-up into the real main
 // scene (park, HUD and the park's screens), signed in as a guest, with a stand-in tutorial screen that
-// records the reported steps. The player's record starts as a new player's; what the world changes in the
-// long-lived services goes back afterwards.
+// records the reported steps. It starts from a new game (FreshGame) with the player named "Tester", and
+// leaves a new game behind.
 class ParkScreensWorld {
 public:
     ParkScreensWorld() {
@@ -47,24 +48,19 @@ public:
         platform::DataPaths::UseDataDir(data.path());
         platform::StoredSettings::Open(data.path()).SetInt("login", 3);
         Singleton<SaveLoadController>::Instance().Open(data.path());
-        Document().PrevScene.clear();
-        Document().CurrentScene.clear();
         platform::Clock::Pin(1797931800000);
-        Singleton<TableManager>::Instance().Init([] {});
-        NewPlayer();
+        testsupport::FreshGame();
+        Player().name.SetValue("Tester");
         RegisterGameScenes(engine.scenes());
     }
     ParkScreensWorld(const ParkScreensWorld&) = delete;
     ParkScreensWorld& operator=(const ParkScreensWorld&) = delete;
     ~ParkScreensWorld() {
-        Document().IsTutorial = false;
-        Document().uiState.SetValue(EUIState::None);
         platform::ScreenRegistry::Current().ClearNavigationHistory();
-        NewPlayer();
         platform::Clock::Unpin();
         platform::DataPaths::UseDefaultFolders();
         platform::TextResources::SetRoot(previousRoot);
-        Singleton<TableManager>::Instance().Init([] {});
+        testsupport::FreshGame();
     }
 
     static User& Player() { return Singleton<DataManager>::Instance().USER; }
@@ -140,18 +136,6 @@ public:
     platform::Engine engine;
     platform::Transform* animals = nullptr;
     StepRecorder* tutorial = nullptr;
-
-private:
-    static void NewPlayer() {
-        User& user = Player();
-        user.gold.SetValue(500.0);
-        user.diamond.SetValue(0);
-        user.useritems.clear();
-        user.billingkeypairs = User::StartingLanes();
-        user.visitorsizelevel.SetValue(1);
-        user.visitorfrequencysizelevel.SetValue(1);
-        user.name.SetValue("Tester");
-    }
 };
 
 }  // namespace parktest

@@ -21,14 +21,15 @@
 #include "simulation/HumanController.h"
 #include "simulation/ObjectPoolManager.h"
 #include "simulation/RespawnController.h"
+#include "support/FreshGame.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 
 namespace testsupport {
 
 // A flat park for the simulation: four lanes side by side (open as the player's lanes say), the bus stop
-// behind their queues, a sightseeing point and the exit in front, a visitor pool, and a new player. The
-// shared registers and the player's park fields are put back afterwards.
+// behind their queues, a sightseeing point and the exit in front, a visitor pool, and a new game (FreshGame),
+// which it leaves behind too.
 class ParkWorld {
 public:
     static constexpr float kLaneSpacing = 30.f;
@@ -39,7 +40,6 @@ public:
     ParkWorld() {
         WriteTables();
         platform::TextResources::SetRoot(content.path());
-        Singleton<TableManager>::Instance().Init([] {});
         Singleton<SaveLoadController>::Instance().Open(saves.path());
         platform::Random::Seed(7);
         ResetPark();
@@ -51,9 +51,8 @@ public:
     ParkWorld(const ParkWorld&) = delete;
     ParkWorld& operator=(const ParkWorld&) = delete;
     ~ParkWorld() {
-        ResetPark();
         platform::TextResources::SetRoot(previousRoot);
-        Singleton<TableManager>::Instance().Init([] {});
+        ResetPark();
     }
 
     User& user() { return Singleton<DataManager>::Instance().USER; }
@@ -142,17 +141,8 @@ private:
     }
 
     void ResetPark() {
-        document().billingPointList.Clear();
-        document().activeHumanList.Clear();
-        document().zooList.clear();
+        testsupport::FreshGame();
         Singleton<ObjectPoolManager>::Instance().humanObjectPool.reset();
-        user().gold.SetValue(500.0);
-        user().useritems.clear();
-        user().visitorsizelevel.SetValue(1);
-        user().visitorfrequencysizelevel.SetValue(1);
-        user().adbillingtime.SetValue(0);
-        for (int32_t number = 1; number <= 4; ++number)
-            user().billingkeypairs.Set(number, number == 1 ? 1 : 0);
     }
 
     void WriteTables() {

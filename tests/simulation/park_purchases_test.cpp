@@ -6,24 +6,23 @@
 #include "platform/resources/TextResources.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
+#include "support/FreshGame.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
 
 namespace {
 
-// The shipped tables, a save file of its own and a new player's park; put back afterwards.
+// The shipped tables, a save file of its own and a new game (FreshGame), which it leaves behind too.
 class PurchaseWorld {
 public:
     PurchaseWorld() {
         platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
-        Singleton<TableManager>::Instance().Init([] {});
+        testsupport::FreshGame();
         Singleton<SaveLoadController>::Instance().Open(saves.path());
-        Reset();
     }
     ~PurchaseWorld() {
-        Reset();
         platform::TextResources::SetRoot(previousRoot);
-        Singleton<TableManager>::Instance().Init([] {});
+        testsupport::FreshGame();
     }
     PurchaseWorld(const PurchaseWorld&) = delete;
     PurchaseWorld& operator=(const PurchaseWorld&) = delete;
@@ -31,14 +30,6 @@ public:
     User& user() { return Singleton<DataManager>::Instance().USER; }
 
 private:
-    void Reset() {
-        user().gold.SetValue(500.0);
-        user().useritems.clear();
-        user().billingkeypairs = User::StartingLanes();
-        user().visitorsizelevel.SetValue(1);
-        user().visitorfrequencysizelevel.SetValue(1);
-    }
-
     std::filesystem::path previousRoot = platform::TextResources::Root();
     testsupport::TempDir saves;
 };
