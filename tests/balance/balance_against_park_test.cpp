@@ -8,7 +8,7 @@
 #include "app/GameScenes.h"
 #include "cli/BalancePlayer.h"
 #include "economy/GameDocument.h"
-#include "simulation/ParkPurchases.h"
+#include "economy/ParkPurchases.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "player/DataManager.h"
