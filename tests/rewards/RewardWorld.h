@@ -18,7 +18,6 @@
 #include "screens/MainHudLayout.h"
 #include "screens/shopdetailUI.h"
 #include "services/AdsController.h"
-#include "support/FreshGame.h"
 
 namespace rewardtest {
 
@@ -92,7 +91,9 @@ public:
         game.file().Sync();
         engine().Destroy(*canvas);
         Frames(1);
-        testsupport::FreshRecord();
+        ResetRewards();
+        Player().diamond.SetValue(0);
+        Player().gold.SetValue(500.0);
         Singleton<SaveLoadController>::Instance().Open(game.saves.path());
         Player().LoadData({});
         Build();
@@ -122,6 +123,18 @@ private:
                                                    screens.adbilling, screens.fieldshop, detail}) {
             screen->Init();
         }
+    }
+
+    // The record stays in memory over a restart, apart from what the file must bring back: the tests' own
+    // items are made by hand, and the tables could not rebuild them from a save.
+    static void ResetRewards() {
+        User& user = Player();
+        user.roulettecount.SetValue(5);
+        user.roulettespin.SetValue(0);
+        user.doublegoldcount.SetValue(0);
+        user.doublegoldgetreward.SetValue(false);
+        user.doublegoldtime.SetValue(0);
+        user.adbillingtime.SetValue(0);
     }
 };
 

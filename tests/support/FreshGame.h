@@ -40,11 +40,12 @@ inline void FreshDocument() {
     document.paymentitem.SetValue(nullptr);
 }
 
-// What a test world starts from, and leaves behind for the next test.
+// What a test world starts from, and leaves behind for the next test. The tables come last: screens still
+// alive when a world ends redraw the new record over the tables they were built on.
 inline void FreshGame() {
-    FreshTables();
     FreshRecord();
     FreshDocument();
+    FreshTables();
 }
 
 }  // namespace testsupport
