@@ -25,6 +25,7 @@ bool PointerInput::Handle(const SDL_Event& event, int windowHeight) {
         case SDL_MOUSEMOTION:
             _lastX = static_cast<float>(event.motion.x);
             _lastY = static_cast<float>(event.motion.y);
+            _screens.Hover(_lastX, _lastY);
             if (_down)
                 Move(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
                      static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));

@@ -285,7 +285,7 @@ TEST_F(PointerInputTest, AFieldThatAsksForTheKeyboardHasItWhenItsScreenOpens) {
 
 }  // namespace
 
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 
 namespace {
 
@@ -300,7 +300,7 @@ TEST_F(PointerInputTest, ADialogsBackdropTakesPressesBesideTheDialogToo) {
     element.Init();
     auto& blocker = engine.CreateGameObject("blocker", &dialog.transform());
     blocker.AddComponent<platform::RectArea>().rect = {0.f, 0.f, 720.f, 1280.f};
-    blocker.AddComponent<OnClickAction>();
+    blocker.AddComponent<platform::OnClickAction>();
     engine.Step();
     screens.SetWindow(1280, 720, {1280.f, 720.f, 1.f});  // wider than the dialog
     frontend::FrameObjects objects;
@@ -350,7 +350,8 @@ namespace {
 // A volume slider (draggable) and a progress gauge (not) on the screen; the canvas is the window's size.
 TEST_F(PointerInputTest, APressedSliderFollowsTheDragAlongItsLengthAndAGaugeDoesNot) {
     auto& volumeObject = engine.CreateGameObject("volume", &hud->transform());
-    volumeObject.AddComponent<platform::RectArea>().rect = {100.f, 500.f, 400.f, 50.f};
+    // The value runs from 100 to 500: short of each end by half the bar's height, the knob's room.
+    volumeObject.AddComponent<platform::RectArea>().rect = {75.f, 500.f, 450.f, 50.f};
     auto& volume = volumeObject.AddComponent<platform::Slider>();
     volume.interactable = true;
     auto& gaugeObject = engine.CreateGameObject("gauge", &hud->transform());
@@ -367,6 +368,9 @@ TEST_F(PointerInputTest, APressedSliderFollowsTheDragAlongItsLengthAndAGaugeDoes
     Send(SDL_MOUSEBUTTONUP, 650, 560);
     Send(SDL_MOUSEMOTION, 100, 560, -550, 0);
     EXPECT_FLOAT_EQ(volume.value(), 1.f) << "a released slider no longer follows";
+    Send(SDL_MOUSEBUTTONDOWN, 90, 520);
+    EXPECT_FLOAT_EQ(volume.value(), 0.f) << "a press on the knob's room at the start is the start";
+    Send(SDL_MOUSEBUTTONUP, 90, 520);
 
     Send(SDL_MOUSEBUTTONDOWN, 150, 720);
     Send(SDL_MOUSEMOTION, 450, 720, 300, 0);
