@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "frontend/ArtLibrary.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "simulation/BoxCollider.h"
+#include "support/LoggedLines.h"
 
 namespace {
 
@@ -113,6 +116,37 @@ TEST_F(PointerInputTest, APressAndReleaseOnAButtonClicksItAndTheParkHearsNothing
     Send(SDL_MOUSEBUTTONUP, 102, 1231);
     EXPECT_EQ(clicked, 1);
     EXPECT_TRUE(heard.empty());
+}
+
+// A click or a tap whose game work throws (a row missing from a table) ends that click: the error is logged
+// with the press or release it came from, and the next click and tap are heard as ever.
+TEST_F(PointerInputTest, AClickOrTapWhoseWorkThrowsIsLoggedAndTheNextOneIsHeard) {
+    testsupport::LoggedErrors errors;
+    {
+        platform::Disposable broken = button->onClick().Subscribe(
+            [](const platform::Unit&) { throw std::out_of_range("no shop record 3"); });
+        const auto brokenTap = platform::GestureService::Current().Add(
+            GestureKind::SimpleTap, [](const platform::Gesture&) { throw std::runtime_error("no zoo record 9"); });
+        Send(SDL_MOUSEBUTTONDOWN, 100, 1230);
+        Send(SDL_MOUSEBUTTONUP, 102, 1231);
+        Send(SDL_MOUSEBUTTONDOWN, 370, 630);
+        Send(SDL_MOUSEBUTTONUP, 372, 631);
+        platform::GestureService::Current().Remove(brokenTap);
+    }
+    EXPECT_EQ(errors.Lines(), (std::vector<std::string>{
+                                  "A release at (102, 1231) ended with an error: no shop record 3",
+                                  "A release at (372, 631) ended with an error: no zoo record 9",
+                              }));
+    EXPECT_EQ(clicked, 1) << "the listener before the broken one heard the first click";
+    heard.clear();
+    Send(SDL_MOUSEBUTTONDOWN, 100, 1230);
+    Send(SDL_MOUSEBUTTONUP, 100, 1230);
+    Send(SDL_MOUSEBUTTONDOWN, 370, 630);
+    Send(SDL_MOUSEBUTTONUP, 370, 630);
+    EXPECT_EQ(clicked, 2);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].kind, GestureKind::SimpleTap);
+    EXPECT_EQ(errors.Lines().size(), 2u);
 }
 
 TEST_F(PointerInputTest, AReleaseAwayFromTheButtonOrADragFromItDoesNotClick) {
