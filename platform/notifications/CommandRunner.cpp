@@ -1,6 +1,6 @@
 #include "platform/notifications/CommandRunner.h"
 
-#include "platform/services/ChildProcess.h"
+#include "platform/ChildProcess.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/MainThread.h"
-#include "platform/services/ChildProcess.h"
+#include "platform/ChildProcess.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/services/ChildProcess.h"
+#include "platform/ChildProcess.h"
 
 #include <fcntl.h>
 #include <spawn.h>
