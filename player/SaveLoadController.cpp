@@ -72,6 +72,7 @@ std::optional<SaveLoadController::ResetReport> SaveLoadController::TakeResetRepo
     for (const std::string& key : _resetKeys) report.keys += (report.keys.empty() ? "" : ", ") + key;
     const auto kept = file().KeepOriginalAside();
     report.keptAs = kept.ok ? kept.path.string() : kept.error;
+    report.kept = kept.ok;
     _resetKeys.clear();
     return report;
 }

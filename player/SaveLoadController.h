@@ -53,10 +53,12 @@ public:
     std::optional<std::string> TakeLoadProblem();
     // The keys that loading reset to their starting values, kept for the player to be told once.
     void NoteResetKeys(std::vector<std::string> keys);
-    // The reset keys, comma-separated, and where the original file was kept; once.
+    // The reset keys, comma-separated, and where the original file was kept, once. When no copy could be kept
+    // (a full disk), `kept` is false and `keptAs` says why.
     struct ResetReport {
         std::string keys;
         std::string keptAs;
+        bool kept = true;
     };
     std::optional<ResetReport> TakeResetReport();
 
