@@ -10,7 +10,7 @@
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
 #include "platform/Log.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/net/WebRequest.h"
 #include "platform/ui/ScreenRegistry.h"

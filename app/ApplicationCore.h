@@ -8,7 +8,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/notifications/LocalDateTime.h"
 #include "platform/reactive/Disposable.h"
-#include "tables/SceneSingleton.h"
+#include "holders/SceneSingleton.h"
 
 // The handler of application-wide events; it lives from the start scene to the end of the run. Leaving the
 // main scene (losing focus or quitting) records the leaving time and writes the save file to storage before

@@ -6,7 +6,7 @@
 #include "platform/engine/ParkLabel.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "player/DataManager.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/TableManager.h"
 
 bool EnclosureLook::IsOwned() const {

@@ -8,7 +8,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/navigation/NavigationSurface.h"
 #include "platform/reactive/Disposable.h"
-#include "tables/SceneSingleton.h"
+#include "holders/SceneSingleton.h"
 
 class BillingPointController;
 

@@ -7,7 +7,7 @@
 #include "platform/engine/ParkLabel.h"
 #include "services/AssetBundleDocument.h"
 #include "simulation/ParkLayout.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/TableManager.h"
 
 namespace {

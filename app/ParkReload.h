@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 // Builds the main scene again after the record was replaced by a cloud copy, as a start does, so every
 // animal, lane and bus of the loaded park stands in the scene and nothing of the park that was in play is

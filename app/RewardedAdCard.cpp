@@ -11,7 +11,7 @@
 #include "services/AssetBundleDocument.h"
 #include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/TranslatedText.h"
 #include "ui/ScreenParts.h"
 
@@ -60,7 +60,7 @@ RewardedAdCard& RewardedAdCard::Create(platform::Engine& engine, platform::Trans
     ScreenParts::Centre(screen, kCard);
     auto& card = screen.AddComponent<RewardedAdCard>();
     // A backdrop that answers nothing: presses stop at the card.
-    ScreenParts::MakeChild(engine, screen.transform(), "blocker", ScreenParts::kFullScreen).AddComponent<OnClickAction>();
+    ScreenParts::MakeChild(engine, screen.transform(), "blocker", ScreenParts::kFullScreen).AddComponent<platform::OnClickAction>();
     ScreenParts::MakeChild(engine, screen.transform(), "card", kCard)
         .AddComponent<platform::Picture>()
         .color = kCardColor;

@@ -1,7 +1,7 @@
 #include "app/SceneController.h"
 
 #include "economy/GameDocument.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 
 void SceneController::SceneLoad(const std::string& previousScene, const std::string& currentScene) {
     GameDocument& document = Singleton<GameDocument>::Instance();

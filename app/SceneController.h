@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Routine.h"
-#include "tables/SceneSingleton.h"
+#include "holders/SceneSingleton.h"
 
 // Switches scenes through the small loading scene, so the heavy target scene loads behind a progress bar.
 class SceneController : public SceneSingleton<SceneController> {

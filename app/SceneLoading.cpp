@@ -1,7 +1,7 @@
 #include "app/SceneLoading.h"
 
 #include "economy/GameDocument.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/ScreenRegistry.h"

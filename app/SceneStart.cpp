@@ -8,7 +8,7 @@
 #include "economy/GameDocument.h"
 #include "platform/Log.h"
 #include "platform/bundles/AssetBundleRequest.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/Analytics.h"

@@ -10,7 +10,7 @@
 #include "tables/CSVLoader.h"
 #include "tables/MTCsvParse.h"
 #include "tables/QuestTable.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/TableManager.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/bundles/PictureGlyphs.h"
 #include "platform/resources/TextResources.h"
 #include "simulation/ParkLayout.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
 #include "tables/TranslationSource.h"

@@ -12,7 +12,7 @@
 #include "app/MainController.h"
 #include "app/SceneStart.h"
 #include "cli/Version.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "economy/GameDocument.h"

@@ -10,7 +10,7 @@
 #include "platform/storage/DataPaths.h"
 #include "platform/storage/StoredSettings.h"
 #include "services/LoginManager.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 void PrepareServices(const Options& options, const std::filesystem::path& contentDir, std::ostream& err) {
     platform::TextResources::SetRoot(contentDir);

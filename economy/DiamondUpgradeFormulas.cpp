@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "economy/EconomyArithmetic.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/TableManager.h"
 
 namespace {

@@ -1,8 +1,5 @@
 #include "economy/ExtensionMethods.h"
 
-#include "platform/engine/Camera.h"
-#include "platform/engine/Engine.h"
-#include "platform/widgets/LayoutSpace.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
 
@@ -78,23 +75,7 @@ void ExtensionMethods::ChangeLayersRecursively(platform::Transform& trans, int l
     for (platform::Transform* child : trans.children()) ChangeLayersRecursively(*child, layer);
 }
 
-platform::Vector3 ExtensionMethods::GetUICameraPos(platform::Vector3 pos, const platform::Rect& canvasRect) {
-    const platform::Camera* camera = platform::Camera::main();
-    if (camera == nullptr) return {};
-    const platform::Vector3 seen = camera->WorldToScreenPoint({pos.x, 0.f, pos.z});
-    const platform::Camera* ui = camera;
-    if (auto* object = platform::Engine::Current().FindWithTag("UICamera"))
-        if (auto* own = object->GetComponent<platform::Camera>()) ui = own;
-    const float scale = platform::LayoutSpace::Current().scale;
-    // Screen points count up from the bottom; layout units count down from the top.
-    const float canvasX = seen.x / scale;
-    const float canvasY = (ui->pixelHeight - seen.y) / scale;
-    return {canvasX - canvasRect.x, canvasY - canvasRect.y, 0.f};
-}
-
 std::string ExtensionMethods::GetTranslateText(const std::string& name) { return platform::Localization::Translate(name); }
-
-platform::Sprite ExtensionMethods::GetImage(const std::string& name, int bundle) { return {name, bundle}; }
 
 // One pass over the format, so an argument that itself looks like a placeholder is left as written.
 std::string ExtensionMethods::Format(std::string format, const std::vector<std::string>& arguments) {

@@ -19,7 +19,7 @@
 #include "platform/reactive/Unit.h"
 #include "tables/ItemTable.h"
 #include "tables/ShopTable.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/TableEnums.h"
 
 class BillingPointController;

@@ -11,7 +11,7 @@
 #include "platform/Log.h"
 #include "platform/bundles/PictureGlyphs.h"
 #include "services/AssetBundleDocument.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 namespace frontend {
 namespace {

@@ -14,7 +14,7 @@
 #include "frontend/PictureSheet.h"
 #include "platform/art/VectorPicture.h"
 #include "platform/services/ScreenshotCapture.h"
-#include "platform/widgets/Sprite.h"
+#include "platform/art/Sprite.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 
 namespace platform {
 class Camera;

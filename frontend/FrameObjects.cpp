@@ -24,4 +24,10 @@ void FrameObjects::Gather(const platform::Engine& engine) {
     _loading = engine.FindObjectOfType<SceneLoading>();
 }
 
+const platform::Slider* FrameObjects::coverBar() const {
+    if (_loading != nullptr) return &_loading->_progress;
+    if (_startScreen != nullptr) return &_startScreen->slider;
+    return nullptr;
+}
+
 }  // namespace frontend

@@ -14,6 +14,7 @@ class Engine;
 class ParkLabel;
 class ParticleSystem;
 class Picture;
+class Slider;
 class SpriteRenderer;
 class UIElement;
 }  // namespace platform
@@ -38,6 +39,8 @@ public:
     // The start screen's and the loading scene's behaviours, or null outside those scenes.
     SceneStartUI::mainUI* startScreen() const { return _startScreen; }
     SceneLoading* loading() const { return _loading; }
+    // The progress bar the cover shows: the loading scene's, else the start screen's, else none.
+    const platform::Slider* coverBar() const;
 
 private:
     template <typename T>

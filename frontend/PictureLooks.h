@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "frontend/ArtLibrary.h"
-#include "platform/widgets/Sprite.h"
+#include "platform/art/Sprite.h"
 
 namespace platform {
 class NavMeshAgent;

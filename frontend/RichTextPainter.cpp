@@ -220,9 +220,13 @@ void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRu
 
 bool RichTextPainter::Fits(const std::vector<platform::TextRun>& runs, const platform::Rect& rect,
                            int defaultSize) const {
+    return Height(runs, rect.width, defaultSize) <= rect.height + kHeightSlack;
+}
+
+float RichTextPainter::Height(const std::vector<platform::TextRun>& runs, float width, int defaultSize) const {
     float total = 0.f;
-    for (const Line& line : Flow(_font, Words(runs, _scale, defaultSize, {}, 1.f), rect.width)) total += line.height;
-    return total <= rect.height + kHeightSlack;
+    for (const Line& line : Flow(_font, Words(runs, _scale, defaultSize, {}, 1.f), width)) total += line.height;
+    return total;
 }
 
 }  // namespace frontend

@@ -14,7 +14,7 @@
 #include "frontend/PictureLooks.h"
 #include "frontend/ShadowTexture.h"
 #include "platform/engine/Camera.h"
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 
 namespace platform {
 class SpriteRenderer;

@@ -9,7 +9,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 
 namespace frontend {
 namespace {
@@ -25,7 +25,7 @@ bool IsFullCanvas(const platform::Rect& rect) {
 
 bool IsBackdrop(const platform::GameObject& object) {
     const auto* area = object.GetComponent<platform::RectArea>();
-    return area != nullptr && IsFullCanvas(area->rect) && object.GetComponent<OnClickAction>() != nullptr;
+    return area != nullptr && IsFullCanvas(area->rect) && object.GetComponent<platform::OnClickAction>() != nullptr;
 }
 
 platform::Slider* DraggableSlider(const platform::GameObject& object) {
@@ -33,8 +33,13 @@ platform::Slider* DraggableSlider(const platform::GameObject& object) {
     return slider != nullptr && slider->interactable ? slider : nullptr;
 }
 
+platform::Rect SliderTrack(const platform::Rect& rect) {
+    const float inset = std::min(rect.height, rect.width) / 2.f;
+    return {rect.x + inset, rect.y, rect.width - 2.f * inset, rect.height};
+}
+
 bool IsClickable(const platform::GameObject& object) {
-    return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<OnClickAction>() != nullptr ||
+    return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<platform::OnClickAction>() != nullptr ||
            object.GetComponent<platform::Toggle>() != nullptr || object.GetComponent<platform::TextInput>() != nullptr ||
            object.GetComponent<platform::RecyclingScrollView>() != nullptr || DraggableSlider(object) != nullptr;
 }

@@ -28,7 +28,7 @@
 #include "frontend/audio/MixerSoundPlayer.h"
 #include "services/FrameCap.h"
 #include "ui/MessageBoxUtility.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -181,6 +181,7 @@ void WindowGame::HandleEvent(const SDL_Event& event) {
         _pacing.Follow(event);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _engine.SendApplicationFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _engine.SendApplicationFocus(false);
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) _screens.PointerLeft();
         return;
     }
     if (_pointer.Handle(event, _window.height())) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "player/User.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 // Owns the player's record.
 class DataManager {

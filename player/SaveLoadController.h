@@ -15,7 +15,7 @@
 #include "platform/savefile/SaveFile.h"
 #include "platform/storage/BackgroundWriter.h"
 #include "player/ESaveType.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 // Owns the open save file, writes the player's record into it group by group, and brings it to storage.
 // Reached as Singleton<SaveLoadController>::Instance(); main thread only.

@@ -4,7 +4,7 @@
 
 #include "services/AssetBundleDocument.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -61,7 +61,7 @@ attendUI& AttendLayout::Create(platform::Engine& engine, platform::Transform* ca
         ScreenParts::MakeScreen(engine, canvas, attendUI::kName, MessageBoxUtility::kCategory, kPanel);
     auto& ui = screen.AddComponent<attendUI>();
     // The dimmed background takes the taps around the panel, so nothing in the park opens under the screen.
-    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<OnClickAction>();
+    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<platform::OnClickAction>();
     ui.titleText = &AddText(engine, screen.transform(), "titleText", kTitle);
     ui.titleText->fontSize = 44;
     for (int i = 0; i < 7; ++i) ui.attends.push_back(&AddCell(engine, screen.transform(), i));

@@ -1,7 +1,7 @@
 #include "rewards/OfflineLayout.h"
 
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -29,7 +29,7 @@ offlineUI& OfflineLayout::Create(platform::Engine& engine, platform::Transform* 
     auto& ui = screen.AddComponent<offlineUI>();
     auto& root = screen.transform();
     // The dimmed background takes the taps around the panel, so nothing in the park opens under the screen.
-    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<OnClickAction>();
+    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<platform::OnClickAction>();
     ui.titleText = &AddText(engine, root, "titleText", kTitle);
     ui.titleText->fontSize = 44;
     ui.offlinegold = &AddText(engine, root, "offlinegold", kAmount);

@@ -8,7 +8,7 @@
 #include "platform/ui/UIElement.h"
 #include "services/AssetBundleDocument.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/ScreenParts.h"
 #include "ui/TranslatedText.h"
 
@@ -29,7 +29,7 @@ Dialog MakeDialog(platform::Engine& engine, platform::Transform* canvas, const s
     platform::GameObject& screen =
         ScreenParts::MakeScreen(engine, canvas, name, MessageBoxUtility::kCategory, panel);
     ScreenParts::MakeChild(engine, screen.transform(), "layout", ScreenParts::kFullScreen)
-        .AddComponent<OnClickAction>();
+        .AddComponent<platform::OnClickAction>();
     platform::Text& title = AddLabel(engine, screen.transform(), "title",
                                      {panel.x + kCloseSide, panel.y + 20.f, panel.width - 2 * kCloseSide, kTitleHeight},
                                      kTitleFontSize);

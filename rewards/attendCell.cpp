@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/ExtensionMethods.h"
+#include "ui/ScreenExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/engine/GameObject.h"
 #include "services/AssetBundleDocument.h"

@@ -4,7 +4,7 @@
 
 #include "platform/widgets/Picture.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/ScreenParts.h"
 #include "ui/TranslatedText.h"
 
@@ -24,7 +24,7 @@ platform::GameObject& MakePanelScreen(platform::Engine& engine, platform::Transf
     platform::GameObject& screen =
         ScreenParts::MakeScreen(engine, canvas, name, MessageBoxUtility::kCategory, panel);
     ScreenParts::MakeChild(engine, screen.transform(), "layout", ScreenParts::kFullScreen)
-        .AddComponent<OnClickAction>();
+        .AddComponent<platform::OnClickAction>();
     const Rect title{panel.x + kMargin, panel.y + kMargin, panel.width - 2 * kMargin - kCloseSide, kTitleHeight};
     AddTermText(engine, screen.transform(), "titleText", title, titleTerm).fontSize = kTitleFontSize;
     return screen;

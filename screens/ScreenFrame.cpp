@@ -4,7 +4,7 @@
 
 #include "platform/ui/RecyclingScrollView.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/ScreenParts.h"
 #include "ui/TranslatedText.h"
 
@@ -13,7 +13,7 @@ namespace ScreenFrame {
 platform::GameObject& MakeDialog(platform::Engine& engine, platform::Transform* canvas, const std::string& name,
                                  platform::Rect rect) {
     platform::GameObject& screen = ScreenParts::MakeScreen(engine, canvas, name, MessageBoxUtility::kCategory, rect);
-    ScreenParts::MakeChild(engine, screen.transform(), "layout", ScreenParts::kFullScreen).AddComponent<OnClickAction>();
+    ScreenParts::MakeChild(engine, screen.transform(), "layout", ScreenParts::kFullScreen).AddComponent<platform::OnClickAction>();
     return screen;
 }
 

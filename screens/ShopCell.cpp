@@ -12,7 +12,7 @@ void ShopCell::Init() {
     title = RowWidgets::Find<platform::Text>(gameObject(), "title");
     shopitemImg = RowWidgets::Find<platform::Picture>(gameObject(), "shopitemImg");
     count = RowWidgets::Find<platform::Text>(gameObject(), "count");
-    clickAction = RowWidgets::Find<OnClickAction>(gameObject(), "clickAction");
+    clickAction = RowWidgets::Find<platform::OnClickAction>(gameObject(), "clickAction");
     if (clickAction != nullptr) {
         clickAction->OnClickEventHandler = [this](const platform::PointerEvent&) {
             shopdetailUI* dialog = shopdetailUI::Find();

@@ -8,7 +8,7 @@
 #include "platform/widgets/Text.h"
 #include "tables/ShopTable.h"
 #include "ui/IScrollViewItem.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 
 // One cell of the shop list: a diamond pack's title, picture and diamonds; a tap opens its detail dialog.
 // Its widgets are the children named after its fields, found at Init.
@@ -18,7 +18,7 @@ public:
     platform::Text* title = nullptr;
     platform::Picture* shopitemImg = nullptr;
     platform::Text* count = nullptr;
-    OnClickAction* clickAction = nullptr;
+    platform::OnClickAction* clickAction = nullptr;
 
     ShopCell() = default;
     // A copy is a new cell: its widgets and its entry come with its own Init and data.

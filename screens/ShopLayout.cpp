@@ -3,7 +3,7 @@
 #include "platform/ui/RecyclingScrollView.h"
 #include "screens/ScreenFrame.h"
 #include "screens/ShopCell.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -37,7 +37,7 @@ platform::GameObject& AddCell(platform::Engine& engine, platform::Transform& gri
     AddItemPicture(engine, at, "icon", {24.f, 188.f, 34.f, 34.f}, "diamond_icon");
     AddText(engine, at, "count", {60.f, 184.f, kCellWidth - 80.f, 42.f}).fontSize = 28;
     ScreenParts::MakeChild(engine, at, "clickAction", {4.f, 4.f, kCellWidth - 8.f, kCellHeight - 8.f})
-        .AddComponent<OnClickAction>();
+        .AddComponent<platform::OnClickAction>();
     cell.AddComponent<ShopCell>();
     return cell;
 }

@@ -7,6 +7,7 @@
 #include "economy/SequenceRules.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
+#include "platform/widgets/Button.h"
 #include "screens/RowPlaceholder.h"
 
 void sequenceUI::Init() {
@@ -15,7 +16,7 @@ void sequenceUI::Init() {
     bag.Add(platform::Localization::LanguageChanged().Subscribe([this](const std::string&) { Refresh(); }));
     bag.Add(Singleton<GameDocument>::Instance().sequenceChanged.Subscribe([this](const platform::Unit&) { Refresh(); }));
     if (platform::Transform* target = transform().Find("clickAction"))
-        clickAction = target->gameObject().GetComponent<OnClickAction>();
+        clickAction = target->gameObject().GetComponent<platform::OnClickAction>();
     if (clickAction != nullptr)
         clickAction->OnClickEventHandler = [this](const platform::PointerEvent& event) { onClick(event); };
     bag.Add(sequence.SkipFirst().Subscribe([this](const std::shared_ptr<SequenceTable::Data>& record) { Redraw(record); }));
@@ -53,4 +54,7 @@ void sequenceUI::Redraw(const std::shared_ptr<SequenceTable::Data>& record) {
     if (count != nullptr)
         count->text = ExtensionMethods::Format("{0} / {1}", {std::to_string(record->count), std::to_string(record->needcount)});
     if (reward != nullptr) reward->text = std::to_string(record->rewardcount);
+    // The panel's face says whether a tap pays now; it takes the tap either way.
+    if (auto* face = clickAction != nullptr ? clickAction->gameObject().GetComponent<platform::Button>() : nullptr)
+        face->dimmed = !record->IsComplete();
 }

@@ -7,7 +7,7 @@
 #include "platform/widgets/PointerEvent.h"
 #include "platform/widgets/Text.h"
 #include "tables/SequenceTable.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/UIBase.h"
 
 // The milestone panel "sequence" over the park: the current milestone's goal, progress and diamonds. A tap
@@ -17,7 +17,7 @@ public:
     static constexpr const char* kName = "sequence";
 
     platform::ReactiveProperty<std::shared_ptr<SequenceTable::Data>> sequence;
-    OnClickAction* clickAction = nullptr;  // the panel's tap target, its child "clickAction"
+    platform::OnClickAction* clickAction = nullptr;  // the panel's tap target, its child "clickAction"
     platform::Text* name = nullptr;
     platform::Text* count = nullptr;
     platform::Text* reward = nullptr;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "simulation/AnimalModels.h"
-#include "economy/ExtensionMethods.h"
+#include "ui/ScreenExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/PurchaseHints.h"
 #include "screens/PriceLook.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/services/RewardedAd.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 // The game's one contact with the advertising service. It keeps one rewarded ad loaded or loading at all
 // times and runs a caller's completion when the player has earned the reward.

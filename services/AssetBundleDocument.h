@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/bundles/AssetBundle.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 // The bundles' places in the list, in the order the start-up loads them.
 enum class EAssetBundle : int { animal = 0, item = 1, particle = 2 };

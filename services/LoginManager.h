@@ -8,7 +8,7 @@
 #include "platform/reactive/Unit.h"
 #include "platform/services/AccountService.h"
 #include "player/ELoginType.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 // Signs the player in, as a guest or with an account, and announces when a start-up sign-in has finished.
 class LoginManager {

@@ -3,7 +3,7 @@
 #include "platform/ui/UIElement.h"
 #include "player/PlayerName.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -25,7 +25,7 @@ inputnameUI& InputNameLayout::Create(platform::Engine& engine, platform::Transfo
         ScreenParts::MakeScreen(engine, canvas, inputnameUI::kName, MessageBoxUtility::kCategory, kPanel);
     screen.GetComponent<platform::UIElement>()->sortingOrder = kSortingOrder;
     // A dimmed backdrop that takes every press around the panel, so nothing else is played before the name.
-    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<OnClickAction>();
+    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<platform::OnClickAction>();
     auto& ui = screen.AddComponent<inputnameUI>();
     ui.titleText = &ScreenParts::AddText(engine, screen.transform(), "titleText", kTitle);
     ui.inputField = &ScreenParts::MakeChild(engine, screen.transform(), "inputField", kField)

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 #include "ui/ScreenParts.h"
 
 // The settings screens' panels are white: their own texts are written in a dark ink (labels on buttons stay

@@ -8,7 +8,7 @@
 #include "settings/ParkScore.h"
 #include "settings/SettingsLook.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/ScreenParts.h"
 
 namespace {
@@ -132,7 +132,7 @@ leaderboardUI& leaderboardUI::Create(platform::Engine& engine, platform::Transfo
     auto& ui = screen.AddComponent<leaderboardUI>();
     platform::Transform& root = screen.transform();
     // Takes the taps beside the buttons, so a tap on a line never reaches the park underneath.
-    ScreenParts::MakeChild(engine, root, "backdrop", ScreenParts::kFullScreen).AddComponent<OnClickAction>();
+    ScreenParts::MakeChild(engine, root, "backdrop", ScreenParts::kFullScreen).AddComponent<platform::OnClickAction>();
     ScreenParts::MakeChild(engine, root, "panel", kPanel).AddComponent<platform::Picture>();
     ui.titleTxt = &AddInk(engine, root, "titleTxt", kTitle, 40);
     ui.texts.Add(*ui.titleTxt, "leaderboard_title");

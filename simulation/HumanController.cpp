@@ -18,7 +18,7 @@
 #include "simulation/ObjectPoolManager.h"
 #include "simulation/ParkPoints.h"
 #include "simulation/RespawnController.h"
-#include "tables/SceneSingleton.h"
+#include "holders/SceneSingleton.h"
 
 namespace {
 

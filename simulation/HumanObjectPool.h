@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/reactive/ObjectPool.h"
+#include "platform/engine/ObjectPool.h"
 #include "simulation/HumanController.h"
 #include "simulation/ParkPoints.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "simulation/HumanObjectPool.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 // Holds the visitor pool the main scene builds, so that visitors can give themselves back.
 class ObjectPoolManager {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/Vector3.h"
-#include "tables/SceneSingleton.h"
+#include "holders/SceneSingleton.h"
 
 namespace platform {
 class GameObject;

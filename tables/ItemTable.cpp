@@ -4,7 +4,7 @@
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Random.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/TableManager.h"
 #include "tables/TableRecordError.h"
 

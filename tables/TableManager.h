@@ -11,7 +11,7 @@
 #include "tables/QuestTable.h"
 #include "tables/SequenceTable.h"
 #include "tables/ShopTable.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/ZooTable.h"
 
 // Holds the seven content tables, each a dictionary from key to record in row order. Reached as

@@ -8,7 +8,7 @@
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/RectArea.h"
 #include "ui/MessageBoxUtility.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/ScreenParts.h"
 #include "ui/TutorialScreen.h"
 
@@ -50,7 +50,7 @@ void LetPressesThrough(platform::GameObject& screen) {
 
 // The dimmed background of a dialog; tapping it closes the dialog like the back key.
 void AddLayout(platform::Engine& engine, platform::GameObject& screen) {
-    MakeChild(engine, screen.transform(), "layout", kFullScreen).AddComponent<OnClickAction>();
+    MakeChild(engine, screen.transform(), "layout", kFullScreen).AddComponent<platform::OnClickAction>();
 }
 
 MessageBox_OK* MakeOkBox(platform::Engine& engine, platform::Transform* parent) {

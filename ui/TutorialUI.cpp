@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "economy/ExtensionMethods.h"
+#include "ui/ScreenExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"

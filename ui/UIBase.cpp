@@ -17,7 +17,7 @@ void UIBase::Init() {
 // player taps outside it. Any handler already on the background keeps running first.
 void UIBase::HookOverlay() {
     platform::Transform* layout = transform().Find("layout");
-    _overlay = layout != nullptr ? layout->gameObject().GetComponent<OnClickAction>() : nullptr;
+    _overlay = layout != nullptr ? layout->gameObject().GetComponent<platform::OnClickAction>() : nullptr;
     if (_overlay == nullptr) return;
     _overlay->OnClickEventHandler = [previous = std::move(_overlay->OnClickEventHandler)](
                                         const platform::PointerEvent& event) {

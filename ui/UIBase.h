@@ -4,7 +4,7 @@
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Rect.h"
 #include "platform/widgets/RectArea.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 
 // The base of every screen. The scene's controller calls Init once; the screen registry then calls
 // BeforeShow when the screen begins to show, AfterShow once it is shown and Hide when it begins to go away.
@@ -14,7 +14,7 @@ class UIBase : public platform::Behaviour {
 public:
     platform::RectArea* Panel = nullptr;
     platform::Rect LastSafeArea;
-    OnClickAction* _overlay = nullptr;
+    platform::OnClickAction* _overlay = nullptr;
     platform::UIElement* _uiElement = nullptr;
 
     virtual void Init();

@@ -5,7 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/SoundNames.h"
-#include "platform/services/ServiceSlot.h"
+#include "platform/ServiceSlot.h"
 #include "platform/storage/StoredSettings.h"
 
 namespace platform {
@@ -18,6 +18,16 @@ void SoundPlayer::SetBusVolume(const std::string& bus, float volume) {
     const float kept = std::isnan(volume) ? 1.f : std::clamp(volume, 0.f, 1.f);
     const StorageResult stored = StoredSettings::Current().SetFloat(bus, kept);
     if (!stored) Log::Warning("The volume of " + bus + " is used but not kept: " + stored.error);
+    ApplyBusVolume(bus);
+}
+
+bool SoundPlayer::IsBusMuted(const std::string& bus) const {
+    return StoredSettings::Current().GetInt(MuteKey(bus), 0) != 0;
+}
+
+void SoundPlayer::SetBusMuted(const std::string& bus, bool muted) {
+    const StorageResult stored = StoredSettings::Current().SetInt(MuteKey(bus), muted ? 1 : 0);
+    if (!stored) Log::Warning("Muting " + bus + " is used but not kept: " + stored.error);
     ApplyBusVolume(bus);
 }
 

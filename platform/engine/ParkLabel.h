@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 
 namespace platform {
 

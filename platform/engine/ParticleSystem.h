@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Behaviour.h"
-#include "platform/widgets/Sprite.h"
+#include "platform/art/Sprite.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Vector3.h"
-#include "platform/widgets/Color.h"
-#include "platform/widgets/Sprite.h"
+#include "platform/art/Color.h"
+#include "platform/art/Sprite.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/notifications/Notifications.h"
 
 #include "platform/notifications/LocalNotifications.h"
-#include "platform/services/ServiceSlot.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/services/AccountService.h"
 
 #include "platform/services/AccountLocal.h"
-#include "platform/services/ServiceSlot.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 

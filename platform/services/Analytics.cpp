@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/MainThread.h"
-#include "platform/services/ServiceSlot.h"
+#include "platform/ServiceSlot.h"
 #include "platform/storage/DataPaths.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include "platform/services/RewardedAdService.h"
 
 #include "platform/services/RewardedAdLocal.h"
-#include "platform/services/ServiceSlot.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 

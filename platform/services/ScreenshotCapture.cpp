@@ -7,7 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/engine/MainThread.h"
-#include "platform/services/ServiceSlot.h"
+#include "platform/ServiceSlot.h"
 
 namespace platform {
 

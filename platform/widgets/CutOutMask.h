@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 #include "platform/widgets/Rect.h"
 
 namespace platform {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/widgets/Color.h"
-#include "platform/widgets/Sprite.h"
+#include "platform/art/Color.h"
+#include "platform/art/Sprite.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 #include "platform/widgets/TextRun.h"
 
 namespace platform {

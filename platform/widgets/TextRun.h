@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 
 namespace platform {
 

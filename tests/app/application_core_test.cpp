@@ -11,7 +11,7 @@
 #include "economy/GameDocument.h"
 #include "localization/LocalizationScope.h"
 #include "net/LocalHttpServer.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
 #include "services/LocalNotification.h"

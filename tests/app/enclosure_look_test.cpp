@@ -10,7 +10,7 @@
 #include "platform/resources/TextResources.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "player/DataManager.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/TableManager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "app/SceneController.h"
 #include "app/SceneStart.h"
 #include "economy/GameDocument.h"
-#include "platform/engine/Application.h"
+#include "platform/services/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/localization/Localization.h"
 #include "platform/resources/TextResources.h"

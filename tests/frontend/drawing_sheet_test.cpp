@@ -16,7 +16,7 @@
 #include "platform/resources/TextResources.h"
 #include "simulation/ParkLayout.h"
 #include "support/TempDir.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 #include "tables/TableManager.h"
 
 namespace {

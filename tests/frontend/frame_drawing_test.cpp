@@ -20,7 +20,7 @@
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Picture.h"
 #include "services/AssetBundleDocument.h"
-#include "tables/Singleton.h"
+#include "holders/Singleton.h"
 
 namespace {
 
@@ -55,11 +55,14 @@ TEST(FrameObjectsTest, GathersEachKindInEngineOrderFromActiveObjectsOnly) {
     EXPECT_EQ(objects.screens(), (std::vector<platform::UIElement*>{&hud, &shop}));
     EXPECT_EQ(objects.startScreen(), nullptr);
     EXPECT_EQ(objects.loading(), nullptr);
+    EXPECT_EQ(objects.coverBar(), nullptr);
 
     // A second frame sees the scene as it is then, not the lists or objects of the first.
     visitor.SetActive(false);
     hidden.SetActive(true);
     auto& start = engine.CreateGameObject("mainUI").AddComponent<SceneStartUI::mainUI>();
+    objects.Gather(engine);
+    EXPECT_EQ(objects.coverBar(), &start.slider);
     auto& loading = engine.CreateGameObject("SceneLoading").AddComponent<SceneLoading>();
     objects.Gather(engine);
     EXPECT_EQ(objects.pictures().size(), 2u);
@@ -67,6 +70,7 @@ TEST(FrameObjectsTest, GathersEachKindInEngineOrderFromActiveObjectsOnly) {
     EXPECT_EQ(objects.screens().size(), 3u);
     EXPECT_EQ(objects.startScreen(), &start);
     EXPECT_EQ(objects.loading(), &loading);
+    EXPECT_EQ(objects.coverBar(), &loading._progress);  // the loading scene's bar covers the start screen's
 }
 
 // The park seen straight down on a 64 x 64 software canvas, one pixel a world unit, drawn as the window does.

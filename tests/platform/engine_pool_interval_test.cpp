@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
-#include "platform/reactive/Interval.h"
-#include "platform/reactive/ObjectPool.h"
+#include "platform/engine/Interval.h"
+#include "platform/engine/ObjectPool.h"
 #include "platform/reactive/ReactiveProperty.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
-#include "tables/SceneSingleton.h"
-#include "tables/Singleton.h"
+#include "holders/SceneSingleton.h"
+#include "holders/Singleton.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "ui/OnClickAction.h"
+#include "platform/widgets/OnClickAction.h"
 #include "ui/OnDragAction.h"
 #include "ui/ScreenFixture.h"
 
@@ -14,7 +14,7 @@ using platform::PointerEvent;
 using uitest::ScreenFixture;
 
 TEST(OnClickActionTest, HandlersHearTheirEventsAndIsDownSpansDownToUp) {
-    OnClickAction relay;
+    platform::OnClickAction relay;
     std::vector<std::string> heard;
     relay.OnPointerDown({});  // no handlers set: nothing to call
     relay.OnPointerUp({});
@@ -51,7 +51,7 @@ TEST_F(ScreenFixture, TheBackgroundTapKeepsAHandlerAlreadyOnTheLayout) {
     auto& element = object.AddComponent<platform::UIElement>();
     element.elementName = "shop";
     element.elementCategory = "SceneMain";
-    auto& layout = engine.CreateGameObject("layout", &object.transform()).AddComponent<OnClickAction>();
+    auto& layout = engine.CreateGameObject("layout", &object.transform()).AddComponent<platform::OnClickAction>();
     int earlier = 0;
     layout.OnClickEventHandler = [&](const PointerEvent&) { ++earlier; };
     auto& screen = object.AddComponent<UIBase>();

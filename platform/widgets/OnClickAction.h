@@ -5,11 +5,13 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/widgets/PointerEvent.h"
 
+namespace platform {
+
 // Passes the pointer events of its rectangle on to whichever handlers are set: a screen's background, a
 // tap target over a list cell.
-class OnClickAction : public platform::CopyableBehaviour<OnClickAction> {
+class OnClickAction : public CopyableBehaviour<OnClickAction> {
 public:
-    using Handler = std::function<void(const platform::PointerEvent&)>;
+    using Handler = std::function<void(const PointerEvent&)>;
 
     Handler OnClickEventHandler;
     Handler OnClickDownEventHandler;
@@ -18,9 +20,11 @@ public:
 
     OnClickAction() = default;
     // A copy is not pressed and has no handlers: they belong to whoever set them on the original.
-    OnClickAction(const OnClickAction& other) : platform::CopyableBehaviour<OnClickAction>(other) {}
+    OnClickAction(const OnClickAction& other) : CopyableBehaviour<OnClickAction>(other) {}
 
-    void OnPointerClick(const platform::PointerEvent& event);
-    void OnPointerDown(const platform::PointerEvent& event);
-    void OnPointerUp(const platform::PointerEvent& event);
+    void OnPointerClick(const PointerEvent& event);
+    void OnPointerDown(const PointerEvent& event);
+    void OnPointerUp(const PointerEvent& event);
 };
+
+}  // namespace platform

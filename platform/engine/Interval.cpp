@@ -1,4 +1,4 @@
-#include "platform/reactive/Interval.h"
+#include "platform/engine/Interval.h"
 
 #include "platform/engine/Engine.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "economy/ExtensionMethods.h"
+#include "ui/ScreenExtensionMethods.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/LayoutSpace.h"

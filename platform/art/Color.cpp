@@ -1,4 +1,4 @@
-#include "platform/widgets/Color.h"
+#include "platform/art/Color.h"
 
 #include <algorithm>
 #include <array>
