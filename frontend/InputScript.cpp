@@ -23,7 +23,7 @@ const std::map<std::string, WordCount>& Verbs() {
         {"wait-scene", {1, 1}},   {"wait-screen", {1, 1}},  {"wait-served", {1, 1}}, {"wait-frames", {1, 1}},
         {"click", {2, 2}},        {"click-canvas", {2, 2}}, {"drag", {4, 4}},        {"wheel", {1, 1}},
         {"key", {1, 1}},          {"screenshot", {1, 1}},   {"quit", {0, 0}},        {"click-button", {2, 3}},
-        {"click-object", {1, 1}}, {"type", {1, 1}}};
+        {"click-object", {1, 1}}, {"type", {1, 1}},         {"move", {2, 2}},        {"hover", {2, 3}}};
     return verbs;
 }
 
@@ -49,7 +49,7 @@ bool IsWhole(const std::string& word, size_t mostDigits) {
 
 bool TakesNumbers(const std::string& verb) {
     return verb == "wait-served" || verb == "wait-frames" || verb == "click" || verb == "click-canvas" ||
-           verb == "drag" || verb == "wheel";
+           verb == "drag" || verb == "wheel" || verb == "move";
 }
 
 // Why the numbers of a step that takes them could never be played, or nothing when they can.
@@ -111,7 +111,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& name)
             fail("'" + step.verb + "' takes " + Takes(verb->second));
         if (TakesNumbers(step.verb))
             if (const auto problem = NumbersProblem(step)) fail(*problem);
-        if (step.verb == "click-button" && step.words.size() == 3 && !IsWhole(step.words[2], 6))
+        if ((step.verb == "click-button" || step.verb == "hover") && step.words.size() == 3 && !IsWhole(step.words[2], 6))
             fail("'" + step.words[2] + "' is not an index (0, 1, 2 ...)");
         script._steps.push_back(std::move(step));
     }

@@ -22,6 +22,9 @@ namespace frontend {
 //   click-object NAME      the same where the park object NAME is seen through the park camera
 //   type TEXT              send TEXT (the rest of the line) as typed text, one character an event
 //   drag X1 Y1 X2 Y2       press at the first point, move to the second, release
+//   move X Y               move the pointer to window pixels without pressing (it rests there)
+//   hover SCREEN FIELD [INDEX]
+//                          the same to the middle of the object click-button names
 //   wheel N                turn the wheel N notches (up is positive)
 //   key NAME               press and release a key by SDL's name ("Escape", "F11")
 //   screenshot FILE        write a PNG of this frame

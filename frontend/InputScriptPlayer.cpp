@@ -26,10 +26,10 @@ SDL_Event Button(Uint32 type, float x, float y) {
     return event;
 }
 
-SDL_Event Motion(float x, float y, float dx, float dy) {
+SDL_Event Motion(float x, float y, float dx, float dy, Uint32 buttons = SDL_BUTTON_LMASK) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
-    event.motion.state = SDL_BUTTON_LMASK;
+    event.motion.state = buttons;
     event.motion.x = static_cast<Sint32>(x);
     event.motion.y = static_cast<Sint32>(y);
     event.motion.xrel = static_cast<Sint32>(dx);
@@ -92,9 +92,11 @@ bool InputScriptPlayer::Waited(const InputScript::Step& step) {
 }
 
 void InputScriptPlayer::Play(const InputScript::Step& step, const ScreenView& screens, Asked& asked) {
-    if (step.verb == "click" || step.verb == "drag" || step.verb == "click-canvas") RequireInWindow(step);
+    if (step.verb == "click" || step.verb == "drag" || step.verb == "click-canvas" || step.verb == "move")
+        RequireInWindow(step);
     if (step.verb == "click") Click(Number(step, 0), Number(step, 1));
-    if (step.verb == "click-button" || step.verb == "click-object") ClickTarget(step, screens);
+    if (step.verb == "move") Rest(Number(step, 0), Number(step, 1));
+    if (step.verb == "click-button" || step.verb == "click-object" || step.verb == "hover") ClickTarget(step, screens);
     if (step.verb == "type") Type(step.words.front());
     if (step.verb == "click-canvas")
         Click(Number(step, 0) * platform::LayoutSpace::Current().scale,
@@ -119,7 +121,7 @@ void InputScriptPlayer::Play(const InputScript::Step& step, const ScreenView& sc
 void InputScriptPlayer::ClickTarget(const InputScript::Step& step, const ScreenView& screens) {
     try {
         ScriptPoint point;
-        if (step.verb == "click-button") {
+        if (step.verb == "click-button" || step.verb == "hover") {
             const size_t index = step.words.size() > 2 ? std::stoul(step.words[2]) : 0;
             point = ButtonPoint(screens, step.words[0], step.words[1], index);
         } else {
@@ -127,7 +129,8 @@ void InputScriptPlayer::ClickTarget(const InputScript::Step& step, const ScreenV
             if (camera == nullptr) throw std::runtime_error("no park camera is on");
             point = ParkObjectPoint(*camera, screens, step.words[0]);
         }
-        Click(point.x, point.y);
+        if (step.verb == "hover") Rest(point.x, point.y);
+        else Click(point.x, point.y);
     } catch (const std::runtime_error& why) {
         std::string words;
         for (const auto& word : step.words) words += " " + word;
@@ -172,6 +175,12 @@ void InputScriptPlayer::Click(float x, float y) {
     SDL_Event down = Button(SDL_MOUSEBUTTONDOWN, x, y);
     SDL_PushEvent(&down);
     _later.push_back({Button(SDL_MOUSEBUTTONUP, x, y)});
+}
+
+// A motion with no button held: the pointer comes to rest at the point.
+void InputScriptPlayer::Rest(float x, float y) {
+    SDL_Event motion = Motion(x, y, 0.f, 0.f, 0);
+    SDL_PushEvent(&motion);
 }
 
 void InputScriptPlayer::Drag(float x1, float y1, float x2, float y2) {

@@ -39,6 +39,7 @@ private:
     void ClickTarget(const InputScript::Step& step, const ScreenView& screens);
     static void RequireInWindow(const InputScript::Step& step);
     void Click(float x, float y);
+    void Rest(float x, float y);
     void Drag(float x1, float y1, float x2, float y2);
     void Key(const std::string& name, int line);
     static void Type(const std::string& text);

@@ -5,26 +5,47 @@
 #include "frontend/GameWindow.h"
 #include "frontend/ScreenView.h"
 #include "frontend/TextEditing.h"
+#include "platform/engine/GuardedWork.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/widgets/TextInput.h"
 
 namespace frontend {
 
+namespace {
+
+bool IsKeyboardEvent(Uint32 type) {
+    return type == SDL_KEYDOWN || type == SDL_TEXTEDITING || type == SDL_TEXTINPUT || type == SDL_KEYUP;
+}
+
+// What a key event set going, for the log of an error it ended with.
+std::string KeyWork(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP)
+        return std::string("The key ") + SDL_GetKeyName(event.key.keysym.sym);
+    return "Typing";
+}
+
+}  // namespace
+
 bool KeyboardInput::Handle(const SDL_Event& event) {
+    if (!IsKeyboardEvent(event.type)) return false;
+    platform::RunGuarded([&] { Dispatch(event); }, [&] { return KeyWork(event); });
+    return true;
+}
+
+void KeyboardInput::Dispatch(const SDL_Event& event) {
     platform::TextInput* input = _screens.focusedInput();
     switch (event.type) {
         case SDL_KEYDOWN:
             if (event.key.repeat == 0 || event.key.keysym.sym == SDLK_BACKSPACE) Key(event.key.keysym);
-            return true;
+            break;
         case SDL_TEXTEDITING:
             if (input != nullptr) _screens.SetComposition(event.edit.text);
-            return true;
+            break;
         case SDL_TEXTINPUT:
             _screens.SetComposition("");
             if (input != nullptr) input->SetText(input->text() + PastableText(event.text.text));
-            return true;
-        case SDL_KEYUP: return true;
-        default: return false;
+            break;
+        default: break;
     }
 }
 

@@ -13,12 +13,14 @@ class ScreenView;
 class KeyboardInput {
 public:
     KeyboardInput(GameWindow* window, ScreenView& screens) : _window(window), _screens(screens) {}
-    // Returns whether the event was the keyboard's.
+    // Returns whether the event was the keyboard's. An error from what the key sets going (the back key's
+    // screen, a field's confirmation) is logged and ends that key's work; the window goes on.
     bool Handle(const SDL_Event& event);
     // Call once a frame: text input (and the input method's window) is on only while a field is focused.
     void FollowFocus();
 
 private:
+    void Dispatch(const SDL_Event& event);
     void Key(const SDL_Keysym& key);
     void Paste();
 

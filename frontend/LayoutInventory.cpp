@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "frontend/RichTextPainter.h"
+#include "frontend/TooltipBox.h"
 #include "frontend/WidgetColours.h"
 #include "frontend/WidgetKinds.h"
 #include "platform/engine/GameObject.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/RecyclingScrollView.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
@@ -18,6 +20,7 @@
 #include "platform/widgets/Text.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
+#include "platform/widgets/Tooltip.h"
 
 namespace frontend {
 namespace {
@@ -93,6 +96,17 @@ private:
             _fills.push_back({{0.f, 0.f, _space.width * _space.scale, _space.height * _space.scale}, mask->color});
         if (const auto* text = object.GetComponent<platform::Text>(); text != nullptr && !text->text.empty() && whole)
             Label(object, *text, box, placement);
+        if (const auto* tip = object.GetComponent<platform::Tooltip>()) Tooltip(object, *tip, *shown);
+    }
+
+    // A tooltip stands on its own plate, over everything.
+    void Tooltip(const platform::GameObject& object, const platform::Tooltip& tip, const platform::Rect& widget) {
+        const std::string line = platform::Localization::Translate(tip.term);
+        const TooltipBox box = TooltipBox::For(widget, line, _font, _space);
+        const bool fits = RichTextPainter(_font, _space.scale).Fits(box.runs, box.text, TooltipBox::kFontSize);
+        const LayoutInventory::Label label{&object, box.text, TooltipBox::kFontSize * _space.scale, TooltipBox::kInk,
+                                           {TooltipBox::kPlate}, fits};
+        _out.tooltips.push_back({label, box.plate, line});
     }
 
     void Drawn(const platform::Rect& box, platform::Color colour) {

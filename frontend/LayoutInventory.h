@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/art/Color.h"
@@ -36,6 +37,14 @@ struct LayoutInventory {
     std::vector<Label> labels;
     std::vector<Pressable> pressables;
     std::vector<platform::Rect> drawn;  // buttons, pictures, plates, labels with words, fields, the panel
+    // The tooltips the widgets would show under the pointer, each as the label on its plate (the box is the
+    // text's, `plate` the whole tooltip) and its line in the current language.
+    struct Tip {
+        Label label;
+        platform::Rect plate;
+        std::string line;
+    };
+    std::vector<Tip> tooltips;
 
     static LayoutInventory Of(const platform::UIElement& screen, ImFont* font, const platform::LayoutSpace& space);
 };

@@ -1,10 +1,12 @@
 #include "frontend/PointerInput.h"
 
 #include <cmath>
+#include <string>
 
 #include "frontend/ParkPicker.h"
 #include "frontend/ScreenView.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/GuardedWork.h"
 #include "platform/input/GestureService.h"
 
 namespace frontend {
@@ -14,27 +16,49 @@ void Raise(platform::GestureKind kind, const platform::Gesture& gesture) {
     platform::GestureService::Current().Raise(kind, gesture);
 }
 
+bool IsPointerEvent(Uint32 type) {
+    return type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONUP ||
+           type == SDL_MOUSEWHEEL;
+}
+
+// What a pointer event set going, for the log of an error it ended with.
+std::string PointerWork(const SDL_Event& event) {
+    const auto at = [](int x, int y) { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN: return "A press" + at(event.button.x, event.button.y);
+        case SDL_MOUSEBUTTONUP: return "A release" + at(event.button.x, event.button.y);
+        case SDL_MOUSEMOTION: return "A pointer move" + at(event.motion.x, event.motion.y);
+        default: return "A wheel turn";
+    }
+}
+
 }  // namespace
 
 bool PointerInput::Handle(const SDL_Event& event, int windowHeight) {
+    if (!IsPointerEvent(event.type)) return false;
+    platform::RunGuarded([&] { Dispatch(event, windowHeight); }, [&] { return PointerWork(event); });
+    return true;
+}
+
+void PointerInput::Dispatch(const SDL_Event& event, int windowHeight) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
                 Down(static_cast<float>(event.button.x), static_cast<float>(event.button.y), windowHeight);
-            return true;
+            break;
         case SDL_MOUSEMOTION:
             _lastX = static_cast<float>(event.motion.x);
             _lastY = static_cast<float>(event.motion.y);
+            _screens.Hover(_lastX, _lastY);
             if (_down)
                 Move(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
                      static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
-            return true;
+            break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
                 Up(static_cast<float>(event.button.x), static_cast<float>(event.button.y), windowHeight);
-            return true;
-        case SDL_MOUSEWHEEL: Wheel(event.wheel.preciseY); return true;
-        default: return false;
+            break;
+        default: Wheel(event.wheel.preciseY); break;
     }
 }
 

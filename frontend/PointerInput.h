@@ -15,10 +15,12 @@ public:
     static constexpr float kPinchPerNotch = 60.f; // pinch pixels one wheel notch stands for
 
     explicit PointerInput(ScreenView& screens) : _screens(screens) {}
-    // Returns whether the event was the pointer's.
+    // Returns whether the event was the pointer's. An error from what the event sets going (a button's
+    // click, a tap on the park) is logged and ends that event's work; the window goes on.
     bool Handle(const SDL_Event& event, int windowHeight);
 
 private:
+    void Dispatch(const SDL_Event& event, int windowHeight);
     void Down(float x, float y, int windowHeight);
     void Move(float x, float y, float dx, float dy);
     void Up(float x, float y, int windowHeight);

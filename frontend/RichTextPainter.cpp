@@ -146,7 +146,7 @@ std::vector<Line> Kept(ImFont* font, std::vector<Line> lines, const platform::Re
     return lines;
 }
 
-float Height(const std::vector<Line>& lines) {
+float BlockHeight(const std::vector<Line>& lines) {
     float total = 0.f;
     for (const Line& line : lines) total += line.height;
     return total;
@@ -157,7 +157,7 @@ float Height(const std::vector<Line>& lines) {
 float RichTextPainter::SizeStep(const std::vector<platform::TextRun>& runs, const platform::Rect& rect,
                                 int defaultSize) const {
     for (float step : kSizeSteps)
-        if (Height(Flow(_font, Words(runs, _scale * step, defaultSize, {}, 1.f), rect.width)) <=
+        if (BlockHeight(Flow(_font, Words(runs, _scale * step, defaultSize, {}, 1.f), rect.width)) <=
             rect.height + kHeightSlack)
             return step;
     return kSizeSteps[std::size(kSizeSteps) - 1];
@@ -223,7 +223,7 @@ void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRu
     const auto drawn = Drawn(_font, runs);
     const float scale = _scale * SizeStep(drawn, rect, defaultSize);
     const auto lines = Kept(_font, Flow(_font, Words(drawn, scale, defaultSize, defaultColor, alpha), rect.width), rect);
-    float y = rect.y + (rect.height - Height(lines)) / 2.f;
+    float y = rect.y + (rect.height - BlockHeight(lines)) / 2.f;
     for (const Line& line : lines) {
         float x = rect.x + (rect.width - line.width) / 2.f;
         for (const Word& word : line.words) {
@@ -240,7 +240,11 @@ void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRu
 bool RichTextPainter::Fits(const std::vector<platform::TextRun>& runs, const platform::Rect& rect,
                            int defaultSize) const {
     const float scale = _scale * SizeStep(runs, rect, defaultSize);
-    return Height(Flow(_font, Words(runs, scale, defaultSize, {}, 1.f), rect.width)) <= rect.height + kHeightSlack;
+    return BlockHeight(Flow(_font, Words(runs, scale, defaultSize, {}, 1.f), rect.width)) <= rect.height + kHeightSlack;
+}
+
+float RichTextPainter::Height(const std::vector<platform::TextRun>& runs, float width, int defaultSize) const {
+    return BlockHeight(Flow(_font, Words(runs, _scale, defaultSize, {}, 1.f), width));
 }
 
 }  // namespace frontend

@@ -30,6 +30,8 @@ public:
     float SizeStep(const std::vector<platform::TextRun>& runs, const platform::Rect& windowRect, int defaultSize) const;
     // Whether every line the runs flow into, at their SizeStep, stands within `windowRect` (nothing left out).
     bool Fits(const std::vector<platform::TextRun>& runs, const platform::Rect& windowRect, int defaultSize) const;
+    // The height of all the lines the runs flow into at `width` window pixels.
+    float Height(const std::vector<platform::TextRun>& runs, float width, int defaultSize) const;
     // The lines the runs flow into at `width` window pixels, as text.
     std::vector<std::string> Lines(const std::vector<platform::TextRun>& runs, float width, int defaultSize) const;
 

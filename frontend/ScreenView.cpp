@@ -12,9 +12,11 @@
 #include "frontend/FrameObjects.h"
 #include "frontend/RichTextPainter.h"
 #include "frontend/ScrollDrag.h"
+#include "frontend/TooltipBox.h"
 #include "frontend/WidgetKinds.h"
 #include "frontend/WidgetPaint.h"
 #include "platform/engine/GameObject.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/RecyclingScrollView.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
@@ -30,6 +32,7 @@
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/OnClickAction.h"
+#include "platform/widgets/Tooltip.h"
 
 namespace frontend {
 namespace {
@@ -131,6 +134,27 @@ bool ScreenDrawsAt(const platform::UIElement& element, float x, float y) {
     return DrawsAt(screen, x, y, std::nullopt);
 }
 
+// The last active object under `object` (in draw order) with a tooltip whose rectangle holds the window point.
+const platform::GameObject* TooltipAt(const platform::GameObject& object, float x, float y) {
+    if (!object.activeInHierarchy()) return nullptr;
+    const platform::GameObject* found = nullptr;
+    if (const auto* area = object.GetComponent<platform::RectArea>();
+        area != nullptr && object.GetComponent<platform::Tooltip>() != nullptr) {
+        const DesignPoint at = InDesign(object, x, y);
+        if (area->rect.Contains(at.x, at.y)) found = &object;
+    }
+    for (const platform::Transform* child : object.transform().children())
+        if (const auto* inner = TooltipAt(child->gameObject(), x, y)) found = inner;
+    return found;
+}
+
+// Widgets that light up under the pointer: what a press would work, not a dialog's backdrop or a list.
+bool LightsUp(const platform::GameObject& object) {
+    if (IsBackdrop(object) || object.GetComponent<platform::RecyclingScrollView>() != nullptr) return false;
+    if (const auto* button = object.GetComponent<platform::Button>()) return button->interactable;
+    return object.GetComponent<platform::OnClickAction>() != nullptr || object.GetComponent<platform::Toggle>() != nullptr;
+}
+
 }  // namespace
 
 void ScreenView::SetWindowSize(int width, int height, float uiScale) {
@@ -199,7 +223,40 @@ std::vector<platform::UIElement*> ScreenView::InDrawOrder() const {
 void ScreenView::Draw(ImDrawList& list, const FrameObjects& objects) {
     _fills.Clear();
     DrawCover(list, objects);
+    _hovered = Hovered();
     for (platform::UIElement* screen : InDrawOrder()) DrawScreen(list, *screen);
+    _hovered = nullptr;
+    DrawTooltip(list);
+}
+
+platform::GameObject* ScreenView::Hovered() const {
+    if (!_pointer) return nullptr;
+    platform::GameObject* widget = WidgetAt(_pointer->x, _pointer->y).widget;
+    return widget != nullptr && LightsUp(*widget) ? widget : nullptr;
+}
+
+// The widget a press would reach, when it explains itself; otherwise a part of the screen that takes the
+// press there (the HUD's balances). What a dialog or its backdrop hides has no tooltip.
+std::optional<ScreenView::PointedTooltip> ScreenView::TooltipNow() const {
+    if (!_pointer) return std::nullopt;
+    const Hit hit = WidgetAt(_pointer->x, _pointer->y);
+    const platform::GameObject* widget = hit.widget;
+    if (widget == nullptr || widget->GetComponent<platform::Tooltip>() == nullptr)
+        widget = hit.screen != nullptr && (hit.widget == nullptr || !IsBackdrop(*hit.widget))
+                     ? TooltipAt(hit.screen->gameObject(), _pointer->x, _pointer->y)
+                     : nullptr;
+    if (widget == nullptr) return std::nullopt;
+    const auto* area = widget->GetComponent<platform::RectArea>();
+    const std::string& term = widget->GetComponent<platform::Tooltip>()->term;
+    return PointedTooltip{widget, platform::Localization::Translate(term), PlacementOf(*widget).ToWindow(area->rect)};
+}
+
+void ScreenView::DrawTooltip(ImDrawList& list) {
+    const auto tip = TooltipNow();
+    if (!tip || tip->line.empty()) return;
+    const platform::LayoutSpace& space = platform::LayoutSpace::Current();
+    WidgetPaint paint{list, _art, _font, PlacementOf(*tip->widget), _fills};
+    paint.Tooltip(TooltipBox::For(tip->box, tip->line, _font, space), space.scale);
 }
 
 void ScreenView::DrawCover(ImDrawList& list, const FrameObjects& objects) {
@@ -248,6 +305,7 @@ void ScreenView::DrawObject(ImDrawList& list, platform::GameObject& object, plat
         if (auto* text = object.GetComponent<platform::Text>()) paint.Label(area->rect, *text, alpha);
         if (auto* mask = object.GetComponent<platform::CutOutMask>())
             paint.Mask(*mask, static_cast<float>(_windowWidth), static_cast<float>(_windowHeight), alpha);
+        if (&object == _hovered) paint.Lit(area->rect, alpha);
     }
     if (const auto* view = object.GetComponent<platform::RecyclingScrollView>()) {
         DrawScrolled(list, object, *view, placement, alpha);
@@ -338,8 +396,10 @@ void ScreenView::DragSlider(float x) {
     if (_pressed == nullptr) return;
     platform::Slider* slider = DraggableSlider(*_pressed);
     const auto* area = _pressed->GetComponent<platform::RectArea>();
-    if (slider == nullptr || area == nullptr || area->rect.width <= 0.f) return;
-    slider->SetNormalizedValue((InDesign(*_pressed, x, 0.f).x - area->rect.x) / area->rect.width);
+    if (slider == nullptr || area == nullptr) return;
+    const platform::Rect track = SliderTrack(area->rect);
+    if (track.width <= 0.f) return;
+    slider->SetNormalizedValue((InDesign(*_pressed, x, 0.f).x - track.x) / track.width);
 }
 
 bool ScreenView::Wheel(float x, float y, float notches) {

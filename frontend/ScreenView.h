@@ -53,6 +53,19 @@ public:
     void PointerMove(float x, float y);
     // The release of the press; `click` is false when the pointer travelled (a drag, not a tap).
     void PointerUp(float x, float y, bool click);
+    // Where the pointer rests (window pixels, y down), pressed or not; it left the window.
+    void Hover(float x, float y) { _pointer = {x, y}; }
+    void PointerLeft() { _pointer.reset(); }
+    // The widget a press at the resting pointer would reach, drawn lit; none when the pointer is away.
+    platform::GameObject* Hovered() const;
+    // The tooltip under the resting pointer: its widget, its line in the current language and the widget's
+    // place in window pixels (y down).
+    struct PointedTooltip {
+        const platform::GameObject* widget;
+        std::string line;
+        platform::Rect box;
+    };
+    std::optional<PointedTooltip> TooltipNow() const;
     // The wheel over a shown scroll view scrolls it. Over anything else a screen draws it does nothing, as a
     // press there would not reach the park either. Returns whether a screen took it.
     bool Wheel(float x, float y, float notches);
@@ -85,6 +98,7 @@ private:
                       const platform::Placement& placement, float alpha);
     platform::Placement CoverPlacement() const;
     void DrawCover(ImDrawList& list, const FrameObjects& objects);
+    void DrawTooltip(ImDrawList& list);
 
     ArtLibrary& _art;
     ImFont* _font;
@@ -99,6 +113,12 @@ private:
     platform::TextInput* _focused = nullptr;
     platform::UIElement* _focusedScreen = nullptr;  // the screen the field is on: it lives as long as the field
     std::string _composition;
+    struct PointerAt {
+        float x;
+        float y;
+    };
+    std::optional<PointerAt> _pointer;  // where the pointer rests, while it is in the window
+    const platform::GameObject* _hovered = nullptr;  // during a draw: the widget drawn lit
 };
 
 }  // namespace frontend

@@ -18,6 +18,8 @@ inline constexpr platform::Color kField{250, 250, 245, 255};
 inline constexpr platform::Color kToggleOn = kButtonFace;
 inline constexpr platform::Color kToggleOff{60, 72, 96, 255};
 inline constexpr platform::Color kFieldInk{30, 30, 30, 255};
+// The frame of the widget under the pointer.
+inline constexpr platform::Color kLit{255, 240, 190, 255};
 
 }  // namespace WidgetColours
 }  // namespace frontend

@@ -33,6 +33,11 @@ platform::Slider* DraggableSlider(const platform::GameObject& object) {
     return slider != nullptr && slider->interactable ? slider : nullptr;
 }
 
+platform::Rect SliderTrack(const platform::Rect& rect) {
+    const float inset = std::min(rect.height, rect.width) / 2.f;
+    return {rect.x + inset, rect.y, rect.width - 2.f * inset, rect.height};
+}
+
 bool IsClickable(const platform::GameObject& object) {
     return object.GetComponent<platform::Button>() != nullptr || object.GetComponent<platform::OnClickAction>() != nullptr ||
            object.GetComponent<platform::Toggle>() != nullptr || object.GetComponent<platform::TextInput>() != nullptr ||

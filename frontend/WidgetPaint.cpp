@@ -9,7 +9,9 @@
 #include "frontend/ArtLibrary.h"
 #include "frontend/RectFills.h"
 #include "frontend/RichTextPainter.h"
+#include "frontend/TooltipBox.h"
 #include "frontend/WidgetColours.h"
+#include "frontend/WidgetKinds.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CutOutMask.h"
 #include "platform/widgets/Picture.h"
@@ -120,12 +122,30 @@ void WidgetPaint::PictureWidget(const platform::RectArea& area, const platform::
 }
 
 void WidgetPaint::Bar(const platform::Rect& rect, const platform::Slider& slider, float alpha) {
-    const platform::Rect r = mapping.ToWindow(rect);
-    fills.RoundedFill(list, TopLeft(r), BottomRight(r), r.height / 2.f, Faded(20, 30, 40, 220, alpha));
-    const float filled = r.width * std::clamp(slider.normalizedValue(), 0.f, 1.f);
-    if (filled > 0.f)
-        fills.RoundedFill(list, TopLeft(r), {r.x + filled, r.y + r.height}, r.height / 2.f,
-                          Faded(250, 210, 80, 255, alpha));
+    const float fraction = std::clamp(slider.normalizedValue(), 0.f, 1.f);
+    if (!slider.interactable) {
+        const platform::Rect r = mapping.ToWindow(rect);
+        fills.RoundedFill(list, TopLeft(r), BottomRight(r), r.height / 2.f, Faded(20, 30, 40, 220, alpha));
+        const float filled = r.width * fraction;
+        if (filled > 0.f)
+            fills.RoundedFill(list, TopLeft(r), {r.x + filled, r.y + r.height}, r.height / 2.f,
+                              Faded(250, 210, 80, 255, alpha));
+        return;
+    }
+    // A slider the player drags: a slim groove filled up to a round knob that stands at the value.
+    const platform::Rect track = mapping.ToWindow(SliderTrack(rect));
+    const float middle = track.y + track.height / 2.f;
+    const float groove = track.height / 6.f;
+    const float knobX = track.x + track.width * fraction;
+    fills.RoundedFill(list, {track.x, middle - groove}, {track.x + track.width, middle + groove}, groove,
+                      Faded(20, 30, 40, 220, alpha));
+    fills.RoundedFill(list, {track.x, middle - groove}, {knobX, middle + groove}, groove,
+                      Faded(WidgetColours::kButtonFace, alpha));
+    const float knob = track.height / 2.f;
+    fills.RoundedFill(list, {knobX - knob, middle - knob}, {knobX + knob, middle + knob}, knob,
+                      Faded(WidgetColours::kButtonFace, alpha));
+    Border({knobX - knob, middle - knob, 2.f * knob, 2.f * knob}, knob, 2.f * mapping.scale,
+           Faded(platform::Color::White(), alpha));
 }
 
 void WidgetPaint::Check(const platform::Rect& rect, const platform::Toggle& toggle, float alpha) {
@@ -177,6 +197,17 @@ void WidgetPaint::Border(const platform::Rect& r, float radius, float thickness,
     const float half = thickness / 2.f;
     fills.RoundedBorder(list, {r.x - half, r.y - half}, {r.x + r.width + half, r.y + r.height + half}, radius + half,
                         thickness, colour);
+}
+
+void WidgetPaint::Lit(const platform::Rect& rect, float alpha) {
+    Border(mapping.ToWindow(rect), 14.f * mapping.scale, 3.f * mapping.scale, Faded(WidgetColours::kLit, alpha));
+}
+
+void WidgetPaint::Tooltip(const TooltipBox& box, float scale) {
+    const platform::Rect& p = box.plate;
+    fills.RoundedFill(list, TopLeft(p), BottomRight(p), 8.f * scale, Faded(TooltipBox::kPlate, 1.f));
+    Border(p, 8.f * scale, 2.f * scale, Faded(WidgetColours::kPanelBorder, 1.f));
+    RichTextPainter(font, scale).Paint(list, box.runs, box.text, TooltipBox::kFontSize, TooltipBox::kInk, 1.f);
 }
 
 void WidgetPaint::Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha) {

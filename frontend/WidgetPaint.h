@@ -22,6 +22,7 @@ namespace frontend {
 
 class ArtLibrary;
 class RectFills;
+struct TooltipBox;
 
 // How each kind of widget looks, painted on an ImGui draw list at canvas places mapped to the window.
 struct WidgetPaint {
@@ -45,6 +46,10 @@ struct WidgetPaint {
     // The cover over the whole window but its hole, and a bright frame around the hole.
     void Mask(const platform::CutOutMask& mask, float windowWidth, float windowHeight, float alpha);
     void Scrollbar(const platform::Rect& track, const platform::Rect& thumb, float alpha);
+    // The bright frame of the widget under the pointer: a press here works it.
+    void Lit(const platform::Rect& rect, float alpha);
+    // A tooltip's plate and line, already placed in window pixels; `scale` is the layout's pixels a unit.
+    void Tooltip(const TooltipBox& box, float scale);
 
 private:
     void Border(const platform::Rect& r, float radius, float thickness, unsigned colour);

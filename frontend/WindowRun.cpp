@@ -181,6 +181,7 @@ void WindowGame::HandleEvent(const SDL_Event& event) {
         _pacing.Follow(event);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _engine.SendApplicationFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _engine.SendApplicationFocus(false);
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) _screens.PointerLeft();
         return;
     }
     if (_pointer.Handle(event, _window.height())) return;

@@ -6,6 +6,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Picture.h"
+#include "platform/widgets/Tooltip.h"
 #include "services/AssetBundleDocument.h"
 #include "ui/MessageBoxUtility.h"
 #include "ui/ScreenParts.h"
@@ -71,8 +72,14 @@ platform::Button& AddLabelledButton(platform::Engine& engine, platform::Transfor
     return AddButton(engine, parent, std::move(name), rect, "label", label, icon);
 }
 
+// The line the button explains itself with under the pointer: the term "hud_tip_" and the screen it opens.
+void Explains(platform::Button& button) {
+    button.gameObject().AddComponent<platform::Tooltip>().term = "hud_tip_" + button.gameObject().name;
+}
+
 // The subscription ends with the button.
 void OpensScreen(platform::Button& button, std::string screen) {
+    Explains(button);
     button.gameObject().Disposables().Add(button.onClick().Subscribe([screen = std::move(screen)](
                                                                          const platform::Unit&) {
         platform::ScreenRegistry::Current().ShowUiElement(screen, MessageBoxUtility::kCategory, true, false);
@@ -88,7 +95,10 @@ platform::GameObject& MakeScreen(platform::Engine& engine, platform::Transform* 
 }
 
 void AddBalances(platform::Engine& engine, platform::Transform& screen, mainUI& hud) {
-    MakeChild(engine, screen, "balancesPlate", kBalancesPlate).AddComponent<platform::Picture>().color = kPlateColor;
+    platform::GameObject& plate = MakeChild(engine, screen, "balancesPlate", kBalancesPlate);
+    plate.AddComponent<platform::Picture>().color = kPlateColor;
+    // What the figures are, and what the letters of a large amount stand for ("1.5 A").
+    plate.AddComponent<platform::Tooltip>().term = "hud_tip_balances";
     AddIcon(engine, screen, kGoldIcon, "gold_icon");
     hud.goldTxt = &AddText(engine, screen, "goldTxt", kGoldText);
     hud.goldTxt->fontSize = kBalanceFontSize;
@@ -123,6 +133,7 @@ void AddOfferButtons(platform::Engine& engine, platform::Transform& screen, plat
     OpensScreen(*hud.saleBtn, MainHudLayout::kSaleScreen);
     hud.packageBtn =
         &AddLabelledButton(engine, right, MainHudLayout::kPackageScreen, kPackageButton, "hud_shopdetail", "beginner_package");
+    Explains(*hud.packageBtn);  // the HUD opens the package's details itself
 }
 
 // Kept in the build for reminder checks on a device, but out of the players' way.

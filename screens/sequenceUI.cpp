@@ -7,6 +7,7 @@
 #include "economy/SequenceRules.h"
 #include "platform/engine/GameObject.h"
 #include "platform/localization/Localization.h"
+#include "platform/widgets/Button.h"
 #include "screens/RowPlaceholder.h"
 
 void sequenceUI::Init() {
@@ -53,4 +54,7 @@ void sequenceUI::Redraw(const std::shared_ptr<SequenceTable::Data>& record) {
     if (count != nullptr)
         count->text = ExtensionMethods::Format("{0} / {1}", {std::to_string(record->count), std::to_string(record->needcount)});
     if (reward != nullptr) reward->text = std::to_string(record->rewardcount);
+    // The panel's face says whether a tap pays now; it takes the tap either way.
+    if (auto* face = clickAction != nullptr ? clickAction->gameObject().GetComponent<platform::Button>() : nullptr)
+        face->dimmed = !record->IsComplete();
 }

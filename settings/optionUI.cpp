@@ -36,6 +36,23 @@ void StoreVolume(platform::Slider* slider, const char* bus) {
         [bus](float value) { platform::SoundPlayer::Current().SetBusVolume(bus, value); }));
 }
 
+void StoreMute(platform::Toggle* mute, const char* bus) {
+    if (mute == nullptr) return;
+    mute->gameObject().Disposables().Add(mute->isOn().SkipFirst().Subscribe(
+        [bus](bool muted) { platform::SoundPlayer::Current().SetBusMuted(bus, muted); }));
+}
+
+// The slider's value as a whole percentage, or that the bus is muted.
+void ShowVolume(const platform::Slider* slider, const platform::Toggle* mute, platform::Text* value) {
+    if (slider == nullptr || value == nullptr) return;
+    if (mute != nullptr && mute->isOn().Value()) {
+        value->text = GetTranslateText("option_muted");
+        return;
+    }
+    const int percent = static_cast<int>(std::lround(slider->normalizedValue() * 100.f));
+    value->text = ExtensionMethods::Format(GetTranslateText("option_volume_value"), {std::to_string(percent)});
+}
+
 // The software centre shows the game's page; a desktop without one is told so rather than seeing nothing.
 void OpenRatingPage() {
     platform::Application::OpenURL(BuildSettings::kRatingAddress, [] {
@@ -54,6 +71,15 @@ void optionUI::Init() {
     UIBase::Init();
     StoreVolume(musicSlider, kMusicBus);
     StoreVolume(afxSlider, kEffectsBus);
+    StoreMute(musicMute, kMusicBus);
+    StoreMute(afxMute, kEffectsBus);
+    // The values follow every drag and every mute, in the language of the moment.
+    for (platform::Slider* slider : {musicSlider, afxSlider})
+        if (slider != nullptr)
+            slider->gameObject().Disposables().Add(slider->onValueChanged().Subscribe([this](float) { ShowVolumes(); }));
+    for (platform::Toggle* mute : {musicMute, afxMute})
+        if (mute != nullptr)
+            mute->gameObject().Disposables().Add(mute->isOn().Subscribe([this](bool) { ShowVolumes(); }));
     OnClick(evaluationBtn, [] { OpenRatingPage(); });
     OnClick(leaderBoardBtn, [] { OpenScreen("leaderboard"); });
     OnClick(TermBtn, [] { OpenDocument(kTermsDocument); });
@@ -83,10 +109,17 @@ void optionUI::ShowUiScale() const {
                                : GetTranslateText("option_uiscale_auto");
 }
 
+void optionUI::ShowVolumes() const {
+    ShowVolume(musicSlider, musicMute, musicValueTxt);
+    ShowVolume(afxSlider, afxMute, afxValueTxt);
+}
+
 void optionUI::AfterShow() {
     auto& sound = platform::SoundPlayer::Current();
     if (musicSlider != nullptr) musicSlider->SetValue(sound.GetBusVolume(kMusicBus, 1.f));
     if (afxSlider != nullptr) afxSlider->SetValue(sound.GetBusVolume(kEffectsBus, 1.f));
+    if (musicMute != nullptr) musicMute->SetIsOn(sound.IsBusMuted(kMusicBus));
+    if (afxMute != nullptr) afxMute->SetIsOn(sound.IsBusMuted(kEffectsBus));
     // On the desktop a player signed in without a cloud remote links one the same way a guest does.
     const bool guest = Singleton<DataManager>::Instance().USER.logintype == ELoginType::Guest;
     if (federationBtn != nullptr) federationBtn->gameObject().SetActive(guest || !CloudSignedIn());
@@ -97,6 +130,7 @@ void optionUI::Retranslate() {
     texts.Translate();
     ShowUiScale();
     ShowFrameCap();
+    ShowVolumes();
 }
 
 void optionUI::ShowFrameCap() {
@@ -198,13 +232,19 @@ namespace {
 
 using platform::Rect;
 
-// A wide panel: the sliders and the UI scale on the left, the buttons in two columns on the right.
+// A wide panel: the sliders and the UI scale on the left, the buttons in two columns on the right. Each
+// volume has its name and mute toggle on one line and its slider and value on the next.
 constexpr Rect kPanel{0.f, 0.f, 1040.f, 660.f};
 constexpr Rect kTitle{40.f, 20.f, 960.f, 80.f};
-constexpr Rect kMusicLabel{40.f, 120.f, 460.f, 50.f};
-constexpr Rect kMusicSlider{40.f, 175.f, 460.f, 44.f};
-constexpr Rect kEffectsLabel{40.f, 240.f, 460.f, 50.f};
-constexpr Rect kEffectsSlider{40.f, 295.f, 460.f, 44.f};
+constexpr Rect kMusicLabel{40.f, 120.f, 300.f, 50.f};
+constexpr Rect kMusicMute{350.f, 118.f, 150.f, 54.f};
+constexpr Rect kMusicSlider{40.f, 180.f, 340.f, 44.f};
+constexpr Rect kMusicValue{390.f, 174.f, 110.f, 56.f};
+constexpr Rect kEffectsLabel{40.f, 240.f, 300.f, 50.f};
+constexpr Rect kEffectsMute{350.f, 238.f, 150.f, 54.f};
+constexpr Rect kEffectsSlider{40.f, 300.f, 340.f, 44.f};
+constexpr Rect kEffectsValue{390.f, 294.f, 110.f, 56.f};
+constexpr int kVolumeFontSize = 28;
 constexpr Rect kScaleLabel{40.f, 360.f, 460.f, 50.f};
 constexpr Rect kScaleButton{40.f, 415.f, 460.f, 84.f};
 
@@ -243,6 +283,22 @@ platform::Slider& AddSlider(platform::Engine& engine, platform::Transform& scree
     return slider;
 }
 
+platform::Toggle& AddMute(platform::Engine& engine, platform::Transform& screen, const char* name, Rect rect,
+                          TranslatedTexts& texts) {
+    platform::GameObject& object = ScreenParts::MakeChild(engine, screen, name, rect);
+    platform::Text& label = ScreenParts::AddText(engine, object.transform(), "label", rect);
+    label.fontSize = kVolumeFontSize;
+    texts.Add(label, "option_mute");
+    return object.AddComponent<platform::Toggle>();
+}
+
+platform::Text& AddValue(platform::Engine& engine, platform::Transform& screen, const char* name, Rect rect) {
+    platform::Text& value = AddInkText(engine, screen, name, rect);
+    value.fontSize = kVolumeFontSize;
+    value.ellipsis = true;
+    return value;
+}
+
 }  // namespace
 
 optionUI& optionUI::Create(platform::Engine& engine, platform::Transform* canvas) {
@@ -260,6 +316,10 @@ optionUI& optionUI::Create(platform::Engine& engine, platform::Transform* canvas
     }
     ui.musicSlider = &AddSlider(engine, root, "musicSlider", kMusicSlider);
     ui.afxSlider = &AddSlider(engine, root, "afxSlider", kEffectsSlider);
+    ui.musicMute = &AddMute(engine, root, "musicMute", kMusicMute, ui.texts);
+    ui.afxMute = &AddMute(engine, root, "afxMute", kEffectsMute, ui.texts);
+    ui.musicValueTxt = &AddValue(engine, root, "musicValueTxt", kMusicValue);
+    ui.afxValueTxt = &AddValue(engine, root, "afxValueTxt", kEffectsValue);
     ui.uiScaleBtn = &ScreenParts::AddButton(engine, root, "uiScaleBtn", kScaleButton, "");
     int index = 0;
     for (const ButtonPlace& place : kButtons) {

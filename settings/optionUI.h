@@ -7,10 +7,11 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/Toggle.h"
 #include "settings/TranslatedTexts.h"
 #include "ui/UIBase.h"
 
-// The options ("option"): music and effect volumes, the rating page, the terms and privacy documents, the
+// The options ("option"): music and effect volumes (each a slider with its value and a mute toggle), the rating page, the terms and privacy documents, the
 // cloud save and load, linking a guest to the cloud, the window's frame cap, the UI scale, and the way to the
 // language and credits screens.
 class optionUI : public UIBase {
@@ -23,6 +24,10 @@ public:
 
     platform::Slider* musicSlider = nullptr;
     platform::Slider* afxSlider = nullptr;
+    platform::Toggle* musicMute = nullptr;  // on while the bus is muted
+    platform::Toggle* afxMute = nullptr;
+    platform::Text* musicValueTxt = nullptr;  // "70 %", or "Muted"
+    platform::Text* afxValueTxt = nullptr;
     platform::Button* evaluationBtn = nullptr;
     platform::Button* leaderBoardBtn = nullptr;
     platform::Button* TermBtn = nullptr;
@@ -49,6 +54,7 @@ public:
 
 private:
     void ShowUiScale() const;
+    void ShowVolumes() const;
     void OnSave();
     void OnLoad();
     void OnFederation();

@@ -1,11 +1,14 @@
 #include "settings/screenshotUI.h"
 
+#include <algorithm>
+
 #include "economy/ExtensionMethods.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/widgets/Picture.h"
 #include "player/DataManager.h"
 #include "ui/MessageBoxUtility.h"
+#include "platform/widgets/OnClickAction.h"
 #include "settings/ButtonAction.h"
 #include "ui/ScreenParts.h"
 
@@ -13,11 +16,12 @@ namespace {
 
 using platform::Rect;
 
-constexpr Rect kPanel{20.f, 200.f, 680.f, 880.f};
-constexpr Rect kFrame{40.f, 240.f, 640.f, 640.f};
-constexpr Rect kShare{40.f, 920.f, 200.f, 100.f};
-constexpr Rect kSave{260.f, 920.f, 200.f, 100.f};
-constexpr Rect kClose{480.f, 920.f, 200.f, 100.f};
+// A wide panel: the picture's frame has a landscape window's proportions, the three buttons stand under it.
+constexpr Rect kPanel{0.f, 0.f, 1000.f, 700.f};
+constexpr Rect kFrame{20.f, 20.f, 960.f, 540.f};
+constexpr Rect kShare{20.f, 590.f, 300.f, 90.f};
+constexpr Rect kSave{350.f, 590.f, 300.f, 90.f};
+constexpr Rect kClose{680.f, 590.f, 300.f, 90.f};
 
 }  // namespace
 
@@ -46,11 +50,17 @@ void screenshotUI::OnCaptureEnd() {
     if (texture == nullptr || imageContainer == nullptr) return;
     texture->image = platform::ScreenshotCapture::Current().FirstActiveImage();
     auto* area = texture->gameObject().GetComponent<platform::RectArea>();
-    if (!texture->image || texture->image->height <= 0 || area == nullptr) return;
+    if (!texture->image || texture->image->width <= 0 || texture->image->height <= 0 || area == nullptr) return;
     const Rect frame = imageContainer->rect;
-    texture->scale = frame.height / static_cast<float>(texture->image->height);
-    const float width = static_cast<float>(texture->image->width) * texture->scale;
-    area->rect = {frame.x + (frame.width - width) / 2.f, frame.y, width, frame.height};
+    const float width = static_cast<float>(texture->image->width);
+    const float height = static_cast<float>(texture->image->height);
+    // The whole picture in the frame at its own proportions: a wide one meets the frame's sides, a tall one its
+    // top and bottom.
+    texture->scale = std::min(frame.width / width, frame.height / height);
+    const float shownWidth = width * texture->scale;
+    const float shownHeight = height * texture->scale;
+    area->rect = {frame.x + (frame.width - shownWidth) / 2.f, frame.y + (frame.height - shownHeight) / 2.f, shownWidth,
+                  shownHeight};
 }
 
 // The export waits for the end of the frame, so the picture is complete before it is written.
@@ -82,6 +92,8 @@ screenshotUI& screenshotUI::Create(platform::Engine& engine, platform::Transform
         ScreenParts::MakeScreen(engine, canvas, kName, MessageBoxUtility::kCategory, ScreenParts::kFullScreen);
     ScreenParts::Centre(screen, kPanel);
     auto& ui = screen.AddComponent<screenshotUI>();
+    // A dimmed backdrop that takes every press around the panel, so no tap reaches the view behind it.
+    ScreenParts::MakeChild(engine, screen.transform(), "backdrop", ScreenParts::kFullScreen).AddComponent<platform::OnClickAction>();
     ScreenParts::MakeChild(engine, screen.transform(), "panel", kPanel).AddComponent<platform::Picture>();
     platform::GameObject& frame = ScreenParts::MakeChild(engine, screen.transform(), "imageContainer", kFrame);
     ui.imageContainer = frame.GetComponent<platform::RectArea>();

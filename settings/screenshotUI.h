@@ -12,7 +12,7 @@
 #include "ui/UIBase.h"
 
 // The screenshot screen ("screenshot", opened from the around view): captures the view as it opens, shows the
-// picture fitted to the frame's height, and saves or shares it.
+// whole picture fitted inside the frame over a dimmed backdrop, and saves or shares it.
 class screenshotUI : public UIBase {
 public:
     static constexpr const char* kName = "screenshot";
@@ -29,7 +29,7 @@ public:
     void AfterShow() override;
 
     void Capture();
-    // The capture is there: show its first active picture at the frame's height.
+    // The capture is there: show its first active picture, whole, as large as the frame holds it.
     void OnCaptureEnd();
 
     static screenshotUI& Create(platform::Engine& engine, platform::Transform* canvas);

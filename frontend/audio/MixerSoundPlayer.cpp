@@ -225,6 +225,7 @@ void MixerSoundPlayer::ApplyBusVolume(const std::string& bus) {
 }
 
 int MixerSoundPlayer::BusVolume(const std::string& bus) const {
+    if (_settings.GetInt(MuteKey(bus), 0) != 0) return 0;
     float volume = _settings.GetFloat(bus, 1.f);
     // A hand-edited settings file may hold anything; what is not a number counts as never set.
     if (std::isnan(volume)) volume = 1.f;

@@ -28,8 +28,9 @@ namespace frontend {
 // plays once on the "fx" bus, several at a time.
 //
 // The volume of each bus is the stored setting of the bus's name ("background", "fx"; 0 to 1, full when none
-// is stored, as the options screen shows it). It is read as each sound starts, and a volume the player changes
-// through SetBusVolume is applied at once to the music and to every effect still playing.
+// is stored, as the options screen shows it), or silence while the bus is muted ("background_mute"). It is
+// read as each sound starts, and a volume or mute the player changes through SetBusVolume or SetBusMuted is
+// applied at once to the music and to every effect still playing.
 //
 // SDL_mixer's device is one per process: keep at most one player open, and drop it (Install(nullptr)) before
 // SDL itself is shut down.

@@ -21,6 +21,16 @@ void SoundPlayer::SetBusVolume(const std::string& bus, float volume) {
     ApplyBusVolume(bus);
 }
 
+bool SoundPlayer::IsBusMuted(const std::string& bus) const {
+    return StoredSettings::Current().GetInt(MuteKey(bus), 0) != 0;
+}
+
+void SoundPlayer::SetBusMuted(const std::string& bus, bool muted) {
+    const StorageResult stored = StoredSettings::Current().SetInt(MuteKey(bus), muted ? 1 : 0);
+    if (!stored) Log::Warning("Muting " + bus + " is used but not kept: " + stored.error);
+    ApplyBusVolume(bus);
+}
+
 void SoundPlayer::PlayTicketCoin(double now) {
     if (_coins.Ring(now)) Play(SoundNames::Coin);
 }

@@ -25,6 +25,11 @@ public:
     float GetBusVolume(const std::string& bus, float fallback = 1.f) const;
     // Stores the volume (kept across starts) and applies it at once to what is playing on the bus.
     void SetBusVolume(const std::string& bus, float volume);
+    // A muted bus is silent whatever its volume; the volume stays stored, so unmuting brings it back.
+    bool IsBusMuted(const std::string& bus) const;
+    void SetBusMuted(const std::string& bus, bool muted);
+    // The setting that keeps whether `bus` is muted ("background_mute", 1 when muted).
+    static std::string MuteKey(const std::string& bus) { return bus + "_mute"; }
 
     static SoundPlayer& Current();
     static void Install(std::unique_ptr<SoundPlayer> player);

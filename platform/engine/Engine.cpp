@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/engine/GuardedWork.h"
 #include "platform/engine/MainThread.h"
 
 namespace platform {
@@ -12,6 +13,12 @@ namespace {
 Engine*& CurrentEngine() {
     static Engine* current = nullptr;
     return current;
+}
+
+// A hook that throws ends there; the frame goes on with the next behaviour.
+template <typename Call>
+void RunHook(Behaviour& behaviour, const char* hook, Call&& call) {
+    RunGuarded(std::forward<Call>(call), [&] { return HookWork(behaviour, hook); });
 }
 
 }  // namespace
@@ -207,26 +214,30 @@ void Engine::UpdateBehaviours() {
     ForEachBehaviour([](Behaviour& behaviour) {
         if (!behaviour._started) {
             behaviour._started = true;
-            behaviour.Start();
+            RunHook(behaviour, "Start", [&] { behaviour.Start(); });
         }
     });
     ForEachBehaviour([](Behaviour& behaviour) {
-        if (behaviour._started) behaviour.Update();
+        if (behaviour._started) RunHook(behaviour, "Update", [&] { behaviour.Update(); });
     });
 }
 
 void Engine::LateUpdateBehaviours() {
     ForEachBehaviour([](Behaviour& behaviour) {
-        if (behaviour._started) behaviour.LateUpdate();
+        if (behaviour._started) RunHook(behaviour, "LateUpdate", [&] { behaviour.LateUpdate(); });
     });
 }
 
 void Engine::SendApplicationFocus(bool focus) {
-    ForEachBehaviour([focus](Behaviour& behaviour) { behaviour.OnApplicationFocus(focus); });
+    ForEachBehaviour([focus](Behaviour& behaviour) {
+        RunHook(behaviour, "OnApplicationFocus", [&] { behaviour.OnApplicationFocus(focus); });
+    });
 }
 
 void Engine::SendApplicationQuit() {
-    ForEachBehaviour([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    ForEachBehaviour([](Behaviour& behaviour) {
+        RunHook(behaviour, "OnApplicationQuit", [&] { behaviour.OnApplicationQuit(); });
+    });
 }
 
 void Engine::Register(Behaviour& behaviour) {
@@ -280,9 +291,9 @@ void Engine::RemoveObject(GameObject& object) {
     for (const auto& behaviour : object.behaviours()) {
         if (behaviour->_enabledCalled) {
             behaviour->_enabledCalled = false;
-            behaviour->OnDisable();
+            RunHook(*behaviour, "OnDisable", [&] { behaviour->OnDisable(); });
         }
-        if (behaviour->_awoken) behaviour->OnDestroy();
+        if (behaviour->_awoken) RunHook(*behaviour, "OnDestroy", [&] { behaviour->OnDestroy(); });
         _routines.StopAll(behaviour.get());
         Unregister(*behaviour);
     }

@@ -1,6 +1,9 @@
 #include "platform/engine/FrameTimers.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/engine/GuardedWork.h"
 
 namespace platform {
 
@@ -24,7 +27,7 @@ void FrameTimers::Tick(double now) {
         Entry& entry = *_entries[i];
         while (!entry.removed && entry.next <= now + 1e-9) {
             entry.next += entry.period;
-            entry.tick();
+            RunGuarded(entry.tick, [] { return std::string("An interval timer's tick"); });
         }
     }
     _ticking = false;

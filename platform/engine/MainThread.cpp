@@ -1,5 +1,9 @@
 #include "platform/engine/MainThread.h"
 
+#include <string>
+
+#include "platform/engine/GuardedWork.h"
+
 namespace platform {
 namespace {
 
@@ -27,7 +31,7 @@ void MainThread::Drain() {
         std::lock_guard<std::mutex> guard(QueueLock());
         ready.swap(Queue());
     }
-    for (auto& work : ready) work();
+    for (auto& work : ready) RunGuarded(work, [] { return std::string("Work posted from a service thread"); });
 }
 
 }  // namespace platform

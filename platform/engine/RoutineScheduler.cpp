@@ -4,22 +4,9 @@
 #include <exception>
 #include <string>
 
-#include "platform/Log.h"
+#include "platform/engine/GuardedWork.h"
 
 namespace platform {
-namespace {
-
-void LogRoutineError(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("A routine ended with an error: ") + e.what());
-    } catch (...) {
-        Log::Error("A routine ended with an unknown error");
-    }
-}
-
-}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& entry : _entries) Destroy(*entry);
@@ -52,7 +39,7 @@ void RoutineScheduler::Run(Entry& entry) {
         top.resume();
         auto& promise = top.promise();
         if (promise.error) {
-            LogRoutineError(promise.error);
+            LogEndedWork(entry.owner != nullptr ? HookWork(*entry.owner, "A routine") : "A routine", promise.error);
             entry.stopped = true;
         } else if (top.done()) {
             top.destroy();

@@ -17,6 +17,7 @@
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectArea.h"
+#include "platform/widgets/Tooltip.h"
 #include "app/TouchCamera.h"
 #include "economy/GameDocument.h"
 #include "simulation/BoxCollider.h"
@@ -160,6 +161,31 @@ TEST_F(InputScriptPlayerTest, ClickObjectScrollsTheCameraToAnObjectOutOfViewUnle
     EXPECT_EQ(tapped[0], engine.Find("Kiosk"));
     // As far as the camera may go (its left limit), which brings the kiosk 400 pixels left of the middle.
     EXPECT_EQ(engine.Find("Main Camera")->transform().localPosition.x, -500.f);
+}
+
+// `hover` rests the pointer on a widget without pressing it: it lights up and shows its tooltip; `move` takes
+// the pointer elsewhere, and the tooltip goes.
+TEST_F(InputScriptPlayerTest, HoverRestsThePointerOnAWidgetAndShowsItsTooltipWithoutPressing) {
+    auto* third = engine.FindObjectsOfType<platform::Button>().back();
+    third->gameObject().AddComponent<platform::Tooltip>().term = "lanes_tip";
+    Play("hover lanes upgradeBtn 1\n");
+    EXPECT_TRUE(clicked.empty()) << "a hover presses nothing";
+    EXPECT_TRUE(tapped.empty());
+    EXPECT_EQ(screens.Hovered(), &third->gameObject());
+    const auto tip = screens.TooltipNow();
+    ASSERT_TRUE(tip.has_value());
+    EXPECT_EQ(tip->widget, &third->gameObject());
+    EXPECT_FALSE(tip->line.empty());
+    EXPECT_EQ(tip->box.x, 500.f) << "the widget's place in the window";
+    EXPECT_EQ(tip->box.y, 500.f);
+
+    Play("hover lanes upgradeBtn 0\n");
+    EXPECT_FALSE(screens.TooltipNow().has_value()) << "the first row's button has no tooltip";
+    EXPECT_NE(screens.Hovered(), nullptr);
+    Play("move 1000 650\n");
+    EXPECT_EQ(screens.Hovered(), nullptr);
+    EXPECT_FALSE(screens.TooltipNow().has_value());
+    EXPECT_NE(FailureOf("move 1300 10\n").find("outside the 1280 x 720 window"), std::string::npos);
 }
 
 TEST_F(InputScriptPlayerTest, TypeSendsTheRestOfTheLineOneCharacterAnEvent) {

@@ -14,6 +14,7 @@
 #include "platform/ui/UIElement.h"
 #include "platform/widgets/RectArea.h"
 #include "platform/widgets/TextInput.h"
+#include "support/LoggedLines.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -115,6 +116,24 @@ TEST_F(KeyboardInputTest, BackspaceTakesWholeCharactersAndEnterEndsTheEdit) {
     Text(SDL_TEXTINPUT, "x");
     Key(SDLK_BACKSPACE);
     EXPECT_EQ(field->text(), "민") << "with no field focused typing goes nowhere";
+}
+
+// A key whose game work throws (a confirmation that meets broken content) ends that key's work: the error is
+// logged with the key, and the field takes a click and typing again.
+TEST_F(KeyboardInputTest, AKeyWhoseWorkThrowsIsLoggedAndTheFieldGoesOn) {
+    testsupport::LoggedErrors errors;
+    {
+        platform::Disposable broken = field->onSubmit().Subscribe(
+            [](const std::string&) { throw std::out_of_range("no name rule 2"); });
+        Text(SDL_TEXTINPUT, "민");
+        Key(SDLK_RETURN);
+    }
+    EXPECT_EQ(errors.Lines(), std::vector<std::string>{"The key Return ended with an error: no name rule 2"});
+    EXPECT_EQ(ended, std::vector<std::string>{"민"}) << "the edit ended before the confirmation threw";
+    Mouse(SDL_MOUSEBUTTONDOWN);
+    Mouse(SDL_MOUSEBUTTONUP);
+    Text(SDL_TEXTINPUT, "수");
+    EXPECT_EQ(field->text(), "민수");
 }
 
 TEST_F(KeyboardInputTest, CtrlVPastesTheClipboardWithoutControlCharacters) {

@@ -229,6 +229,37 @@ TEST_F(MixerSoundPlayerTest, TheCrowdsMurmurFollowsTheVisitorsAndTheEffectsVolum
     EXPECT_EQ(Mix_Volume(MixerSoundPlayer::BirdsChannel, -1), 64);
 }
 
+// Muting a bus silences at once what plays on it and what starts later, leaves the other bus alone and keeps
+// the volume, which comes back on unmuting.
+TEST_F(MixerSoundPlayerTest, AMutedBusIsSilentAndComesBackAtItsVolume) {
+    auto& current = platform::StoredSettings::Open(settingsFolder.path());
+    auto player = MixerSoundPlayer::Create(ShippedContent, current);
+    ASSERT_NE(dynamic_cast<MixerSoundPlayer*>(player.get()), nullptr) << "the dummy device did not open";
+    HoldTheDevice();
+    player->SetBusVolume("fx", 0.5f);
+    player->Play("Background");
+    player->Play("roulette");
+    const auto playing = PlayingChannels();
+    ASSERT_EQ(playing.size(), 1u);
+
+    player->SetBusMuted("fx", true);
+    EXPECT_TRUE(player->IsBusMuted("fx"));
+    EXPECT_EQ(Mix_Volume(playing[0], -1), 0) << "what plays goes quiet";
+    EXPECT_EQ(Mix_Volume(MixerSoundPlayer::BirdsChannel, -1), 0);
+    player->Play("roulette");
+    for (int channel : PlayingChannels()) EXPECT_EQ(Mix_Volume(channel, -1), 0) << "what starts is quiet too";
+    EXPECT_EQ(Mixer(player).MusicVolume(), MIX_MAX_VOLUME) << "the music's bus is not muted";
+    EXPECT_EQ(current.GetInt("fx_mute"), 1);
+    EXPECT_EQ(current.GetFloat("fx"), 0.5f) << "the volume stays stored";
+
+    player->SetBusMuted("background", true);
+    EXPECT_EQ(Mixer(player).MusicVolume(), 0);
+    player->SetBusMuted("fx", false);
+    EXPECT_FALSE(player->IsBusMuted("fx"));
+    EXPECT_EQ(Mix_Volume(playing[0], -1), 64) << "back at the volume it had";
+    EXPECT_EQ(platform::StoredSettings::Open(settingsFolder.path()).GetInt("background_mute"), 1) << "kept across starts";
+}
+
 // A changed volume is heard from the next sound on; what already plays keeps its volume.
 TEST_F(MixerSoundPlayerTest, AChangedVolumeAppliesToTheNextSound) {
     auto player = Open();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "frontend/ArtLibrary.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TextInput.h"
 #include "simulation/BoxCollider.h"
+#include "support/LoggedLines.h"
 
 namespace {
 
@@ -113,6 +116,37 @@ TEST_F(PointerInputTest, APressAndReleaseOnAButtonClicksItAndTheParkHearsNothing
     Send(SDL_MOUSEBUTTONUP, 102, 1231);
     EXPECT_EQ(clicked, 1);
     EXPECT_TRUE(heard.empty());
+}
+
+// A click or a tap whose game work throws (a row missing from a table) ends that click: the error is logged
+// with the press or release it came from, and the next click and tap are heard as ever.
+TEST_F(PointerInputTest, AClickOrTapWhoseWorkThrowsIsLoggedAndTheNextOneIsHeard) {
+    testsupport::LoggedErrors errors;
+    {
+        platform::Disposable broken = button->onClick().Subscribe(
+            [](const platform::Unit&) { throw std::out_of_range("no shop record 3"); });
+        const auto brokenTap = platform::GestureService::Current().Add(
+            GestureKind::SimpleTap, [](const platform::Gesture&) { throw std::runtime_error("no zoo record 9"); });
+        Send(SDL_MOUSEBUTTONDOWN, 100, 1230);
+        Send(SDL_MOUSEBUTTONUP, 102, 1231);
+        Send(SDL_MOUSEBUTTONDOWN, 370, 630);
+        Send(SDL_MOUSEBUTTONUP, 372, 631);
+        platform::GestureService::Current().Remove(brokenTap);
+    }
+    EXPECT_EQ(errors.Lines(), (std::vector<std::string>{
+                                  "A release at (102, 1231) ended with an error: no shop record 3",
+                                  "A release at (372, 631) ended with an error: no zoo record 9",
+                              }));
+    EXPECT_EQ(clicked, 1) << "the listener before the broken one heard the first click";
+    heard.clear();
+    Send(SDL_MOUSEBUTTONDOWN, 100, 1230);
+    Send(SDL_MOUSEBUTTONUP, 100, 1230);
+    Send(SDL_MOUSEBUTTONDOWN, 370, 630);
+    Send(SDL_MOUSEBUTTONUP, 370, 630);
+    EXPECT_EQ(clicked, 2);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].kind, GestureKind::SimpleTap);
+    EXPECT_EQ(errors.Lines().size(), 2u);
 }
 
 TEST_F(PointerInputTest, AReleaseAwayFromTheButtonOrADragFromItDoesNotClick) {
@@ -350,7 +384,8 @@ namespace {
 // A volume slider (draggable) and a progress gauge (not) on the screen; the canvas is the window's size.
 TEST_F(PointerInputTest, APressedSliderFollowsTheDragAlongItsLengthAndAGaugeDoesNot) {
     auto& volumeObject = engine.CreateGameObject("volume", &hud->transform());
-    volumeObject.AddComponent<platform::RectArea>().rect = {100.f, 500.f, 400.f, 50.f};
+    // The value runs from 100 to 500: short of each end by half the bar's height, the knob's room.
+    volumeObject.AddComponent<platform::RectArea>().rect = {75.f, 500.f, 450.f, 50.f};
     auto& volume = volumeObject.AddComponent<platform::Slider>();
     volume.interactable = true;
     auto& gaugeObject = engine.CreateGameObject("gauge", &hud->transform());
@@ -367,6 +402,9 @@ TEST_F(PointerInputTest, APressedSliderFollowsTheDragAlongItsLengthAndAGaugeDoes
     Send(SDL_MOUSEBUTTONUP, 650, 560);
     Send(SDL_MOUSEMOTION, 100, 560, -550, 0);
     EXPECT_FLOAT_EQ(volume.value(), 1.f) << "a released slider no longer follows";
+    Send(SDL_MOUSEBUTTONDOWN, 90, 520);
+    EXPECT_FLOAT_EQ(volume.value(), 0.f) << "a press on the knob's room at the start is the start";
+    Send(SDL_MOUSEBUTTONUP, 90, 520);
 
     Send(SDL_MOUSEBUTTONDOWN, 150, 720);
     Send(SDL_MOUSEMOTION, 450, 720, 300, 0);

@@ -122,6 +122,13 @@ protected:
             if (const float contrast = frontend::Contrast(label.ink, label.backing); contrast < kLeastContrast)
                 faults.push_back(what + ": contrast " + std::to_string(contrast));
         }
+        for (const LayoutInventory::Tip& tip : inventory.tooltips) {
+            const std::string what = Named(*tip.label.object) + "'s tooltip";
+            if (!tip.label.fits) faults.push_back(what + ": its text does not fit " + Show(tip.label.box));
+            if (tip.label.pixels / space.scale < kSmallestText - 0.01f) faults.push_back(what + ": text too small");
+            if (frontend::Contrast(tip.label.ink, tip.label.backing) < kLeastContrast) faults.push_back(what + ": contrast");
+            if (!InWindow(tip.plate, window)) faults.push_back(what + " lies outside the window " + Show(tip.plate));
+        }
         for (const Rect& box : inventory.drawn)
             if (!InWindow(box, window)) faults.push_back("a part lies outside the window " + Show(box));
         for (std::size_t i = 0; i < inventory.pressables.size(); ++i)
@@ -167,6 +174,32 @@ TEST_F(ScreenLayout, EveryScreenFitsEveryWindowAtEveryScale) {
             }
             if (!wasShown) registry.HideUiElement(screen->elementName, screen->elementCategory, false, true);
             engine.Step();
+        }
+    }
+}
+
+// Every button of the HUD and the milestone panel explains itself under the pointer with a translated line
+// (not its bare term), in English and in Korean; the checks above keep each tooltip readable and inside the
+// window at every size.
+TEST_F(ScreenLayout, EveryHudButtonHasATranslatedTooltip) {
+    auto& registry = platform::ScreenRegistry::Current();
+    for (const char* language : {"English", "Korean"}) {
+        platform::Localization::SetCurrentLanguage(language);
+        for (const char* name : {"main", "sequence"}) {
+            for (platform::UIElement* screen : registry.GetUiElements(name, "SceneMain")) {
+                const LayoutInventory inventory = LayoutInventory::Of(*screen, font, LayoutSpace::ForWindow(1280, 720, 1.f));
+                std::set<const platform::GameObject*> explained;
+                for (const LayoutInventory::Tip& tip : inventory.tooltips) {
+                    explained.insert(tip.label.object);
+                    EXPECT_EQ(tip.line.rfind("hud_tip_", 0), std::string::npos) << language << ": " << tip.line;
+                }
+                std::size_t buttons = 0;
+                for (const LayoutInventory::Pressable& pressable : inventory.pressables) {
+                    ++buttons;
+                    EXPECT_TRUE(explained.count(pressable.object)) << language << ": " << Named(*pressable.object);
+                }
+                EXPECT_GT(buttons, 0u) << name;
+            }
         }
     }
 }

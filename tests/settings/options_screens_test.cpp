@@ -45,8 +45,14 @@ struct SettingsScreensTest : uitest::StandardScreensFixture {
     LocalizationScope texts{{{"English",
                                {{"language_English", "English"},
                                 {"option_framecap", "Frames {0}"},
-                                {"option_framecap_vsync", "vsync"}}},
-                              {"Korean", {{"language_Korean", "한국어"}, {"option_framecap", "프레임 {0}"}}}}};
+                                {"option_framecap_vsync", "vsync"},
+                                {"option_volume_value", "{0} %"},
+                                {"option_muted", "Muted"}}},
+                              {"Korean",
+                               {{"language_Korean", "한국어"},
+                                {"option_framecap", "프레임 {0}"},
+                                {"option_volume_value", "{0}%"},
+                                {"option_muted", "음소거됨"}}}}};
     SettingsScreens built;
     ELoginType loginBefore = ELoginType::None;
 
@@ -110,6 +116,38 @@ TEST_F(SettingsScreensTest, SlidersShowTheStoredVolumesAndStoreEveryMove) {
     ShowOptions();
     EXPECT_EQ(built.option->musicSlider->value(), 0.25f);
     EXPECT_EQ(built.option->afxSlider->value(), 0.5f);
+}
+
+// Each volume shows its value as a percentage beside its slider; its mute silences the bus without losing the
+// volume, says so in place of the value, and is kept for the next start. The other bus is not touched.
+TEST_F(SettingsScreensTest, EachVolumeShowsItsValueAndAMuteThatKeepsTheVolume) {
+    ShowOptions();
+    optionUI& options = *built.option;
+    EXPECT_EQ(options.musicValueTxt->text, "100 %");
+    options.musicSlider->SetValue(0.7f);
+    EXPECT_EQ(options.musicValueTxt->text, "70 %") << "the value follows the drag";
+    EXPECT_FALSE(options.musicMute->isOn().Value());
+
+    options.musicMute->Click();
+    auto& stored = platform::StoredSettings::Current();
+    EXPECT_EQ(stored.GetInt("background_mute"), 1);
+    EXPECT_EQ(stored.GetFloat("background"), 0.7f) << "muting keeps the volume";
+    EXPECT_EQ(options.musicValueTxt->text, "Muted");
+    EXPECT_EQ(options.afxValueTxt->text, "100 %");
+    EXPECT_FALSE(stored.HasKey("fx_mute"));
+    platform::Localization::SetCurrentLanguage("Korean");
+    EXPECT_EQ(options.musicValueTxt->text, "음소거됨");
+    EXPECT_EQ(options.afxValueTxt->text, "100%");
+    platform::Localization::SetCurrentLanguage("English");
+
+    Registry().BackButtonEvent();
+    platform::StoredSettings::Open(settingsDir.path());  // as at the next start
+    ShowOptions();
+    EXPECT_TRUE(options.musicMute->isOn().Value());
+    EXPECT_EQ(options.musicSlider->value(), 0.7f);
+    options.musicMute->Click();
+    EXPECT_EQ(platform::StoredSettings::Current().GetInt("background_mute", -1), 0);
+    EXPECT_EQ(options.musicValueTxt->text, "70 %");
 }
 
 TEST_F(SettingsScreensTest, TheFrameCapButtonGoesRoundThirtySixtyAndVsyncAndStoresTheCap) {

@@ -66,7 +66,7 @@ struct ScreenshotScreenTest : uitest::StandardScreensFixture {
 
     void SetUp() override {
         StandardScreensFixture::SetUp();
-        auto fake = std::make_unique<PictureOfSize>(160, 320);  // half the frame's 640 in height
+        auto fake = std::make_unique<PictureOfSize>(160, 320);  // a tall picture, narrower than the frame
         capture = fake.get();
         capture->exportFolder = pictures.path();
         ScreenshotCapture::Install(std::move(fake));
@@ -91,20 +91,54 @@ struct ScreenshotScreenTest : uitest::StandardScreensFixture {
     }
 };
 
-TEST_F(ScreenshotScreenTest, APictureHalfAsHighAsTheFrameIsShownAtTwiceItsSize) {
+TEST_F(ScreenshotScreenTest, ThePictureIsShownWholeInsideItsFrameAtItsOwnProportions) {
     OpenAndCapture();
     ASSERT_EQ(capture->captures, 1);
     ASSERT_NE(screen->texture->image, nullptr);
-    EXPECT_EQ(screen->texture->scale, 2.f);
-    const platform::Rect shown = screen->texture->gameObject().GetComponent<platform::RectArea>()->rect;
     const platform::Rect frame = screen->imageContainer->rect;
-    EXPECT_EQ(shown.height, frame.height);
-    EXPECT_EQ(shown.width, 320.f);
-    EXPECT_EQ(shown.x, frame.x + (frame.width - 320.f) / 2.f) << "centred in the frame";
+    ASSERT_EQ(frame.width, 960.f);
+    ASSERT_EQ(frame.height, 540.f);
+    EXPECT_FLOAT_EQ(screen->texture->scale, 540.f / 320.f) << "a tall picture meets the frame's top and bottom";
 
     Registry().BackButtonEvent();
     OpenAndCapture();
     EXPECT_EQ(capture->captures, 2) << "each showing captures anew";
+}
+
+// Pictures of every shape, the window's own among them: each is shown whole, inside the frame, centred, at its
+// proportions, and meets the frame on two sides.
+TEST_F(ScreenshotScreenTest, EveryShapeOfPictureFitsTheFrame) {
+    struct Case {
+        int width;
+        int height;
+        float scale;
+    };
+    const Case cases[] = {
+        {160, 320, 540.f / 320.f},  // tall: as high as the frame
+        {1920, 1080, 0.5f},          // the window's shape: the frame exactly
+        {1280, 720, 0.75f},
+        {2000, 500, 0.48f},          // wide: as wide as the frame
+        {800, 600, 0.9f},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::to_string(each.width) + "x" + std::to_string(each.height));
+        auto fake = std::make_unique<PictureOfSize>(each.width, each.height);
+        capture = fake.get();
+        ScreenshotCapture::Install(std::move(fake));
+        screen->Capture();
+        engine.Step();
+        const platform::Rect frame = screen->imageContainer->rect;
+        const platform::Rect shown = screen->texture->gameObject().GetComponent<platform::RectArea>()->rect;
+        EXPECT_FLOAT_EQ(screen->texture->scale, each.scale);
+        EXPECT_FLOAT_EQ(shown.width, each.width * each.scale);
+        EXPECT_FLOAT_EQ(shown.height, each.height * each.scale);
+        EXPECT_GE(shown.x, frame.x);
+        EXPECT_GE(shown.y, frame.y);
+        EXPECT_LE(shown.x + shown.width, frame.x + frame.width + 0.01f);
+        EXPECT_LE(shown.y + shown.height, frame.y + frame.height + 0.01f);
+        EXPECT_FLOAT_EQ(shown.x - frame.x, frame.x + frame.width - shown.x - shown.width) << "centred across";
+        EXPECT_FLOAT_EQ(shown.y - frame.y, frame.y + frame.height - shown.y - shown.height) << "centred down";
+    }
 }
 
 TEST_F(ScreenshotScreenTest, ShareCarriesTheJustExportedPictureWithTheParksName) {
