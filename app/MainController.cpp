@@ -7,6 +7,7 @@
 #include "app/ParkReload.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "economy/ParkPurchases.h"
 #include "economy/TimeZoneUtility.h"
 #include "platform/engine/GameTime.h"
 #include "platform/engine/Random.h"
@@ -84,6 +85,7 @@ void MainController::RegisterLanes() {
     GameDocument& document = Singleton<GameDocument>::Instance();
     auto& lanes = Singleton<DataManager>::Instance().USER.billingkeypairs;
     document.billingPointList.Clear();
+    ParkPurchases::SetLaneHook(&BillingPointController::FollowPurchase);
     for (size_t j = 0; j < billingpoints.size(); ++j) {
         const auto number = static_cast<int32_t>(j + 1);
         // A lane the saved map lacks is a closed lane: the prices and the visitors' lane choice read every lane.

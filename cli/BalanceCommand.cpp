@@ -2,13 +2,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <memory>
 #include <random>
 
 #include "cli/BalanceReport.h"
 #include "cli/FlagTable.h"
 #include "cli/ParseNumber.h"
 #include "platform/resources/TextResources.h"
+#include "platform/services/Analytics.h"
 #include "player/SaveLoadController.h"
 #include "simulation/ParkLayout.h"
 #include "tables/TableLoadError.h"
@@ -99,6 +102,24 @@ private:
     std::filesystem::path _folder;
 };
 
+// The simulated player's purchases set off what a player's do, analytics events included; those events are
+// not the player's, so for the run they go nowhere, and the local service is back afterwards.
+class QuietAnalytics final : public platform::Analytics {
+public:
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer) override {
+        answer(DependencyStatus::Available);
+    }
+    void LogEvent(const std::string&) override {}
+};
+
+class AnalyticsMuted {
+public:
+    AnalyticsMuted() { platform::Analytics::Install(std::make_unique<QuietAnalytics>()); }
+    ~AnalyticsMuted() { platform::Analytics::Install(std::make_unique<platform::LocalAnalytics>()); }
+    AnalyticsMuted(const AnalyticsMuted&) = delete;
+    AnalyticsMuted& operator=(const AnalyticsMuted&) = delete;
+};
+
 }  // namespace
 
 std::variant<BalanceOptions, std::string> ParseBalanceOptions(const std::vector<std::string>& arguments) {
@@ -130,6 +151,7 @@ int RunBalance(const BalanceOptions& options, const std::filesystem::path& conte
         const ParkLayout layout = ParkLayout::Load(*Singleton<TableManager>::Instance().ZooTable);
         const ParkEarnings park = ParkEarnings::FromLayout(layout);
         ScratchSaves saves;
+        const AnalyticsMuted muted;
         const auto started = std::chrono::steady_clock::now();
         const PacingResult result = PlayPacing(options.settings, park);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <limits>
 
+#include "economy/AttendanceRules.h"
+#include "economy/DoubleGoldRules.h"
+#include "economy/FieldShopRules.h"
 #include "economy/GameDocument.h"
 #include "economy/ItemFormulas.h"
-#include "economy/TimeZoneUtility.h"
+#include "economy/OfflineRules.h"
 #include "platform/engine/Clock.h"
 #include "player/DataManager.h"
+#include "player/RecordReset.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -18,9 +22,6 @@ constexpr int64_t kSecondMs = 1000;
 constexpr int64_t kHourMs = 3600 * kSecondMs;
 constexpr int64_t kDayMs = 24 * kHourMs;
 constexpr int64_t kWakingMs = 14 * kHourMs;  // sessions spread over the player's waking day from the start
-constexpr int kDoubleGoldAdsPerDay = 6;
-constexpr int64_t kDoubleGoldPerAdMs = 300'000;
-constexpr int32_t kFieldShopKeys[] = {11, 12, 13};
 constexpr double kShortestStepSeconds = 1.0;
 
 User& Player() {
@@ -58,6 +59,8 @@ double EarnedAfter(const Purchase& purchase, const ParkEarnings& park, double ea
         case Purchase::Kind::BusFrequency:
             levels.busFrequency += 1;
             break;
+        case Purchase::Kind::DiamondUpgrade:
+            break;  // never offered for gold
     }
     return park.ServedPerMinute(levels) * ticket;
 }
@@ -110,11 +113,6 @@ std::optional<Choice> Choose(BalanceSettings::Strategy strategy, const ParkEarni
     return best;
 }
 
-// The calendar day (UTC) of a moment.
-int64_t UtcDay(int64_t ms) {
-    return ms >= 0 ? ms / kDayMs : (ms - kDayMs + 1) / kDayMs;
-}
-
 // One simulated player over the days, the record and the clock moved as the game would move them.
 class PacingRun {
 public:
@@ -147,55 +145,27 @@ private:
         _result.sessions.push_back(record);
     }
 
-    double CollectOffline() {
-        const double reward = GameDocument::GetOfflineRewardCount() * (_settings.ads ? 2 : 1);
-        Give(reward);
-        return reward;
-    }
+    double CollectOffline() { return OfflineRules::Collect(_settings.ads ? OfflineRules::kAdTimes : 1.0, false); }
 
-    // The first session of a calendar day takes the attendance: the day's diamonds (twice with an ad), the
-    // field shops at the very first one, then the daily reset; six double-gold ads when ads are watched.
+    // The first session of a calendar day takes the attendance (twice the diamonds with an ad); with ads
+    // watched, the day's double-gold ads follow.
     void TakeAttendanceIfDue() {
-        User& user = Player();
-        const int64_t now = platform::Clock::NowMilliseconds();
-        if (user.attendtime.Value() != 0 && UtcDay(now) <= UtcDay(user.attendtime.Value())) return;
-        user.attendtime.SetValue(now);
-        const int32_t day = user.attendday.Value() + 1;
-        user.attendday.SetValue(day);
-        auto& tables = Singleton<TableManager>::Instance();
-        if (user.attendcount.Value() == 0 && tables.ItemTable) {
-            for (int32_t key : kFieldShopKeys)
-                if (const auto* found = tables.ItemTable->find(key)) Singleton<GameDocument>::Instance().PaymentItem(**found);
-        }
-        user.attendcount.SetValue(user.attendcount.Value() + 1);
-        if (tables.AttendTable) {
-            if (const auto* found = tables.AttendTable->find(day))
-                user.diamond.SetValue(user.diamond.Value() + (*found)->count * (_settings.ads ? 2 : 1));
-        }
-        if (day == 7) user.attendday.SetValue(0);
-        Singleton<GameDocument>::Instance().InitVariable();
-        if (_settings.ads) {
-            const int64_t from = std::max(now, user.doublegoldtime.Value());
-            user.doublegoldtime.SetValue(from + kDoubleGoldAdsPerDay * kDoubleGoldPerAdMs);
-        }
+        if (!AttendanceRules::IsDue()) return;
+        AttendanceRules::Take(_settings.ads, false);
+        if (!_settings.ads) return;
+        for (int32_t ad = 0; ad < DoubleGoldRules::kAdsPerDay; ++ad) DoubleGoldRules::AddPeriod(platform::Clock::NowMilliseconds());
     }
 
     // With ads watched, each field shop is emptied at the start of a session.
-    double CollectFieldShops() {
+    static double CollectFieldShops() {
         double takings = 0.0;
-        const int64_t now = platform::Clock::NowMilliseconds();
-        const auto& upgrades = Singleton<TableManager>::Instance().DiamondShopTable;
         for (const auto& [id, item] : Player().useritems) {
             if (item->type != EItemType::FieldShop) continue;
-            int32_t level = 0;
-            if (upgrades)
-                for (const auto& [key, upgrade] : *upgrades)
-                    if (upgrade->name == "diamond_" + item->name) level = upgrade->level;
-            const double seconds = static_cast<double>(now - item->fieldshopgettime) / 1000.0;
-            takings += std::max(0.0, GameDocument::GetShopGold(level, seconds));
-            item->fieldshopgettime = now;
+            const int32_t level = FieldShopRules::UpgradeLevel(FieldShopRules::UpgradeName(*item)).value_or(0);
+            const double gold = std::max(0.0, FieldShopRules::Takings(*item, level));
+            FieldShopRules::Collect(*item, gold, false);
+            takings += gold;
         }
-        Give(takings);
         return takings;
     }
 
@@ -242,8 +212,8 @@ private:
             if (!Afford(choice->purchase)) return;
             do {
                 const double price = ParkPurchases::Price(choice->purchase);
-                Player().gold.SetValue(std::max(0.0, Player().gold.Value() - price));
-                ParkPurchases::Apply(choice->purchase);
+                CoverSliver(price);
+                if (!ParkPurchases::Buy(choice->purchase)) return;
                 Record(choice->purchase, price);
                 if (choice->repeatable && choice->purchase.kind == Purchase::Kind::Animal) RaiseInBulk(*choice);
             } while (choice->repeatable && ParkPurchases::Available(choice->purchase) && Afford(choice->purchase) &&
@@ -266,11 +236,17 @@ private:
                 limit = std::min(limit, static_cast<int64_t>(std::floor((-choice.runnerUp - owned->zooTable->initcost) / step)) -
                                             owned->level + 1);
         }
-        const auto levels = ItemFormulas::AffordableLevels(*owned, Player().gold.Value(), limit);
-        if (levels.count <= 0) return;
-        Player().gold.SetValue(std::max(0.0, Player().gold.Value() - levels.price));
-        owned->level += static_cast<int32_t>(levels.count);
-        Record(choice.purchase, levels.price);
+        const int64_t count = ParkPurchases::Affordable(choice.purchase, Player().gold.Value(), limit);
+        if (count <= 0) return;
+        const double price = ParkPurchases::Price(choice.purchase, count);
+        if (ParkPurchases::Buy(choice.purchase, count)) Record(choice.purchase, price);
+    }
+
+    // A sliver short is the rounding of the jump to the moment the purchase became affordable: the jump's
+    // takings make it up.
+    static void CoverSliver(double price) {
+        const double gold = Player().gold.Value();
+        if (gold < price) Give(price - gold);
     }
 
     static bool Afford(const Purchase& purchase) {
@@ -302,7 +278,7 @@ private:
         _result.purchases.push_back(std::move(row));
     }
 
-    static void Give(double gold) { Player().gold.SetValue(Player().gold.Value() + gold); }
+    static void Give(double gold) { Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, gold); }
 
     const BalanceSettings& _settings;
     const ParkEarnings& _park;
@@ -321,20 +297,8 @@ std::optional<Purchase> ChoosePurchase(BalanceSettings::Strategy strategy, const
 
 void ResetToNewPark() {
     User& user = Player();
-    const User fresh;
-    user.gold.SetValue(fresh.gold.Value());
-    user.diamond.SetValue(fresh.diamond.Value());
-    user.useritems.clear();
-    user.billingkeypairs = User::StartingLanes();
-    user.visitorsizelevel.SetValue(fresh.visitorsizelevel.Value());
-    user.visitorfrequencysizelevel.SetValue(fresh.visitorfrequencysizelevel.Value());
-    user.visitorfrequencyinitvalue = fresh.visitorfrequencyinitvalue;
-    user.offlinetime.SetValue(0);
-    user.attendday.SetValue(0);
-    user.attendcount.SetValue(0);
-    user.attendtime.SetValue(0);
-    user.doublegoldtime.SetValue(0);
-    user.adbillingtime.SetValue(0);
+    ResetRecord(user);
+    user.visitorfrequencyinitvalue = User{}.visitorfrequencyinitvalue;
     user.paymentstate = {};
 }
 

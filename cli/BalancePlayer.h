@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/ParkPurchases.h"
+#include "economy/ParkPurchases.h"
 #include "simulation/ParkEarnings.h"
 
 // How the simulated player plays: for how many days, in which sessions, buying by which strategy.

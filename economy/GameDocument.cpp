@@ -8,6 +8,7 @@
 #include "economy/ExtensionMethods.h"
 #include "economy/PlayerNotices.h"
 #include "economy/PurchaseHints.h"
+#include "economy/RouletteRules.h"
 #include "economy/TimeZoneUtility.h"
 #include "platform/audio/SoundPlayer.h"
 #include "platform/engine/Engine.h"
@@ -145,7 +146,7 @@ void GameDocument::PaymentItem(const ItemTable::Data& targetitem) {
 
 void GameDocument::InitVariable() {
     User& user = Singleton<DataManager>::Instance().USER;
-    user.roulettecount.SetValue(5);
+    user.roulettecount.SetValue(RouletteRules::kSpinsPerDay);
     if (const auto& quests = Singleton<TableManager>::Instance().QuestTable) {
         for (auto& [key, quest] : *quests) {
             if (quest->daily) quest->Clear();

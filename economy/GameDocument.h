@@ -71,10 +71,11 @@ public:
     void PaymentItem(const ItemTable::Data& targetitem);
     // The daily reset, run when the daily attendance is taken; it saves nothing itself.
     void InitVariable();
-    // Counts a game event for the quests; for UpgradeAnimal `count` carries the animal's item key.
-    void SetQuest(EQuestType type, int32_t count, EQuestDailyType dailytype = EQuestDailyType::None);
-    // Counts a game event for the milestones; `itemkey` names the animal of GetAnimal.
-    void SetSequence(ESequenceType type, int32_t itemkey = 0);
+    // Counts a game event for the quests; for UpgradeAnimal `count` carries the animal's item key and
+    // `times` how many levels it rose. A count stops at the top of its 32-bit range.
+    void SetQuest(EQuestType type, int32_t count, EQuestDailyType dailytype = EQuestDailyType::None, int32_t times = 1);
+    // Counts a game event `times` times for the milestones; `itemkey` names the animal of GetAnimal.
+    void SetSequence(ESequenceType type, int32_t itemkey = 0, int32_t times = 1);
     // The shortage box's text for a price of `price` against `balance`: what is missing and, for gold, when
     // the lanes' takings of the last minutes will have paid it.
     std::string ShortageText(EGoodsType type, double price, double balance) const;

@@ -15,6 +15,11 @@ public:
     // diamond discount (upgrade 3). Needs the diamond-upgrade table.
     static double GetUpgradeCost(const ItemTable::Data& item);
 
+    // What the next `count` levels from the item's level cost together: the prices of GetUpgradeCost level by
+    // level, summed in closed form in double precision (each single price is a float, so the sum of the
+    // single prices agrees to within their rounding).
+    static double LevelsPrice(const ItemTable::Data& item, int64_t count);
+
     // How many of the next levels `gold` pays for, one after another, at most `limit`, and what they cost
     // together: the same prices as GetUpgradeCost level by level, summed in closed form (a rich park raises
     // an animal by millions of levels).

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "economy/AttendanceRules.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/TimeZoneUtility.h"
@@ -24,16 +25,9 @@ void Show(const char* name) {
     platform::ScreenRegistry::Current().ShowUiElement(name, MessageBoxUtility::kCategory, false, false);
 }
 
-std::chrono::sys_days UtcDay(int64_t time) {
-    return std::chrono::floor<std::chrono::days>(TimeZoneUtility::GetMilliTimeToUtc(time));
-}
-
 }  // namespace
 
-bool attendUI::IsDue() {
-    const int64_t attended = Player().attendtime.Value();
-    return attended == 0 || UtcDay(TimeZoneUtility::GetNowMilliTime()) > UtcDay(attended);
-}
+bool attendUI::IsDue() { return AttendanceRules::IsDue(); }
 
 void attendUI::Init() {
     UIBase::Init();
@@ -81,35 +75,17 @@ void attendUI::FillCells() {
 
 void attendUI::AttendProcess(bool isads) {
     if (!IsDue()) return;
-    User& user = Player();
-    GameDocument& document = Singleton<GameDocument>::Instance();
-    auto& saves = Singleton<SaveLoadController>::Instance();
-    user.attendtime.SetValue(TimeZoneUtility::GetNowMilliTime());
-    const int32_t day = user.attendday.Value() + 1;
-    user.attendday.SetValue(day);
-    platform::ScreenRegistry::Current().HideUiElement(kName, MessageBoxUtility::kCategory, false, false);
-    // The day's diamonds and note come first: the tutorial's welcome waits for them to pass.
-    const auto& table = Singleton<TableManager>::Instance().AttendTable;
-    const auto* record = table ? table->find(day) : nullptr;
-    const int32_t count = record != nullptr ? (*record)->count : 0;
-    document.ChangeGoods(EGoodsType::Diamond, isads ? 2.0 * count : count, true);
-    MessageBoxUtility::ShowToastMessage(
-        ExtensionMethods::Format(ExtensionMethods::GetTranslateText("attend_msg"), {std::to_string(day)}));
+    const User& user = Player();
     // A player who has never left the park has no takings waiting.
     const bool takingsWait = user.attendcount.Value() != 0 && user.offlinetime.Value() != 0;
+    platform::ScreenRegistry::Current().HideUiElement(kName, MessageBoxUtility::kCategory, false, false);
+    // The day's diamonds and note come first: the tutorial's welcome waits for them to pass.
+    const AttendanceRules::Taken taken = AttendanceRules::Take(isads, true);
+    MessageBoxUtility::ShowToastMessage(
+        ExtensionMethods::Format(ExtensionMethods::GetTranslateText("attend_msg"), {std::to_string(taken.day)}));
     if (takingsWait) Show("offline");
-    else saves.ReleaseLeavingTime();
-    if (user.attendcount.Value() == 0) {
-        for (const int key : kStartingItems)
-            if (const auto item = GameDocument::GetItemRecord(key)) document.PaymentItem(*item);
-        BeginTutorial();
-    }
-    user.attendcount.SetValue(user.attendcount.Value() + 1);
-    if (day >= 7) user.attendday.SetValue(0);
-    document.SetSequence(ESequenceType::Login, 0);
-    document.InitVariable();
-    // Every group the day's start changed is written after it, so a restart today keeps today's counters.
-    for (const ESaveType group : {ESaveType::CloseType, ESaveType::DoubleGold, ESaveType::Quest}) saves.SavePlayer(group);
+    else Singleton<SaveLoadController>::Instance().ReleaseLeavingTime();
+    if (taken.firstEver) BeginTutorial();
 }
 
 void attendUI::BeginTutorial() {

@@ -15,8 +15,6 @@
 class attendUI : public UIBase {
 public:
     static constexpr const char* kName = "attend";
-    // The field shops every new player receives with the first attendance.
-    static constexpr int kStartingItems[] = {11, 12, 13};
 
     std::vector<attendCell*> attends;  // cell i shows day i + 1
     platform::Button* getBtn = nullptr;

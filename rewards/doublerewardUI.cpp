@@ -65,13 +65,7 @@ void doublerewardUI::Refresh() {
     SetShown(getBtn, count >= kAdsPerDay && !user.doublegoldgetreward.Value());
 }
 
-void doublerewardUI::Addtime() {
-    User& user = Player();
-    const int64_t now = RewardClock::Now();
-    const int64_t from = user.doublegoldtime.Value() > now ? user.doublegoldtime.Value() : now;
-    user.doublegoldtime.SetValue(std::min(from + kPeriodPerAd, now + kLongestPeriod));
-    user.doublegoldcount.SetValue(user.doublegoldcount.Value() + 1);
-}
+void doublerewardUI::Addtime() { DoubleGoldRules::AddPeriod(RewardClock::Now()); }
 
 void doublerewardUI::WatchAd() {
     if (Player().doublegoldcount.Value() >= kAdsPerDay) return;
@@ -83,12 +77,8 @@ void doublerewardUI::WatchAd() {
     });
 }
 
-// Taken once a day: the flag is set before the diamonds go out, so a second press finds it taken.
 void doublerewardUI::TakeBonus() {
-    User& user = Player();
-    if (user.doublegoldcount.Value() < kAdsPerDay || user.doublegoldgetreward.Value()) return;
-    user.doublegoldgetreward.SetValue(true);
-    Document().ChangeGoods(EGoodsType::Diamond, kBonusDiamonds, true);
+    if (!DoubleGoldRules::TakeBonus()) return;
     Save();
     Refresh();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "economy/DoubleGoldRules.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/widgets/Button.h"
@@ -15,11 +16,11 @@
 class doublerewardUI : public UIBase {
 public:
     static constexpr const char* kName = "doublereward";
-    static constexpr int64_t kPeriodPerAd = 300'000;
-    static constexpr int32_t kAdsPerDay = 6;
-    static constexpr int32_t kBonusDiamonds = 100;
-    // The longest period a player can hold: a day's ads and the next day's, watched just across the reset.
-    static constexpr int64_t kLongestPeriod = 2 * kAdsPerDay * kPeriodPerAd;
+    // The rule's numbers, as the screen shows them.
+    static constexpr int64_t kPeriodPerAd = DoubleGoldRules::kPeriodPerAd;
+    static constexpr int32_t kAdsPerDay = DoubleGoldRules::kAdsPerDay;
+    static constexpr int32_t kBonusDiamonds = DoubleGoldRules::kBonusDiamonds;
+    static constexpr int64_t kLongestPeriod = DoubleGoldRules::kLongestPeriod;
 
     platform::RoutineHandle timerHandle;  // the countdown, while one runs
     platform::Slider* gauge = nullptr;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "economy/ExtensionMethods.h"
+#include "economy/FieldShopRules.h"
 #include "economy/GameDocument.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
@@ -56,16 +57,6 @@ User& Player() { return Singleton<DataManager>::Instance().USER; }
 bool OwnsStaff(const ItemTable::Data& item) {
     const FieldShop* shop = ByName(item.name);
     return shop != nullptr && Player().paymentstate.ContainsKey(shop->staff);
-}
-
-// The level of the shop's diamond upgrade: the first upgrade record of its name.
-std::optional<int32_t> UpgradeLevel(const FieldShop& shop) {
-    const auto& upgrades = Singleton<TableManager>::Instance().DiamondShopTable;
-    if (!upgrades) return std::nullopt;
-    for (const auto& [key, upgrade] : *upgrades) {
-        if (upgrade->name == shop.upgrade) return upgrade->level;
-    }
-    return std::nullopt;
 }
 
 void SetShown(platform::GameObject* object, bool shown) {
@@ -123,8 +114,7 @@ void fieldshopUI::Refresh() {
     if (shopImg != nullptr) shopImg->sprite = {item->sprite, RewardScreenParts::kItemBundle};
     // A shop whose upgrade the table lacks earns unraised, rather than showing the last shop's takings.
     if (const FieldShop* byKey = ByKey(item->key)) {
-        const int32_t level = UpgradeLevel(*byKey).value_or(0);
-        receivedgold = GameDocument::GetShopGold(level, RewardClock::SecondsSince(item->fieldshopgettime));
+        receivedgold = FieldShopRules::Takings(*item, FieldShopRules::UpgradeLevel(byKey->upgrade).value_or(0));
     }
     if (countText != nullptr) countText->text = ExtensionMethods::ToCurrencyString(receivedgold);
 }
@@ -133,12 +123,7 @@ void fieldshopUI::GetReward() {
     if (const auto& item = shop.Value()) Pay(*item, receivedgold);
 }
 
-// The clock restarts first, so the takings can be collected only once.
-void fieldshopUI::Pay(ItemTable::Data& item, double gold) {
-    item.fieldshopgettime = RewardClock::Now();
-    Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::FieldShop);
-    Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Gold, gold, true);
-}
+void fieldshopUI::Pay(ItemTable::Data& item, double gold) { FieldShopRules::Collect(item, gold, true); }
 
 // The shop and the takings the player saw when asking for the ad are what the reward pays, even if the
 // screen has closed or moved on to another shop by the time the reward arrives.

@@ -7,6 +7,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
+#include "economy/OfflineRules.h"
 #include "economy/TimeZoneUtility.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
@@ -52,10 +53,7 @@ void OpenOfflinePackage() {
 
 bool offlineUI::IsClockBehind() { return TimeZoneUtility::GetNowMilliTime() < Player().offlinetime.Value(); }
 
-double offlineUI::Reward() {
-    if (IsClockBehind()) return 0.0;
-    return GameDocument::GetOfflineRewardCount();
-}
+double offlineUI::Reward() { return OfflineRules::Reward(); }
 
 void offlineUI::Init() {
     UIBase::Init();
@@ -68,12 +66,12 @@ void offlineUI::Init() {
         Singleton<AdsController>::Instance().ShowRewarded([this] {
             if (_collected) return;
             Document().LogEvent("reward_offline");
-            Collect(2.0);
+            Collect(OfflineRules::kAdTimes);
         });
     });
     Bind(diamondBtn, [this] {
         if (_collected || IsClockBehind()) return;
-        Document().ChangeGoods(EGoodsType::Diamond, -kDiamondPrice, false, [this] { Collect(3.0); });
+        Document().ChangeGoods(EGoodsType::Diamond, -kDiamondPrice, false, [this] { Collect(OfflineRules::kDiamondTimes); });
     });
     Bind(upgradeBtn, [] { OpenOfflinePackage(); });
     Bind(closeBtn, [this] { Collect(1.0); });
@@ -141,8 +139,7 @@ void offlineUI::Refresh() {
 void offlineUI::Collect(double times) {
     if (_collected) return;
     _collected = true;
-    const double reward = Reward();
-    if (reward > 0.0) Document().ChangeGoods(EGoodsType::Gold, times * reward, true);
+    OfflineRules::Collect(times, true);
     Singleton<SaveLoadController>::Instance().RestartLeavingTime(TimeZoneUtility::GetNowMilliTime());
     platform::ScreenRegistry::Current().HideUiElement(kName, MessageBoxUtility::kCategory, false, false);
 }

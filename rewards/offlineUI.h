@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/OfflineRules.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
@@ -12,7 +13,7 @@
 class offlineUI : public UIBase {
 public:
     static constexpr const char* kName = "offline";
-    static constexpr int kDiamondPrice = 30;
+    static constexpr int kDiamondPrice = OfflineRules::kDiamondPrice;
 
     platform::Text* offlinegold = nullptr;
     platform::Button* watchADBtn = nullptr;

@@ -130,14 +130,9 @@ void rouletteUI::Turn() {
     if (spinImg != nullptr) spinImg->rotation = _rotation;
 }
 
-// The spin's steps are cleared and the count lowered before the diamonds go out, in the same save, so the
-// spin can be paid only once. Only the wheel's sound stops: the music plays on.
+// Only the wheel's sound stops: the music plays on.
 void rouletteUI::Settle(int32_t angle) {
-    User& user = Player();
-    user.roulettespin.SetValue(0);
-    user.roulettecount.SetValue(user.roulettecount.Value() - 1);
-    Save();
-    Document().ChangeGoods(EGoodsType::Diamond, Prize(angle), true);
+    RouletteRules::Settle(angle);
     platform::SoundPlayer::Current().StopBus("fx");
     ShowIdle();
 }
@@ -169,11 +164,6 @@ float rouletteUI::StepWait(int32_t i, int32_t steps) {
 int32_t rouletteUI::FinalAngle(int32_t steps) {
     const int32_t turned = steps % 2 == 0 ? steps : steps + 1;
     return ReadAngle(std::fmod(static_cast<float>(turned) * kStepDegrees, 360.f));
-}
-
-int32_t rouletteUI::Prize(int32_t angle) {
-    if (angle < 0 || angle % 45 != 0 || angle / 45 >= static_cast<int32_t>(kPrizes.size())) return 0;
-    return kPrizes[static_cast<size_t>(angle / 45)];
 }
 
 int32_t rouletteUI::ReadAngle(float rotation) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "economy/RouletteRules.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/widgets/Button.h"
@@ -20,11 +21,11 @@
 class rouletteUI : public UIBase {
 public:
     static constexpr const char* kName = "roulette";
-    static constexpr float kStepDegrees = 22.5f;
-    static constexpr int32_t kFewestSteps = 20;
-    static constexpr int32_t kMostSteps = 29;
-    // The diamonds of each stopping place, by its angle: 0, 45, ... 315 degrees.
-    static constexpr std::array<int32_t, 8> kPrizes{20, 30, 40, 50, 60, 70, 80, 90};
+    // The rule's numbers, as the wheel shows them.
+    static constexpr float kStepDegrees = RouletteRules::kStepDegrees;
+    static constexpr int32_t kFewestSteps = RouletteRules::kFewestSteps;
+    static constexpr int32_t kMostSteps = RouletteRules::kMostSteps;
+    static constexpr std::array<int32_t, 8> kPrizes = RouletteRules::kPrizes;
 
     platform::RectArea* spinImg = nullptr;  // the wheel; the prize labels turn with it
     platform::Button* spinBtn = nullptr;
@@ -47,7 +48,7 @@ public:
     // Where a spin of `steps` steps from angle 0 comes to rest, in whole degrees.
     static int32_t FinalAngle(int32_t steps);
     // The diamonds of a resting angle; 0 for an angle between places.
-    static int32_t Prize(int32_t angle);
+    static int32_t Prize(int32_t angle) { return RouletteRules::Prize(angle); }
     // The wheel's angle read as the nearest whole number of degrees, 0 to 359.
     static int32_t ReadAngle(float rotation);
 

@@ -6,7 +6,7 @@
 #include "economy/GameDocument.h"
 #include "economy/PurchaseHints.h"
 #include "screens/PriceLook.h"
-#include "simulation/ParkPurchases.h"
+#include "economy/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
@@ -96,11 +96,7 @@ void boatUI::Refresh() {
 void boatUI::OnSize() {
     const Purchase size{Purchase::Kind::BusSize, 0};
     if (!ParkPurchases::Available(size)) return TellMaximum();
-    ParkPurchases::Buy(size, [this] {
-        Document().SetSequence(ESequenceType::BusUpgrade, 0);
-        Document().NextTutorial("step08");
-        Refresh();
-    });
+    ParkPurchases::Buy(size, [this] { Refresh(); });
 }
 
 // The interval between buses is the scale's start minus the level, so the level stops where it is a second.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "simulation/ParkPurchases.h"
+#include "economy/ParkPurchases.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "economy/ExtensionMethods.h"
-#include "economy/GameDocument.h"
-#include "player/DataManager.h"
-#include "player/SaveLoadController.h"
+#include "economy/ParkPurchases.h"
 #include "screens/RowPlaceholder.h"
 #include "screens/RowWidgets.h"
 #include "ui/MessageBoxUtility.h"
@@ -44,18 +42,13 @@ void diamondUpgradeCell::Redraw(const std::shared_ptr<DiamondShopTable::Data>& r
     if (upgradeBtn != nullptr) upgradeBtn->gameObject().SetActive(!atMax);
 }
 
-// The level never passes the maximum, even from a second press in the frame the button goes.
+// The level never passes the maximum, even from a second press in the frame the button goes: the gate
+// refuses an upgrade at its maximum.
 void diamondUpgradeCell::Upgrade() {
     const auto record = data.Value();
-    if (!record || record->level >= LEVELMAX) return;
-    const int32_t cost = record->GetUpgradeCost();
-    if (Singleton<DataManager>::Instance().USER.diamond.Value() < cost) {
-        MessageBoxUtility::ShowMessage_OK(ExtensionMethods::GetTranslateText("goods_shortage_msg"), [] {});
-        return;
-    }
-    Singleton<GameDocument>::Instance().ChangeGoods(EGoodsType::Diamond, -cost);
-    ++record->level;
-    MessageBoxUtility::ShowToastMessage(ExtensionMethods::GetTranslateText("upgrade_success_msg"));
-    Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::DiamondUpgrade);
-    data.SetValueAndForceNotify(record);
+    if (!record) return;
+    ParkPurchases::Buy({Purchase::Kind::DiamondUpgrade, record->key}, [this, record] {
+        MessageBoxUtility::ShowToastMessage(ExtensionMethods::GetTranslateText("upgrade_success_msg"));
+        data.SetValueAndForceNotify(record);
+    });
 }

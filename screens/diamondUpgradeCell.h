@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "economy/ParkPurchases.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/widgets/Button.h"
@@ -17,7 +18,7 @@
 class diamondUpgradeCell : public platform::CopyableBehaviour<diamondUpgradeCell>,
                            public Velkor::UI::ScrollView::IScrollViewItem {
 public:
-    static constexpr int32_t LEVELMAX = 20;
+    static constexpr int32_t LEVELMAX = ParkPurchases::kMaxDiamondUpgradeLevel;
 
     platform::ReactiveProperty<std::shared_ptr<DiamondShopTable::Data>> data;
     platform::Text* name = nullptr;

@@ -8,15 +8,9 @@
 #include "economy/GameDocument.h"
 #include "economy/PurchaseHints.h"
 #include "screens/PriceLook.h"
-#include "simulation/ParkPurchases.h"
+#include "economy/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "player/DataManager.h"
-
-namespace {
-
-GameDocument& Document() { return Singleton<GameDocument>::Instance(); }
-
-}  // namespace
 
 void lineobj::Init() {
     std::vector<platform::Button*> buttons;
@@ -64,11 +58,5 @@ void lineobj::DataUpdate(int32_t lane) {
 void lineobj::OnUpgrade() {
     const int32_t lane = pos;
     // The purchase opens or raises the lane, saves the lanes and sends the long queues to choose again.
-    ParkPurchases::Buy({Purchase::Kind::Lane, lane}, [this, lane] {
-        GameDocument& document = Document();
-        document.NextTutorial("step05");
-        DataUpdate(lane);
-        document.SetSequence(ESequenceType::Billing, 0);
-        document.SetQuest(EQuestType::Billing, 1);
-    });
+    ParkPurchases::Buy({Purchase::Kind::Lane, lane}, [this, lane] { DataUpdate(lane); });
 }

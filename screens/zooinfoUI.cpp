@@ -7,7 +7,7 @@
 #include "economy/GameDocument.h"
 #include "economy/PurchaseHints.h"
 #include "screens/PriceLook.h"
-#include "simulation/ParkPurchases.h"
+#include "economy/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ParticleSystem.h"
@@ -144,24 +144,18 @@ void zooinfoUI::OpenAroundViewOnModel() {
     ActiveAroundCamera(model->position() + platform::Vector3{0.f, kAroundViewRaise, 0.f});
 }
 
+// The gate counts the quests, milestones, tutorial step and event; the screen shows what was bought.
 void zooinfoUI::OnMake() {
     const std::shared_ptr<ItemTable::Data> shown = item.Value();
     if (!shown) return;
     ParkPurchases::Buy({Purchase::Kind::Animal, shown->key}, [this, shown] {
-        GameDocument& document = Document();
         if (shown->instanceid.empty()) {
             isfirstView = true;
             StartCoroutine(CoShowAnimal());
-            document.SetQuest(EQuestType::IncomeAnimal, 1);
-            document.SetSequence(ESequenceType::GetAnimal, shown->key);
-            document.NextTutorial("step02");
             item.SetValueAndForceNotify(OwnedOfKey(shown->key));
-            document.LogEvent("animal_" + shown->name);
         } else {
-            document.SetQuest(EQuestType::UpgradeAnimal, shown->key);
             item.SetValueAndForceNotify(shown);
         }
-        document.SetQuest(EQuestType::Daily, 1, EQuestDailyType::Upgrade);
     });
 }
 

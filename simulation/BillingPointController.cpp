@@ -125,6 +125,13 @@ void BillingPointController::RefreshHumanList() {
     }
 }
 
+void BillingPointController::FollowPurchase(int32_t lane, bool opened) {
+    auto& lanes = Singleton<GameDocument>::Instance().billingPointList;
+    const auto index = static_cast<std::size_t>(lane - 1);
+    if (opened && lane >= 1 && index < lanes.Count()) lanes[index]->Init(lane, true);
+    RequeueWaitingVisitors();
+}
+
 void BillingPointController::RequeueWaitingVisitors() {
     // A copy: nobody leaves the park here, but the register is not ours to walk while states change.
     const std::vector<HumanController*> visitors(Singleton<GameDocument>::Instance().activeHumanList.begin(),

@@ -41,6 +41,8 @@ public:
     // After a lane opens or is raised: every waiting visitor who joined at place 5 or further back chooses
     // its lane again, so the new lane takes over the back of the long queues.
     static void RequeueWaitingVisitors();
+    // What the park does after a lane purchase: a lane just opened starts billing, and the queues choose again.
+    static void FollowPurchase(int32_t lane, bool opened);
 
 private:
     void OnCounterEntered(platform::GameObject* entering);

@@ -2,13 +2,14 @@
 // frame by frame through the main scene, buying by the same strategy through the same purchase rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "app/GameScenes.h"
 #include "cli/BalancePlayer.h"
 #include "economy/GameDocument.h"
-#include "simulation/ParkPurchases.h"
+#include "economy/ParkPurchases.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "player/DataManager.h"
@@ -95,6 +96,40 @@ TEST_F(BalanceAgainstPark, TheFirstHoursBuyTheSameAtAboutTheSameTimesWithAboutTh
                     std::max(kTimeToleranceMinutes, kTimeToleranceShare * row.playedMinutes));
     }
     EXPECT_NEAR(realGold, report.finalGold, kGoldTolerance * std::max(realGold, report.finalGold));
+}
+
+// The greedy report raises an animal by many levels in one moment: each such row costs what the park's single
+// purchases of the same levels cost, one after another. Rows of more levels than are summed here are taken
+// over as they stand.
+TEST_F(BalanceAgainstPark, TheReportsBulkRaisesCostWhatTheSinglePurchasesCost) {
+    constexpr int32_t kMostSummed = 20'000;
+    BalanceSettings settings;
+    settings.days = 2;
+    settings.strategy = BalanceSettings::Strategy::Greedy;
+    const PacingResult report = PlayPacing(settings, ShippedPark());
+
+    ResetToNewPark();
+    User& user = Singleton<DataManager>::Instance().USER;
+    user.gold.SetValue(1e300);
+    int32_t mostSummed = 0;
+    for (const PacingRow& row : report.purchases) {
+        SCOPED_TRACE(row.what);
+        const int32_t levels = row.level - ParkPurchases::Level(row.purchase);
+        ASSERT_GT(levels, 0);
+        if (levels > kMostSummed) {
+            for (auto& [id, item] : user.useritems)
+                if (item->key == row.purchase.target) item->level = row.level;
+            continue;
+        }
+        mostSummed = std::max(mostSummed, levels);
+        double singles = 0.0;
+        for (int32_t i = 0; i < levels; ++i) {
+            singles += ParkPurchases::Price(row.purchase);
+            ParkPurchases::Apply(row.purchase);
+        }
+        EXPECT_NEAR(row.price, singles, 1e-6 * singles);
+    }
+    EXPECT_GT(mostSummed, 1000) << "a greedy second day raises an animal by thousands of levels at once";
 }
 
 // Groups, queues and patience: the visitors the real park bills in half an hour against the report's rate,

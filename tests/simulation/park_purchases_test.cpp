@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "simulation/ParkPurchases.h"
+#include "economy/ParkPurchases.h"
 #include "platform/resources/TextResources.h"
 #include "player/DataManager.h"
 #include "player/SaveLoadController.h"
