@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -14,6 +15,11 @@
 #include "platform/savefile/SaveFile.h"
 #include "support/TempDir.h"
 #include "support/WindowProgram.h"
+
+namespace platform {
+// Names the language in the test's listing instead of its bytes.
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+}  // namespace platform
 
 namespace {
 
