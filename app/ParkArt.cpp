@@ -20,6 +20,7 @@ constexpr Color kBooth{206, 120, 86, 255};
 constexpr Color kCounter{240, 236, 226, 255};
 constexpr Color kShop{244, 214, 120, 255};
 constexpr Color kBusStop{120, 150, 210, 255};
+constexpr Color kHedge{52, 100, 50, 255};
 
 constexpr const char* kGrass = "grass";
 constexpr const char* kPath = "path";
@@ -29,6 +30,7 @@ constexpr const char* kPadlock = "lock";
 constexpr float kGrassTile = 40.f;
 constexpr float kPathTile = 20.f;
 constexpr float kKerb = 3.f;  // world units of kerb on each side
+constexpr float kHedgeWidth = 8.f;
 
 constexpr float kCashierHeight = 9.f;
 constexpr float kBarrierHeight = 8.f;
@@ -48,6 +50,7 @@ constexpr float kSmallBusHeight = 22.f;
 constexpr float kLargeBusHeight = 30.f;
 
 // The ground is drawn in these layers, low to high.
+constexpr int kHedgeOrder = -1;
 constexpr int kGrassOrder = 0;
 constexpr int kEdgeOrder = 1;
 constexpr int kPathOrder = 2;
@@ -83,6 +86,14 @@ void DressPath(platform::GameObject& path, const ParkPiece& piece) {
     AddGroundPicture(path, piece.size, IsPlaza(piece) ? kPlaza : kPath, kPathOrder, kPathTile);
     const platform::Vector3 kerb{piece.size.x + 2 * kKerb, 0.f, piece.size.z + 2 * kKerb};
     AddShape(Child(path, "edge"), kerb, kPathEdge, kEdgeOrder);
+}
+
+// A hedge rims the grass, so where the view shows the land beyond the park (zoomed out, on the sides where
+// the window is wider than the park) the park ends at an edge of its own.
+void DressGround(platform::GameObject& ground, const ParkPiece& piece) {
+    AddGroundPicture(ground, piece.size, kGrass, kGrassOrder, kGrassTile);
+    const platform::Vector3 rim{piece.size.x + 2 * kHedgeWidth, 0.f, piece.size.z + 2 * kHedgeWidth};
+    AddShape(Child(ground, "hedge"), rim, kHedge, kHedgeOrder);
 }
 
 void DressLane(platform::GameObject& lane, const ParkPiece& piece) {
@@ -131,7 +142,7 @@ void DressBus(platform::GameObject& bus) {
 
 void DressPiece(platform::GameObject& object, const ParkPiece& piece) {
     switch (piece.kind) {
-        case ParkPieceKind::Ground: AddGroundPicture(object, piece.size, kGrass, kGrassOrder, kGrassTile); break;
+        case ParkPieceKind::Ground: DressGround(object, piece); break;
         case ParkPieceKind::Path: DressPath(object, piece); break;
         case ParkPieceKind::Lane: DressLane(object, piece); break;
         case ParkPieceKind::Enclosure: DressEnclosure(object, piece); break;
@@ -186,7 +197,8 @@ void Dress(const ParkLayout& layout, platform::Transform& park) {
 }
 
 std::set<std::string> PictureNames(const ParkLayout& layout, const ZooRows& zoo) {
-    std::set<std::string> names{kGrass, kPath, kPlaza, kSign, kPadlock, kLockedLot, "cashier", "barrier", "bus"};
+    std::set<std::string> names{kGrass, kPath, kPlaza, kSign, kPadlock, kLockedLot, "cashier", "barrier", "bus",
+                                kOpenBus, kCoin, kSparkle};
     for (const ParkPiece& piece : layout.pieces()) {
         if (piece.kind == ParkPieceKind::Shop) names.insert(piece.name);
         if (piece.kind == ParkPieceKind::BusStop) names.insert("busstop");

@@ -23,13 +23,18 @@ platform::SpriteRenderer& AddItemPicture(platform::GameObject& object, const std
 // locked one.
 std::string HabitatPicture(const std::string& animal);
 inline constexpr const char* kLockedLot = "habitat_locked";
+// Item pictures the window draws over the park's own as it moves: the bus halted with its door open, the
+// coin of a paid ticket and the sparkles of a raised level.
+inline constexpr const char* kOpenBus = "bus_open";
+inline constexpr const char* kCoin = "coin";
+inline constexpr const char* kSparkle = "sparkle";
 
 // Dresses every piece of the layout under `park` (the objects BuildScene made, with the lanes' and the
 // bus's children already fitted).
 void Dress(const ParkLayout& layout, platform::Transform& park);
 
 // Every item picture Dress lays in the park of `layout` with the animals of `zoo`, habitats of locked and
-// owned enclosures alike.
+// owned enclosures alike, and those the window draws over them.
 std::set<std::string> PictureNames(const ParkLayout& layout, const ZooRows& zoo);
 
 }  // namespace ParkArt

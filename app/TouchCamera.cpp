@@ -31,6 +31,9 @@ constexpr float kZoomInSmallest = 50.f;
 constexpr float kZoomInLargest = 200.f;
 constexpr float kZoomOutSmallest = 150.f;
 constexpr float kZoomOutLargest = 250.f;
+// Past 250, with the park's ground known, the zoom goes on out until the whole park is in view, by a share of
+// its size (a wheel notch is about a tenth), so the far end is a few notches away and not dozens.
+constexpr float kFarShare = 40.f;
 
 bool InTutorial() { return Singleton<GameDocument>::Instance().IsTutorial; }
 
@@ -131,6 +134,7 @@ void TouchCamera::LateUpdate() {
     if (mainCamera->pixelWidth == _fittedWidth && mainCamera->pixelHeight == _fittedHeight) return;
     _fittedWidth = mainCamera->pixelWidth;
     _fittedHeight = mainCamera->pixelHeight;
+    FitZoomToGround(ZoomFit::Fill);
     KeepGroundInView();
 }
 
@@ -215,11 +219,13 @@ TouchCamera::GroundArea TouchCamera::FreeView() const {
     return seen;
 }
 
-// An orthographic view's ground grows with the zoom, so one ratio brings it within the ground.
-void TouchCamera::FitZoomToGround() {
+// An orthographic view's ground grows with the zoom, so one ratio brings the view within the ground (Fill) or
+// the ground within the view (Whole).
+void TouchCamera::FitZoomToGround(ZoomFit fit) {
     const GroundArea seen = FreeView();
-    const float ratio = std::min({1.f, (ground->maxX - ground->minX) / (seen.maxX - seen.minX),
-                                  (ground->maxZ - ground->minZ) / (seen.maxZ - seen.minZ)});
+    const float acrossX = (ground->maxX - ground->minX) / (seen.maxX - seen.minX);
+    const float acrossZ = (ground->maxZ - ground->minZ) / (seen.maxZ - seen.minZ);
+    const float ratio = std::min(1.f, fit == ZoomFit::Fill ? std::min(acrossX, acrossZ) : std::max(acrossX, acrossZ));
     if (ratio < 1.f)
         mainCamera->orthographicSize = std::max(kZoomInSmallest, mainCamera->orthographicSize * ratio);
 }
@@ -231,18 +237,44 @@ void TouchCamera::KeepGroundInView() {
         position.z = std::clamp(position.z, kMinZ, kMaxZ);
         return;
     }
-    FitZoomToGround();
+    FitZoomToGround(ZoomFit::Whole);
     const GroundArea seen = FreeView();
     position.x = Fit(position.x, ground->minX - seen.minX, ground->maxX - seen.maxX);
     position.z = Fit(position.z, ground->minZ - seen.minZ, ground->maxZ - seen.maxZ);
 }
 
 void TouchCamera::OnPinchOut(const platform::Gesture& gesture) {
-    Zoom(-gesture.deltaPinch / static_cast<float>(pinch), kZoomInSmallest, kZoomInLargest);
+    const float change = gesture.deltaPinch / static_cast<float>(pinch);
+    if (ground && mainCamera != nullptr && mainCamera->orthographicSize > kZoomOutLargest) {
+        ZoomFar(1.f / (1.f + change / kFarShare));
+        return;
+    }
+    Zoom(-change, kZoomInSmallest, kZoomInLargest);
 }
 
+// With the ground known, what a pinch would take past 250 goes on out by shares (a large wheel turn as well).
 void TouchCamera::OnPinchIn(const platform::Gesture& gesture) {
-    Zoom(gesture.deltaPinch / static_cast<float>(pinch), kZoomOutSmallest, kZoomOutLargest);
+    const float change = gesture.deltaPinch / static_cast<float>(pinch);
+    if (!ground || mainCamera == nullptr) {
+        Zoom(change, kZoomOutSmallest, kZoomOutLargest);
+        return;
+    }
+    const float size = mainCamera->orthographicSize;
+    if (size >= kZoomOutLargest) {
+        ZoomFar(1.f + change / kFarShare);
+        return;
+    }
+    const float beyond = size + change - kZoomOutLargest;
+    Zoom(change, kZoomOutSmallest, kZoomOutLargest);
+    if (beyond > 0.f) ZoomFar(1.f + beyond / kFarShare);
+}
+
+// Beyond the rules' range the zoom scales by `factor`: it never comes back in past 250 this way, and the
+// ground's fit stops it going out past the whole park.
+void TouchCamera::ZoomFar(float factor) {
+    if (InTutorial()) return;
+    mainCamera->orthographicSize = std::max(kZoomOutLargest, mainCamera->orthographicSize * factor);
+    KeepGroundInView();
 }
 
 void TouchCamera::Zoom(float change, float smallest, float largest) {

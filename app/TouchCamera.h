@@ -32,10 +32,11 @@ public:
     // per pixel, as a finger on a phone screen does.
     bool followPointer = false;
 
-    // The park's ground on the level plane. With it, the camera keeps the ground filling the part of the view
-    // the HUD leaves free (whatever the window's shape and the zoom), so every part of the park can be brought
-    // into view and no empty space opens beside it: a view wider (or deeper) than the ground zooms in until
-    // it fits, and where even the closest zoom is too wide the ground is centred.
+    // The park's ground on the level plane. With it, the camera keeps to the ground in the part of the view
+    // the HUD leaves free: along each axis the view either lies within the ground or holds all of it, centred,
+    // so every part of the park can be brought into view and the view never drifts off it. A window that
+    // changes shape zooms in until the ground fills the view; zooming out goes on, past the rules' range, until
+    // the whole park is in view (the land beyond its edge shows on the sides it is narrower).
     // Without it the camera's place is held within fixed limits.
     struct GroundArea {
         float minX, maxX, minZ, maxZ;
@@ -65,13 +66,16 @@ public:
 private:
     void Listen(platform::GestureKind kind, void (TouchCamera::*handler)(const platform::Gesture&));
     void Pan(const platform::Gesture& gesture);
+    // The view within the ground, or the ground within the view.
+    enum class ZoomFit { Fill, Whole };
     void KeepGroundInView();
-    void FitZoomToGround();
+    void FitZoomToGround(ZoomFit fit);
     GroundArea FreeView() const;
     // The window pixels the HUD covers at the top and at the bottom.
     float CoveredTopPixels() const;
     float CoveredBottomPixels() const;
     void Zoom(float change, float smallest, float largest);
+    void ZoomFar(float factor);
 
     std::vector<platform::GestureService::HandlerId> _handlers;
     float _fittedWidth = 0.f;  // the view's pixel size when the ground was last fitted into it

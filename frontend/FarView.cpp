@@ -1,5 +1,6 @@
 #include "frontend/FarView.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -25,7 +26,9 @@ constexpr std::array<platform::Color, 8> kCoats{{{232, 84, 72, 255},
 
 }  // namespace
 
-bool IsFar(const platform::Camera& camera) { return camera.PixelsPerUnit() < kPixelsPerUnit; }
+bool IsFar(const platform::Camera& camera, float uiScale) {
+    return camera.PixelsPerUnit() < kPixelsPerUnit * std::max(1.f, uiScale);
+}
 
 const ArtPicture& Figure(ArtLibrary& art, float pixelsTall) {
     return art.Find(kFigureBundle, kFigure, PictureSize{pixelsTall, 1.f});

@@ -17,12 +17,14 @@ class ArtLibrary;
 // ground's pictures are drawn as their mean colours. A thick crowd is drawn as figures at any zoom.
 namespace FarView {
 
-// Below this many window pixels to a park unit the view is far (at 1280 x 720 a zoom out past 218 units).
+// Below this many window pixels to a park unit, at a UI scale of 1, the view is far (at 1280 x 720 a zoom out
+// past 218 units). The mark grows with the UI scale, so a large window's far view starts where the park's
+// pictures look as small beside its HUD as in a small one.
 inline constexpr float kPixelsPerUnit = 1.65f;
 // The figure's height in park units, about a third of a visitor's: a dot with a head.
 inline constexpr float kFigureHeight = 5.f;
 
-bool IsFar(const platform::Camera& camera);
+bool IsFar(const platform::Camera& camera, float uiScale);
 
 // A crowd seen this thick (more than kDense crowd pictures in the view) is drawn as figures at any zoom too:
 // the faces would only cover each other, and drawing thousands of them costs the frame. It is judged by the

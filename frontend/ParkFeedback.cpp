@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "app/ParkArt.h"
 #include "app/TouchCamera.h"
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
@@ -29,9 +30,9 @@ namespace {
 
 using platform::Vector3;
 
-// The pictures of the item and particle bundles the feedback draws.
-const platform::Sprite kCoin{"gold", 1};
-const platform::Sprite kSparkle{"showanimal", 2};
+// The park's own coin and sparkle, of the item bundle.
+const platform::Sprite kCoin{ParkArt::kCoin, 1};
+const platform::Sprite kSparkle{ParkArt::kSparkle, 1};
 
 constexpr float kCoinAbove = 20.f;    // world units over the lane, clear of its billing ring
 constexpr float kCoinSize = 9.f;      // world units

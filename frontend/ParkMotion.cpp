@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "app/ParkArt.h"
 #include "frontend/AnimalWander.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -84,7 +85,10 @@ ParkMotion::Drawn ParkMotion::Pose(const platform::SpriteRenderer& picture, Vect
     if (_bus != nullptr && parent == &_bus->transform()) {
         if (_busPlace) {
             drawn.foot = _busPlace->at;
-            if (_busPlace->doorOpen) drawn.foot.y -= kBusKneel;
+            if (_busPlace->doorOpen) {
+                drawn.foot.y -= kBusKneel;
+                drawn.instead = ParkArt::kOpenBus;
+            }
         }
         drawn.shadow = kBusShadow * picture.size.y;
     } else if (const BillingPointController* lane = LaneOfCashier(object)) {

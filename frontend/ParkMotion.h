@@ -29,7 +29,9 @@ public:
         platform::Vector3 foot;  // where the picture stands, in the world
         StepPose pose;
         float shadow = 0.f;  // the width of its shadow on the ground, world units; 0 for none
+        const char* instead = nullptr;  // another picture of the same bundle to draw, or null for its own
     };
+
 
     // Reads once a frame what the poses depend on: the animals' enclosures, the lanes and the bus. `right` is
     // the camera's rightward direction, which sets the side a walker faces.

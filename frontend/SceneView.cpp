@@ -16,6 +16,7 @@
 #include "platform/engine/GameTime.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "platform/widgets/LayoutSpace.h"
 #include "platform/widgets/Picture.h"
 #include "platform/widgets/RectArea.h"
 
@@ -29,6 +30,7 @@ constexpr float kSmallestShadow = 4.f;  // pixels wide; a smaller one is not wor
 // A crowd larger than this in view casts no shadows: blending them all would cost a quarter of its frame.
 constexpr size_t kMostShadows = 2000;
 constexpr int kSparkles = 8;
+constexpr float kSparkleSize = 8.f;  // world units
 constexpr float kRingRadius = 7.f;
 constexpr float kRingAbove = 12.f;
 
@@ -74,7 +76,7 @@ void SceneView::DrawWorld(const platform::Camera& camera, const FrameObjects& ob
     _looks.Prune(pictures.size());
     _ground.clear();
     _standing.clear();
-    _far = FarView::IsFar(camera);
+    _far = FarView::IsFar(camera, platform::LayoutSpace::Current().scale);
     _figures = crowd.Figures(_far);
     int crowdInView = 0;
     _motion.Prepare(platform::Engine::Current(), platform::Time::time(), view.right);
@@ -209,9 +211,11 @@ std::optional<SceneView::Standing> SceneView::Place(const View& view, const plat
     const bool figure = _figures && picture.crowd;
     const float tall = (figure ? FarView::kFigureHeight : picture.size.y) * view.scale;
     const PictureLooks::Look& look = _looks.Of(picture, figure ? PictureSize{} : PictureSize{tall, 1.f});
-    const auto& image = figure ? FarView::Figure(_art, tall) : *look.image;
-    if (image.texture == nullptr || image.height == 0) return std::nullopt;
     const ParkMotion::Drawn drawn = _motion.Pose(picture, position, look);
+    const auto& image = figure            ? FarView::Figure(_art, tall)
+                        : drawn.instead    ? _art.Find({drawn.instead, picture.sprite.bundle}, PictureSize{tall, 1.f})
+                                           : *look.image;
+    if (image.texture == nullptr || image.height == 0) return std::nullopt;
     Vector3 foot = drawn.foot;
     foot.y += drawn.pose.lift;
     const Vector3 screen = view.WorldToScreenPoint(foot);
@@ -294,11 +298,13 @@ void SceneView::FlushQuads() {
 void SceneView::DrawSparkles(const View& view, const FrameObjects& objects) {
     for (const auto* burst : objects.bursts()) {
         if (!burst->isPlaying()) continue;
-        const auto& image = _art.Find(burst->sprite);
+        // Drawn at its largest size, where it sets off, and shrunk from there.
+        const float largest = kSparkleSize * view.scale;
+        const auto& image = _art.Find(burst->sprite, PictureSize{largest, 1.f});
         if (image.texture == nullptr) continue;
         const float share = burst->duration > 0.f ? burst->time() / burst->duration : 1.f;
         const Vector3 centre = view.WorldToScreenPoint(burst->transform().position());
-        const float size = 8.f * view.scale * (1.f - share * 0.5f);
+        const float size = largest * (1.f - share * 0.5f);
         const float reach = 20.f * view.scale * share;
         const auto fade = static_cast<uint8_t>(255.f * (1.f - share));
         for (int i = 0; i < kSparkles; ++i) {

@@ -24,8 +24,8 @@
 namespace {
 
 constexpr int kItemBundle = 1;
-constexpr int kParticleBundle = 2;
 constexpr const char* kRevealEffect = "showanimal";
+constexpr const char* kSparkle = "sparkle";  // the park's own sparkle, as its other bursts
 constexpr float kRevealSeconds = 1.f;
 
 GameDocument& Document() { return Singleton<GameDocument>::Instance(); }
@@ -193,6 +193,6 @@ platform::Routine zooinfoUI::CoShowAnimal() {
     effect.transform().SetPosition(spot);
     auto& burst = effect.AddComponent<platform::ParticleSystem>();
     burst.duration = kRevealSeconds;
-    burst.sprite = {kRevealEffect, kParticleBundle};
+    burst.sprite = {kSparkle, kItemBundle};
     effect.AddComponent<ParticleController>().Play([this, bought, spot] { MakeAnimalOf(bought, spot); });
 }

@@ -20,6 +20,7 @@ prepare() {
     case "$script" in
         shop) cp "$images/shop-record.es3" "$data/myfile.es3" ;;
         rewards) cp "$images/rewards-record.es3" "$data/myfile.es3" ;;
+        look-newpark | look-animals) cp "$images/$script-record.es3" "$data/myfile.es3" ;;
         leaderboard)
             mkdir -p "$data/cloud/leaderboard"
             printf 'tuskara-cloud 1\nkind=folder\naddress=%s\n' "$data/cloud" > "$data/cloud.txt"
@@ -60,6 +61,23 @@ for size in 1280x720 800x600; do
                 name="$(basename "$shot" .png)"
                 cp "$shot" "$images/$name$suffix.png"
             done
+        done
+    done
+done
+
+# The park's look at three zooms, in a new park and in one with every animal, at three window sizes (English):
+# look-PARK-ZOOM.png at 1280x720, with -800 and -1920 for the other two.
+for size in 800x600 1280x720 1920x1080; do
+    suffix=""
+    [ "$size" = 800x600 ] && suffix="-800"
+    [ "$size" = 1920x1080 ] && suffix="-1920"
+    for park in newpark animals; do
+        rm -rf "$work/run" && mkdir -p "$work/run/shots"
+        data="$work/data-look-$park"
+        rm -rf "$data" && prepare "$data" 10 "look-$park"
+        play "$data" "$size" 2026-12-22T09:30:00Z park-look
+        for zoom in far open near; do
+            [ -f "$work/run/shots/look-$zoom.png" ] && cp "$work/run/shots/look-$zoom.png" "$images/look-$park-$zoom$suffix.png"
         done
     done
 done

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/GameDocument.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/LayoutSpace.h"
 #include "app/TouchCameraRig.h"
+#include "frontend/FarView.h"
+#include "services/UiScale.h"
 
 namespace {
 
@@ -188,47 +192,113 @@ TouchCamera::GroundArea SeenGround(const TouchCameraRig& rig) {
     return seen;
 }
 
-// In a wide and in a tall window, at the opening zoom and zoomed out all the way: drags as far as they go
-// bring each edge of the ground to the edge of the free view, and the free view never leaves the ground.
+// In a wide and in a tall window, at the zoom the window's shape fitted: drags as far as they go bring each
+// edge of the ground to the edge of the free view, and the free view never leaves the ground.
 TEST_F(TouchCameraMoves, ThePanLimitsFitTheWindowsShapeSoEveryEdgeComesIntoViewWithNoEmptySpace) {
     const TouchCamera::GroundArea ground{-460.f, 120.f, -320.f, 460.f};
     const struct {
         float width, height;
     } shapes[] = {{1280.f, 720.f}, {720.f, 1280.f}};
     for (const auto& shape : shapes) {
-        for (float zoomOut : {0.f, 1000.f}) {
-            SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + " zoom-out " +
-                         std::to_string(zoomOut));
-            TouchCameraRig rig(engine);
-            rig.touch.followPointer = true;
-            rig.touch.ground = ground;
-            rig.touch.coveredTop = 72.f;  // layout units
-            rig.touch.coveredBottom = 72.f;
-            rig.camera.pixelWidth = shape.width;
-            rig.camera.pixelHeight = shape.height;
-            rig.camera.orthographicSize = 200.f;
-            TouchCameraRig::Raise(GestureKind::PinchIn, Pinch(zoomOut));
-            const float cx = shape.width / 2.f;
-            const float cy = shape.height / 2.f;
-            auto far = [&](float dx, float dy) { TouchCameraRig::Raise(GestureKind::Swipe, DragAt(cx, cy, dx, dy)); };
-            auto within = [&] {
-                const auto seen = SeenGround(rig);
-                EXPECT_GE(seen.minX, ground.minX - 1e-2f);
-                EXPECT_LE(seen.maxX, ground.maxX + 1e-2f);
-                EXPECT_GE(seen.minZ, ground.minZ - 1e-2f);
-                EXPECT_LE(seen.maxZ, ground.maxZ + 1e-2f);
-                return seen;
-            };
-            far(1e5f, 0.f);  // the ground dragged right: its left edge comes into view
-            EXPECT_NEAR(within().minX, ground.minX, 1e-2f);
-            far(-1e5f, 0.f);
-            EXPECT_NEAR(within().maxX, ground.maxX, 1e-2f);
-            far(0.f, -1e5f);  // dragged down: the far (top) edge
-            EXPECT_NEAR(within().maxZ, ground.maxZ, 1e-2f);
-            far(0.f, 1e5f);
-            EXPECT_NEAR(within().minZ, ground.minZ, 1e-2f);
-        }
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        TouchCameraRig rig(engine);
+        rig.touch.followPointer = true;
+        rig.touch.ground = ground;
+        rig.touch.coveredTop = 72.f;  // layout units
+        rig.touch.coveredBottom = 72.f;
+        rig.camera.pixelWidth = shape.width;
+        rig.camera.pixelHeight = shape.height;
+        rig.camera.orthographicSize = 250.f;
+        engine.Step();  // the window's new shape zooms in until the ground fills it
+        const float cx = shape.width / 2.f;
+        const float cy = shape.height / 2.f;
+        auto far = [&](float dx, float dy) { TouchCameraRig::Raise(GestureKind::Swipe, DragAt(cx, cy, dx, dy)); };
+        auto within = [&] {
+            const auto seen = SeenGround(rig);
+            EXPECT_GE(seen.minX, ground.minX - 1e-2f);
+            EXPECT_LE(seen.maxX, ground.maxX + 1e-2f);
+            EXPECT_GE(seen.minZ, ground.minZ - 1e-2f);
+            EXPECT_LE(seen.maxZ, ground.maxZ + 1e-2f);
+            return seen;
+        };
+        far(1e5f, 0.f);  // the ground dragged right: its left edge comes into view
+        EXPECT_NEAR(within().minX, ground.minX, 1e-2f);
+        far(-1e5f, 0.f);
+        EXPECT_NEAR(within().maxX, ground.maxX, 1e-2f);
+        far(0.f, -1e5f);  // dragged down: the far (top) edge
+        EXPECT_NEAR(within().maxZ, ground.maxZ, 1e-2f);
+        far(0.f, 1e5f);
+        EXPECT_NEAR(within().minZ, ground.minZ, 1e-2f);
     }
+}
+
+// Along one axis the free view either lies within the ground or holds all of it with the ground centred: it
+// never drifts off the park into the land beyond.
+void ExpectKeptToTheGround(const TouchCamera::GroundArea& seen, const TouchCamera::GroundArea& ground) {
+    auto axis = [](float seenLow, float seenHigh, float low, float high, const char* name) {
+        SCOPED_TRACE(name);
+        if (seenHigh - seenLow <= high - low + 1e-2f) {
+            EXPECT_GE(seenLow, low - 1e-2f);
+            EXPECT_LE(seenHigh, high + 1e-2f);
+        } else {
+            EXPECT_NEAR(seenLow + seenHigh, low + high, 1e-2f) << "the ground centred";
+        }
+    };
+    axis(seen.minX, seen.maxX, ground.minX, ground.maxX, "x");
+    axis(seen.minZ, seen.maxZ, ground.minZ, ground.maxZ, "z");
+}
+
+// The wheel zooms out past the rules' range until the whole park is in the free view, at every window from
+// 800 x 600 to 3840 x 2160 (and a tall one), fitted on the axis where the park is larger than the window's shape
+// and letterboxed on the other; the view is far enough out there for the far view's plainer look.
+// Drags then move nothing off the park, and the wheel brings the zoom back in.
+TEST_F(TouchCameraMoves, ZoomingOutAllTheWayShowsTheWholeParkAtEveryWindowSize) {
+    const TouchCamera::GroundArea ground{-485.f, 145.f, -360.f, 500.f};  // the park's ground with its margin
+    const struct {
+        int width, height;
+    } windows[] = {{800, 600}, {1280, 720}, {1920, 1080}, {3840, 2160}, {720, 1280}};
+    const platform::LayoutSpace saved = platform::LayoutSpace::Current();
+    for (const auto& window : windows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        const float uiScale = UiScale::Automatic(window.width, window.height, 0.f);
+        platform::LayoutSpace::Current() = platform::LayoutSpace::ForWindow(window.width, window.height, uiScale);
+        TouchCameraRig rig(engine);
+        rig.touch.followPointer = true;
+        rig.touch.ground = ground;
+        rig.touch.coveredTop = 100.f;  // layout units, as the HUD's bars
+        rig.touch.coveredBottom = 72.f;
+        rig.camera.pixelWidth = static_cast<float>(window.width);
+        rig.camera.pixelHeight = static_cast<float>(window.height);
+        rig.camera.orthographicSize = 200.f;
+        engine.Step();
+        for (int notch = 0; notch < 60; ++notch) TouchCameraRig::Raise(GestureKind::PinchIn, Pinch(60.f));
+        const float whole = rig.camera.orthographicSize;
+        auto seen = SeenGround(rig);
+        EXPECT_LE(seen.minX, ground.minX + 1e-2f);
+        EXPECT_GE(seen.maxX, ground.maxX - 1e-2f);
+        EXPECT_LE(seen.minZ, ground.minZ + 1e-2f);
+        EXPECT_GE(seen.maxZ, ground.maxZ - 1e-2f);
+        const bool fitsAcross = std::abs((seen.maxX - seen.minX) - (ground.maxX - ground.minX)) < 0.5f;
+        const bool fitsDeep = std::abs((seen.maxZ - seen.minZ) - (ground.maxZ - ground.minZ)) < 0.5f;
+        EXPECT_TRUE(fitsAcross || fitsDeep) << "zoomed out no further than the whole park";
+        ExpectKeptToTheGround(seen, ground);
+        EXPECT_TRUE(frontend::FarView::IsFar(rig.camera, uiScale)) << rig.camera.PixelsPerUnit() << " pixels a unit";
+
+        const float cx = static_cast<float>(window.width) / 2.f;
+        const float cy = static_cast<float>(window.height) / 2.f;
+        for (const auto& [dx, dy] : {std::pair{1e5f, 0.f}, {-1e5f, 0.f}, {0.f, 1e5f}, {0.f, -1e5f}}) {
+            TouchCameraRig::Raise(GestureKind::Swipe, DragAt(cx, cy, dx, dy));
+            ExpectKeptToTheGround(SeenGround(rig), ground);
+        }
+        TouchCameraRig::Raise(GestureKind::PinchOut, Pinch(60.f));
+        EXPECT_LT(rig.camera.orthographicSize, whole) << "a notch in comes back from the whole park";
+        for (int notch = 0; notch < 60; ++notch) TouchCameraRig::Raise(GestureKind::PinchOut, Pinch(60.f));
+        EXPECT_FLOAT_EQ(rig.camera.orthographicSize, 50.f) << "and on in to the closest zoom";
+        ExpectKeptToTheGround(SeenGround(rig), ground);
+        TouchCameraRig::Raise(GestureKind::PinchIn, Pinch(60.f * 100.f));
+        EXPECT_NEAR(rig.camera.orthographicSize, whole, 1e-2f) << "one large turn of the wheel goes as far";
+    }
+    platform::LayoutSpace::Current() = saved;
 }
 
 }  // namespace
