@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "frontend/TriangleClip.h"
+
 namespace frontend {
 namespace {
 
@@ -22,11 +24,20 @@ void GroundTexture::DrawRuns(SDL_Renderer* renderer, const std::vector<SDL_Verte
                              const std::vector<Run>& runs) {
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer, &blending);
+    // The vertices are in the viewport's pixels; what lies beyond it is cut away first.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    const float width = static_cast<float>(viewport.w);
+    const float height = static_cast<float>(viewport.h);
     size_t first = 0;
+    std::vector<SDL_Vertex> clipped;
     for (const Run& run : runs) {
-        SDL_SetRenderDrawBlendMode(renderer, run.opaque ? SDL_BLENDMODE_NONE : blending);
-        SDL_RenderGeometry(renderer, run.texture, vertices.data() + first, run.vertices, nullptr, 0);
+        clipped.clear();
+        ClipTriangles(vertices.data() + first, run.vertices, width, height, clipped);
         first += static_cast<size_t>(run.vertices);
+        if (clipped.empty()) continue;
+        SDL_SetRenderDrawBlendMode(renderer, run.opaque ? SDL_BLENDMODE_NONE : blending);
+        SDL_RenderGeometry(renderer, run.texture, clipped.data(), static_cast<int>(clipped.size()), nullptr, 0);
     }
     SDL_SetRenderDrawBlendMode(renderer, blending);
 }

@@ -25,9 +25,10 @@ struct Row {
 Row AddRow(platform::Engine& engine, platform::Transform& panel, float top, const char* titleTerm,
            const char* titleName, const char* textName, const char* sliderName, const char* buttonName) {
     ParkPanels::AddTermText(engine, panel, titleName, {70.f, top, 360.f, 50.f}, titleTerm).color = {250, 210, 80, 255};
-    platform::Text& text = AddText(engine, panel, textName, {70.f, top + 55.f, 360.f, 80.f});
+    // Three lines' room: the effect, then what it adds a minute for its price, which wraps in both languages.
+    platform::Text& text = AddText(engine, panel, textName, {70.f, top + 50.f, 360.f, 98.f});
     text.fontSize = 28;
-    auto& slider = MakeChild(engine, panel, sliderName, {80.f, top + 150.f, 340.f, 30.f}).AddComponent<platform::Slider>();
+    auto& slider = MakeChild(engine, panel, sliderName, {80.f, top + 155.f, 340.f, 30.f}).AddComponent<platform::Slider>();
     platform::Button& button = ParkPanels::AddPriceButton(engine, panel, buttonName, {445.f, top + 60.f, 210.f, 100.f});
     return {&text, &slider, &button};
 }
