@@ -23,6 +23,7 @@
 #include "frontend/SceneView.h"
 #include "frontend/ScreenView.h"
 #include "frontend/Screenshot.h"
+#include "frontend/DesktopReminders.h"
 #include "frontend/DesktopShareService.h"
 #include "frontend/WindowScreenshotCapture.h"
 #include "frontend/audio/MixerSoundPlayer.h"
@@ -44,8 +45,10 @@ using Steady = std::chrono::steady_clock;
 // One windowed run: the window and its views around the running engine.
 class WindowGame {
 public:
-    WindowGame(const Options& options, const std::filesystem::path& contentDir, Steady::time_point started)
+    WindowGame(const Options& options, const std::filesystem::path& contentDir, Steady::time_point started,
+               platform::DesktopNotifications* reminders)
         : _started(started),
+          _reminders(reminders),
           _options(options),
           _window("Tuskara", options.windowWidth, options.windowHeight, WishedRenderer(options.renderer)),
           _art(_window.renderer(), contentDir),
@@ -68,6 +71,7 @@ private:
     void StepThrough(double elapsed);
 
     Steady::time_point _started;  // when the run began, before the sound and the window opened
+    platform::DesktopNotifications* _reminders;  // null: the reminders stay in the schedule file
     const Options& _options;
     GameWindow _window;
     ArtLibrary _art;
@@ -112,6 +116,7 @@ int WindowGame::Play(std::ostream& out, std::ostream& err) {
         _window.SetVsync(_pacing.waitsForDisplay() && !_options.fast);
         if (_options.fast) _engine.Step();
         else StepThrough(elapsed);
+        if (_reminders != nullptr) _reminders->ShowDue(platform::Clock::NowMilliseconds());
         if (!reachedMainAt && _engine.scenes().ActiveSceneName() == SceneStart::kMainScene)
             reachedMainAt = _engine.time().time;
         if (!reachedMainAt && !_contentError) TellContentError();
@@ -222,13 +227,16 @@ int RunWindow(const Options& options, const std::filesystem::path& contentDir, s
     platform::AddressOpener::Install(std::make_unique<platform::XdgOpener>());
     platform::ScreenshotCapture::Install(std::make_unique<WindowScreenshotCapture>());
     platform::ShareService::Install(std::make_unique<DesktopShareService>());
+    auto* reminders = InstallDesktopReminders(options);
     int result = 1;
     try {
-        WindowGame game(options, contentDir, started);
+        WindowGame game(options, contentDir, started, reminders);
         result = game.Play(out, err);
     } catch (const std::exception& error) {
         err << "tuskara: " << error.what() << '\n';
     }
+    // After the quit path, which schedules the reminders.
+    CloseDesktopReminders(reminders);
     // The sound device goes before SDL does.
     platform::SoundPlayer::Install(nullptr);
     platform::AddressOpener::Install(nullptr);

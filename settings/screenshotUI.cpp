@@ -76,7 +76,19 @@ platform::Routine screenshotUI::TakeSSAndShare() {
     request.files = {files.front()};
     request.subject = park.empty() ? "Tuskara" : park;
     request.text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("screenshot_share_text"), {request.subject});
-    platform::ShareService::Current().Share(request);
+    std::weak_ptr<screenshotUI*> alive = _alive;
+    platform::ShareService::Current().Share(request, [alive, file = files.front()](platform::ShareService::Outcome done) {
+        if (!alive.expired()) TellShared(file, done);
+    });
+}
+
+// A box rather than a toast: the file manager opening over the game would hide a passing notice.
+void screenshotUI::TellShared(const std::filesystem::path& file, platform::ShareService::Outcome done) {
+    std::string text = ExtensionMethods::Format(
+        ExtensionMethods::GetTranslateText(done.folderOpened ? "screenshot_shared" : "screenshot_folder_failed"),
+        {file.string()});
+    if (done.pathCopied) text += "<br>" + ExtensionMethods::GetTranslateText("screenshot_path_copied");
+    MessageBoxUtility::ShowMessage_OK(text, {});
 }
 
 void screenshotUI::Save() {

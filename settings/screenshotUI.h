@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/engine/Engine.h"
@@ -36,6 +37,8 @@ public:
 
 private:
     platform::Routine TakeSSAndShare();
+    // Tells the player where the shared picture went and whether its folder opened.
+    static void TellShared(const std::filesystem::path& file, platform::ShareService::Outcome done);
     void Save();
 
     // Answers of a capture that come after the screen is gone find this expired.

@@ -28,6 +28,15 @@ bool WellFormedPending(const json& entry) {
            Has(entry, "repeatMilliseconds", &json::is_number_integer);
 }
 
+// A schedule written before timers were handed over has no "timers" list.
+bool WellFormedTimers(const json& schedule) {
+    const auto timers = schedule.find("timers");
+    if (timers == schedule.end()) return true;
+    return timers->is_array() && std::all_of(timers->begin(), timers->end(), [](const json& unit) {
+               return unit.is_string();
+           });
+}
+
 // Checked whole once, so the operations below can read every field they use without further checks.
 bool WellFormed(const json& schedule) {
     if (!schedule.is_object() || !Has(schedule, "nextId", &json::is_number_integer) ||
@@ -37,7 +46,7 @@ bool WellFormed(const json& schedule) {
     const auto& channels = schedule["channels"];
     const auto& pending = schedule["pending"];
     return std::all_of(channels.begin(), channels.end(), WellFormedChannel) &&
-           std::all_of(pending.begin(), pending.end(), WellFormedPending);
+           std::all_of(pending.begin(), pending.end(), WellFormedPending) && WellFormedTimers(schedule);
 }
 
 // A schedule that cannot be read is started afresh: it holds reminders only, never progress.
@@ -75,6 +84,31 @@ bool RemoveWhere(json& list, Predicate drop) {
     return list.size() != before;
 }
 
+// The title and text are only shown, never relied on: one of another kind reads as empty.
+std::string TextOf(const json& entry, const char* field) {
+    return Has(entry, field, &json::is_string) ? entry[field].get<std::string>() : std::string();
+}
+
+PendingNotification Read(const json& entry) {
+    PendingNotification pending;
+    pending.id = entry["id"].get<int>();
+    pending.notification.channelId = entry["channel"].get<std::string>();
+    pending.notification.title = TextOf(entry, "title");
+    pending.notification.text = TextOf(entry, "text");
+    pending.notification.fireTime = LocalDateTime::FromUtc(entry["fireTimeUtc"].get<int64_t>());
+    pending.notification.repeat = std::chrono::milliseconds(entry["repeatMilliseconds"].get<int64_t>());
+    return pending;
+}
+
+void SetFireTime(json& entry, const LocalDateTime& moment) {
+    entry["fireTimeUtc"] = moment.utcMilliseconds;
+    entry["fireTimeLocal"] = moment.ToString();
+}
+
+// The first moment of a repeating notification after `nowUtc`, counted in whole repeats from `fireUtc`.
+int64_t NextRepeat(int64_t fireUtc, int64_t repeat, int64_t nowUtc) {
+    return fireUtc + ((nowUtc - fireUtc) / repeat + 1) * repeat;
+}
 
 }  // namespace
 
@@ -128,6 +162,54 @@ void LocalNotifications::Cancel(int id) {
         return entry["id"] == id;
     });
     if (removed) StoreSchedule(schedule);
+}
+
+std::vector<PendingNotification> LocalNotifications::Pending() {
+    const json schedule = LoadSchedule();
+    std::vector<PendingNotification> pending;
+    for (const auto& entry : schedule["pending"]) pending.push_back(Read(entry));
+    return pending;
+}
+
+std::vector<PendingNotification> LocalNotifications::TakeDue(int64_t nowUtc) {
+    json schedule = LoadSchedule();
+    std::vector<PendingNotification> due;
+    json kept = json::array();
+    for (auto entry : schedule["pending"]) {
+        const int64_t fire = entry["fireTimeUtc"].get<int64_t>();
+        const int64_t repeat = entry["repeatMilliseconds"].get<int64_t>();
+        if (fire > nowUtc) {
+            kept.push_back(std::move(entry));
+            continue;
+        }
+        due.push_back(Read(entry));
+        if (repeat <= 0) continue;
+        SetFireTime(entry, LocalDateTime::FromUtc(NextRepeat(fire, repeat, nowUtc)));
+        kept.push_back(std::move(entry));
+    }
+    if (due.empty()) return due;
+    schedule["pending"] = std::move(kept);
+    StoreSchedule(schedule);
+    return due;
+}
+
+void LocalNotifications::RecordTimers(const std::vector<std::string>& units) {
+    if (units.empty()) return;
+    json schedule = LoadSchedule();
+    json& timers = schedule["timers"];
+    if (timers.is_null()) timers = json::array();
+    for (const std::string& unit : units) timers.push_back(unit);
+    StoreSchedule(schedule);
+}
+
+std::vector<std::string> LocalNotifications::TakeTimers() {
+    json schedule = LoadSchedule();
+    const auto found = schedule.find("timers");
+    if (found == schedule.end() || found->empty()) return {};
+    auto units = found->get<std::vector<std::string>>();
+    schedule.erase("timers");
+    StoreSchedule(schedule);
+    return units;
 }
 
 void LocalNotifications::CancelAll() {

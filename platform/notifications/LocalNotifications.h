@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/notifications/Notifications.h"
 
@@ -13,7 +16,15 @@ namespace platform {
 //
 //     {"channels": [{"id", "name", "importance", "description"}], "nextId": 3,
 //      "pending": [{"id", "channel", "title", "text", "fireTimeUtc" (ms), "fireTimeLocal" ("YYYY-MM-DD hh:mm:ss"),
-//                   "repeatMilliseconds" (0 = once)}]}
+//                   "repeatMilliseconds" (0 = once)}],
+//      "timers": ["unit name", ...]}
+// "timers" names the reminders a closing game handed to the user's service manager, to be taken back at the
+// next start; older files have none.
+struct PendingNotification {
+    int id = 0;
+    Notification notification;
+};
+
 class LocalNotifications : public Notifications {
 public:
     static constexpr std::string_view kFileName = "notifications.json";
@@ -26,6 +37,15 @@ public:
     int Schedule(const Notification& notification) override;
     void Cancel(int id) override;
     void CancelAll() override;
+
+    // Every pending notification, in the order scheduled.
+    static std::vector<PendingNotification> Pending();
+    // The notifications whose moment has come by `nowUtc`: one-time ones leave the schedule, repeating ones
+    // move on to their first moment after `nowUtc`.
+    static std::vector<PendingNotification> TakeDue(int64_t nowUtc);
+    static void RecordTimers(const std::vector<std::string>& units);
+    // The timers recorded, which leave the record.
+    static std::vector<std::string> TakeTimers();
 };
 
 }  // namespace platform

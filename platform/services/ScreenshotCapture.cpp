@@ -61,10 +61,10 @@ void ScreenshotCapture::Install(std::unique_ptr<ScreenshotCapture> service) {
     ServiceSlot<ScreenshotCapture, NoScreenshotCapture>::Install(std::move(service));
 }
 
-bool LoggingShareService::Share(const Request& request) {
+void LoggingShareService::Share(const Request& request, std::function<void(Outcome)> done) {
     Log::Info("Share \"" + request.subject + "\" with " + std::to_string(request.files.size()) + " file(s)" +
               (request.files.empty() ? "" : ": " + request.files.front().string()));
-    return !request.files.empty();
+    done({});
 }
 
 ShareService& ShareService::Current() { return ServiceSlot<ShareService, LoggingShareService>::Current(); }

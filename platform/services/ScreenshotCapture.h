@@ -57,8 +57,8 @@ public:
     std::vector<std::filesystem::path> ExportAll() override { return {}; }
 };
 
-// The share service: hands a picture with a subject and a text to whatever shares on this machine. The
-// headless service only logs what it was given.
+// The share service: hands a picture with a subject and a text to whatever shares on this machine, and says
+// what it did, so the screen can tell the player. The headless service only logs what it was given.
 class ShareService {
 public:
     struct Request {
@@ -66,10 +66,14 @@ public:
         std::string subject;
         std::string text;
     };
+    struct Outcome {
+        bool pathCopied = false;    // the picture's path is on the clipboard
+        bool folderOpened = false;  // the desktop opened the picture's folder
+    };
 
     virtual ~ShareService() = default;
-    // True when the request reached the player.
-    virtual bool Share(const Request& request) = 0;
+    // Tells `done`, on the main thread (perhaps frames later, when an opener has to answer), what was done.
+    virtual void Share(const Request& request, std::function<void(Outcome)> done) = 0;
 
     static ShareService& Current();
     static void Install(std::unique_ptr<ShareService> service);
@@ -77,7 +81,8 @@ public:
 
 class LoggingShareService : public ShareService {
 public:
-    bool Share(const Request& request) override;
+    // Answers at once that nothing was copied or opened.
+    void Share(const Request& request, std::function<void(Outcome)> done) override;
 };
 
 }  // namespace platform

@@ -86,7 +86,8 @@ TEST_F(LocalNotificationTest, InitForgetsOneTimeNotificationsWhoseMomentHasPasse
 }
 
 TEST_F(LocalNotificationTest, AnUnreadableScheduleStartsAfreshInsteadOfFailing) {
-    for (const char* broken : {"not json", "[]", R"({"channels":[],"nextId":1,"pending":[{"id":"x"}]})"}) {
+    for (const char* broken : {"not json", "[]", R"({"channels":[],"nextId":1,"pending":[{"id":"x"}]})",
+                               R"({"channels":[],"nextId":1,"pending":[],"timers":[3]})"}) {
         SCOPED_TRACE(broken);
         scope.data.Write(std::string(platform::LocalNotifications::kFileName), broken);
         const int id = LocalNotification::SendLocalNotification("Tuskara", "text", In(1h));

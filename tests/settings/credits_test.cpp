@@ -21,13 +21,15 @@ const std::map<std::string, std::string> kShipped{
     {"fonts-nanum", "NanumGothic"},          {"libplplot-dev", "PLplot"},
     {"fonts-noto-cjk", "Noto Sans CJK TC"},  {"fonts-noto-core", "Noto Sans"},
     {"plplot-driver-cairo", "Cairo"},        {"librsvg2-dev", "librsvg"},
-    {"xdg-utils", "xdg-utils"},
+    {"xdg-utils", "xdg-utils"},              {"libsystemd-dev", "libsystemd"},
+    {"libnotify-bin", "notify-send"},
 };
 const std::set<std::string> kBuildAndTestOnly{
     "g++",   "cmake",           "ninja-build",      "pkg-config",         "libgtest-dev", "libgmock-dev",
     "clang", "libclang-rt-14-dev", "libbenchmark-dev", "desktop-file-utils", "rclone",
     "dpkg-dev", "file",      "lintian", "appstream", "man-db",
     "xvfb",     "xdotool",   "valgrind",  // measuring the window (docs/benchmarks.md)
+    "dbus-daemon",  // the private session bus of the notification tests
 };
 
 // A package added to the install script is either credited or named as a build or test tool here, so no

@@ -9,7 +9,9 @@
 #include "platform/services/ScreenshotCapture.h"
 #include "player/DataManager.h"
 #include "settings/screenshotUI.h"
+#include "localization/LocalizationScope.h"
 #include "support/TempDir.h"
+#include "ui/MessageBox_OK.h"
 #include "ui/ScreenFixture.h"
 #include "ui/ToastUI.h"
 
@@ -48,12 +50,14 @@ private:
     std::shared_ptr<const CapturedImage> _image;
 };
 
+// Remembers the request and answers what it was told to, on the next frame, as an opener's answer comes.
 class RememberingShare : public ShareService {
 public:
     std::optional<Request>* last = nullptr;
-    bool Share(const Request& request) override {
+    Outcome* answer = nullptr;
+    void Share(const Request& request, std::function<void(Outcome)> done) override {
         *last = request;
-        return true;
+        platform::MainThread::Post([done = std::move(done), outcome = *answer] { done(outcome); });
     }
 };
 
@@ -61,6 +65,7 @@ struct ScreenshotScreenTest : uitest::StandardScreensFixture {
     testsupport::TempDir pictures;
     PictureOfSize* capture = nullptr;
     std::optional<ShareService::Request> shared;
+    ShareService::Outcome answer{true, true};
     screenshotUI* screen = nullptr;
     std::string nameBefore;
 
@@ -72,6 +77,7 @@ struct ScreenshotScreenTest : uitest::StandardScreensFixture {
         ScreenshotCapture::Install(std::move(fake));
         auto share = std::make_unique<RememberingShare>();
         share->last = &shared;
+        share->answer = &answer;
         ShareService::Install(std::move(share));
         nameBefore = Singleton<DataManager>::Instance().USER.name.Value();
         screen = &screenshotUI::Create(engine, &canvas.transform());
@@ -154,6 +160,41 @@ TEST_F(ScreenshotScreenTest, ShareCarriesTheJustExportedPictureWithTheParksName)
     EXPECT_EQ(shared->subject, "Savanna Park");
     EXPECT_NE(shared->text.find("screenshot_share_text"), std::string::npos);
     EXPECT_EQ(shared->text.find("Hello world"), std::string::npos);
+}
+
+// The player is told where the shared picture went, whether its folder opened and whether its path is on the
+// clipboard.
+TEST_F(ScreenshotScreenTest, ShareSaysWhereThePictureWentAndWhatTheDesktopDid) {
+    LocalizationScope texts{{{"English",
+                              {{"screenshot_shared", "Saved as {0}, folder opening."},
+                               {"screenshot_folder_failed", "Saved as {0}, folder not opened."},
+                               {"screenshot_path_copied", "Path copied."}}}}};
+    platform::Localization::SetCurrentLanguage("English");
+    const std::string file = (pictures.path() / "shot-1.png").string();
+    const struct {
+        ShareService::Outcome outcome;
+        std::string told;
+    } cases[] = {
+        {{true, true}, "Saved as " + file + ", folder opening.<br>Path copied."},
+        {{false, true}, "Saved as " + file + ", folder opening."},
+        {{true, false}, "Saved as " + file + ", folder not opened.<br>Path copied."},
+        {{false, false}, "Saved as " + file + ", folder not opened."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.told);
+        answer = each.outcome;
+        OpenAndCapture();
+        screen->twitterBtn->Click();
+        engine.Step();  // the export, at the end of the frame
+        EXPECT_FALSE(Visible(*screens.messageBoxOk)) << "nothing is told before the desktop answers";
+        engine.Step();  // the answer
+        ASSERT_TRUE(Visible(*screens.messageBoxOk));
+        EXPECT_EQ(screens.messageBoxOk->_mainText->text, each.told);
+        screens.messageBoxOk->_okBtn->Click();
+        Registry().BackButtonEvent();
+        std::filesystem::remove(file);
+        capture->captures = 0;  // each case's picture is shot-1.png again
+    }
 }
 
 TEST_F(ScreenshotScreenTest, SaveExportsIntoThePicturesFolderAndSaysWhere) {
