@@ -11,16 +11,24 @@ namespace {
 
 constexpr int kSubsamples = 4;  // a side: a corner picture's pixel is smoothed over 4 x 4 samples
 
-// Sixteen bytes at once where the compiler can (SSE2, NEON), each widened to 16 bits for the product.
-typedef uint8_t Bytes __attribute__((vector_size(16)));
-typedef uint16_t Words __attribute__((vector_size(32)));
+// Thirty-two bytes at once where the compiler can (SSE2, NEON), each widened to 16 bits for the product.
+typedef uint8_t Bytes __attribute__((vector_size(32)));
+typedef uint16_t Words __attribute__((vector_size(64)));
+
+// A dialog's dimmed backdrop blends every pixel of the window each frame: on a processor with AVX2 the
+// widened bytes take half as many registers, and the row about two thirds of the work.
+#if defined(__x86_64__)
+#define TUSKARA_WIDE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TUSKARA_WIDE_CLONES
+#endif
 
 // Each byte becomes byte * kept / 255 + add, `add` repeating every four bytes (one pixel).
-void BlendRow(uint8_t* row, size_t bytes, const uint8_t add[4], uint16_t kept) {
+TUSKARA_WIDE_CLONES void BlendRow(uint8_t* row, size_t bytes, const uint8_t add[4], uint16_t kept) {
     Words adds{};
-    for (int i = 0; i < 16; ++i) adds[i] = add[i % 4];
+    for (size_t i = 0; i < sizeof adds / sizeof adds[0]; ++i) adds[i] = add[i % 4];
     size_t i = 0;
-    for (; i + 16 <= bytes; i += 16) {
+    for (; i + sizeof(Bytes) <= bytes; i += sizeof(Bytes)) {
         Bytes chunk;
         std::memcpy(&chunk, row + i, sizeof chunk);
         // x / 255 for x up to 255 * 255, exactly, without a division.

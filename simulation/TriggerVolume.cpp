@@ -13,13 +13,14 @@ bool TriggerVolume::Holds(platform::Vector3 middle, platform::Vector3 point) con
 }
 
 // Runs every frame for every lane, so the lists are kept and refilled rather than made anew; the box's own
-// place is worked out once for the whole crowd (nothing moves while the walkers are looked at).
+// place is worked out once for the whole crowd (nothing moves while the walkers are looked at), and the
+// walkers' places once for all the lanes.
 void TriggerVolume::Update() {
     _seen.clear();
     const platform::Vector3 middle = transform().position();
-    for (platform::NavMeshAgent* walker : platform::NavMeshAgent::Walking()) {
-        platform::GameObject& object = walker->gameObject();
-        if (!Holds(middle, object.transform().position())) continue;
+    for (const auto& walker : platform::NavMeshAgent::WalkingPlaces()) {
+        if (!Holds(middle, {walker.x, 0.f, walker.z})) continue;
+        platform::GameObject& object = walker.agent->gameObject();
         _seen.push_back({&object, object.LifeToken()});
     }
     // Compared before announcing: a subscriber may move walkers or switch them off.

@@ -38,8 +38,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Without an Update (LateUpdate) of its own, a behaviour is left out of that pass from its first frame on;
+    // an override must not call these.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focus*/) {}
@@ -59,6 +61,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
     bool _objectLive = false;     // attached to an object active in the hierarchy and not destroyed
+    bool _noUpdate = false;       // its class has no Update of its own (learnt when the base's ran)
+    bool _noLateUpdate = false;
     size_t _registryIndex = 0;    // place in the engine's list of behaviours
 };
 

@@ -210,21 +210,36 @@ void Engine::ForEachBehaviour(const Visit& visit) {
     }
 }
 
+// `visit` answers whether the behaviour still needs this pass.
+template <typename Visit>
+void Engine::RunPass(FramePass& pass, const Visit& visit) {
+    // Behaviours added while visiting wait for the next pass.
+    const size_t count = pass.size();
+    for (size_t i = 0; i < count; ++i) {
+        const size_t place = pass[i];
+        if (place == FramePass::kNone) continue;
+        Behaviour* behaviour = _behaviours[place];
+        if (behaviour == nullptr || !behaviour->isActiveAndEnabled()) continue;
+        if (!visit(*behaviour)) pass.LetGo(i);
+    }
+}
+
 void Engine::UpdateBehaviours() {
-    ForEachBehaviour([](Behaviour& behaviour) {
-        if (!behaviour._started) {
-            behaviour._started = true;
-            RunHook(behaviour, "Start", [&] { behaviour.Start(); });
-        }
+    RunPass(_starting, [](Behaviour& behaviour) {
+        behaviour._started = true;
+        RunHook(behaviour, "Start", [&] { behaviour.Start(); });
+        return false;
     });
-    ForEachBehaviour([](Behaviour& behaviour) {
+    RunPass(_updating, [](Behaviour& behaviour) {
         if (behaviour._started) RunHook(behaviour, "Update", [&] { behaviour.Update(); });
+        return !behaviour._noUpdate;
     });
 }
 
 void Engine::LateUpdateBehaviours() {
-    ForEachBehaviour([](Behaviour& behaviour) {
+    RunPass(_lateUpdating, [](Behaviour& behaviour) {
         if (behaviour._started) RunHook(behaviour, "LateUpdate", [&] { behaviour.LateUpdate(); });
+        return !behaviour._noLateUpdate;
     });
 }
 
@@ -243,6 +258,9 @@ void Engine::SendApplicationQuit() {
 void Engine::Register(Behaviour& behaviour) {
     behaviour._registryIndex = _behaviours.size();
     _behaviours.push_back(&behaviour);
+    _starting.Add(behaviour._registryIndex);
+    if (!behaviour._noUpdate) _updating.Add(behaviour._registryIndex);
+    if (!behaviour._noLateUpdate) _lateUpdating.Add(behaviour._registryIndex);
     _kinds.Add(behaviour);
 }
 
@@ -254,17 +272,26 @@ void Engine::Unregister(Behaviour& behaviour) {
     }
 }
 
-// Closes the gaps destroyed behaviours left, keeping the order the others were attached in.
+// Closes the gaps destroyed behaviours left, keeping the order the others were attached in, and the gaps of
+// the frame's passes.
 void Engine::CompactBehaviours() {
-    if (!_behaviourGaps) return;
-    _behaviourGaps = false;
-    size_t kept = 0;
-    for (Behaviour* behaviour : _behaviours) {
-        if (behaviour == nullptr) continue;
-        behaviour->_registryIndex = kept;
-        _behaviours[kept++] = behaviour;
+    _moved.clear();
+    if (_behaviourGaps) {
+        _behaviourGaps = false;
+        _moved.assign(_behaviours.size(), FramePass::kNone);
+        size_t kept = 0;
+        for (size_t place = 0; place < _behaviours.size(); ++place) {
+            Behaviour* behaviour = _behaviours[place];
+            if (behaviour == nullptr) continue;
+            behaviour->_registryIndex = kept;
+            _moved[place] = kept;
+            _behaviours[kept++] = behaviour;
+        }
+        _behaviours.resize(kept);
     }
-    _behaviours.resize(kept);
+    for (FramePass* pass : {&_starting, &_updating, &_lateUpdating}) {
+        if (!_moved.empty() || pass->HasGaps()) pass->Compact(_moved);
+    }
 }
 
 void Engine::RemoveDestroyed() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/FramePass.h"
 #include "platform/engine/FrameTimers.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
@@ -96,6 +97,8 @@ private:
     void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
     template <typename Visit>
     void ForEachBehaviour(const Visit& visit);
+    template <typename Visit>
+    void RunPass(FramePass& pass, const Visit& visit);
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
     void CompactBehaviours();
@@ -117,6 +120,10 @@ private:
     std::vector<std::unique_ptr<Scene>> _sceneList;
     std::vector<Behaviour*> _behaviours;  // every attached behaviour; null once destroyed
     bool _behaviourGaps = false;          // some entries of _behaviours are null
+    FramePass _starting;                  // not started yet
+    FramePass _updating;                  // with an Update of their own, as far as is known yet
+    FramePass _lateUpdating;              // with a LateUpdate of their own, as far as is known yet
+    std::vector<size_t> _moved;           // scratch for CompactBehaviours: each behaviour's new place
     mutable KindIndex _kinds;             // the behaviours of the classes looked for, by class
     uint64_t _nextOrder = 1;              // for the next object made or moved, and the next scene
     std::vector<GameObject*> _pendingDestroy;

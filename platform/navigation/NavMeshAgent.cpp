@@ -1,5 +1,9 @@
 #include "platform/navigation/NavMeshAgent.h"
 
+#include <cstdint>
+#include <utility>
+
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GameTime.h"
 #include "platform/engine/Transform.h"
@@ -11,6 +15,10 @@ namespace {
 
 // How far from the surface a warp target may lie and still count as on it.
 constexpr float kWarpReach = 2.f;
+
+// Counts every change to where the walkers stand (a step, a warp, one starting or stopping), so the shared
+// places are known to be stale without comparing them.
+uint64_t walkerMoves = 0;
 
 }  // namespace
 
@@ -81,6 +89,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
     if (surface == nullptr || !surface->SamplePosition(position, kWarpReach, onSurface)) return false;
     ResetPath();
     transform().SetPosition(onSurface);
+    ++walkerMoves;
     return true;
 }
 
@@ -112,6 +121,7 @@ void NavMeshAgent::Update() {
         ++_next;
     }
     transform().SetPosition(position);
+    ++walkerMoves;
     if (RemainingFrom(position) <= stoppingDistance) _velocity = {};
 }
 
@@ -126,11 +136,36 @@ std::vector<NavMeshAgent*>& WalkingAgents() {
 
 const std::vector<NavMeshAgent*>& NavMeshAgent::Walking() { return WalkingAgents(); }
 
-void NavMeshAgent::OnEnable() { WalkingAgents().push_back(this); }
+const std::vector<NavMeshAgent::GroundPlace>& NavMeshAgent::WalkingPlaces() {
+    struct Taken {
+        Engine* engine = nullptr;
+        int64_t frame = -1;
+        uint64_t moves = 0;
+        std::vector<GroundPlace> places;
+    };
+    static Taken taken;
+    Engine* engine = Engine::HasCurrent() ? &Engine::Current() : nullptr;
+    const int64_t frame = engine != nullptr ? engine->time().frameCount : -1;
+    if (taken.engine == engine && taken.frame == frame && taken.moves == walkerMoves && engine != nullptr)
+        return taken.places;
+    taken = {engine, frame, walkerMoves, std::move(taken.places)};
+    taken.places.clear();
+    for (NavMeshAgent* agent : WalkingAgents()) {
+        const Vector3 at = agent->transform().position();
+        taken.places.push_back({agent, at.x, at.z});
+    }
+    return taken.places;
+}
+
+void NavMeshAgent::OnEnable() {
+    WalkingAgents().push_back(this);
+    ++walkerMoves;
+}
 
 void NavMeshAgent::OnDisable() {
     ResetPath();
     std::erase(WalkingAgents(), this);
+    ++walkerMoves;
 }
 
 }  // namespace platform

@@ -51,6 +51,15 @@ public:
     // The agents now walking (enabled on active objects), for whoever watches where walkers are: far
     // cheaper than searching the scenes every frame.
     static const std::vector<NavMeshAgent*>& Walking();
+    // Where each agent of Walking() stands on the ground, in the same order. Worked out once and shared until
+    // an agent moves, starts or stops walking, or the frame ends: every lane's counter looks at the whole
+    // crowd each frame, and a walker's place is a walk up its parents through memory spread over the crowd.
+    struct GroundPlace {
+        NavMeshAgent* agent;
+        float x;
+        float z;
+    };
+    static const std::vector<GroundPlace>& WalkingPlaces();
     std::unique_ptr<Behaviour> Clone() const override { return std::make_unique<NavMeshAgent>(*this); }
 
 private:

@@ -48,8 +48,10 @@ void BackgroundWriter::Work() {
         _job.reset();
         guard.unlock();
         StorageResult result = job();
-        MainThread::Post([done = std::move(done), result = std::move(result)] { done(result); });
+        // Handed over and marked finished in one step: otherwise the main thread could take the result and
+        // still find the writer busy for as long as this thread waits for a core, holding back the next write.
         guard.lock();
+        MainThread::Post([done = std::move(done), result = std::move(result)] { done(result); });
         _running = false;
         _changed.notify_all();
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -134,6 +135,43 @@ TEST_F(AgentField, CopiedAgentKeepsItsSettings) {
     ASSERT_NE(copied, nullptr);
     EXPECT_EQ(copied->speed, 7.f);
     EXPECT_EQ(copied->stoppingDistance, 1.5f);
+}
+
+// Where WalkingPlaces has `walker` on the ground (y left 0), or nothing when it is not among them.
+std::optional<Vector3> SharedPlace(const NavMeshAgent& walker) {
+    for (const NavMeshAgent::GroundPlace& place : NavMeshAgent::WalkingPlaces())
+        if (place.agent == &walker) return Vector3{place.x, 0.f, place.z};
+    return std::nullopt;
+}
+
+// The shared places stand in for asking each walker's transform, so every way a walker moves, starts or stops
+// within a frame must show at once, and a move made by other code by the next frame.
+TEST_F(AgentField, SharedPlacesFollowEveryMoveStartAndStop) {
+    auto& pen = engine.CreateGameObject("pen");
+    pen.transform().localPosition = {0.f, 0.f, 30.f};
+    auto& other = engine.CreateGameObject("second", &pen.transform()).AddComponent<NavMeshAgent>();
+    other.transform().localPosition = {-40.f, 0.f, 0.f};
+    engine.Step();
+    EXPECT_EQ(SharedPlace(agent), kWest);
+    EXPECT_EQ(SharedPlace(other), (Vector3{-40.f, 0.f, 30.f})) << "the world place, under its parent";
+
+    ASSERT_TRUE(agent.Warp({30.f, 0.f, 30.f}));
+    const Vector3 warped = agent.transform().position();
+    EXPECT_EQ(SharedPlace(agent), (Vector3{warped.x, 0.f, warped.z})) << "a warp in the same frame";
+    other.SetEnabled(false);
+    EXPECT_FALSE(SharedPlace(other)) << "stopped walking";
+    other.SetEnabled(true);
+    EXPECT_TRUE(SharedPlace(other));
+
+    ASSERT_TRUE(agent.SetDestination(kEast));
+    engine.Step();
+    const Vector3 stepped = agent.transform().position();
+    EXPECT_NE(stepped, warped);
+    EXPECT_EQ(SharedPlace(agent), (Vector3{stepped.x, 0.f, stepped.z})) << "a step";
+
+    pen.transform().localPosition = {0.f, 0.f, 20.f};
+    engine.Step();
+    EXPECT_EQ(SharedPlace(other), (Vector3{-40.f, 0.f, 20.f})) << "moved by its parent, seen the next frame";
 }
 
 TEST(NavMeshAgentWithoutSurface, HasNoPath) {

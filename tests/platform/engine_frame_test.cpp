@@ -111,6 +111,35 @@ TEST(EngineFrame, DeactivatingAParentDisablesChildrenAndReactivatingEnablesThem)
     EXPECT_TRUE(child.activeSelf());
 }
 
+// A crowd is mostly behaviours with no Update or LateUpdate of their own, which the frame's passes leave out;
+// those that have them keep being called in the order they were attached, through removals around them, and
+// one switched off before its first frame still starts when switched on.
+TEST(EngineFrame, PassesKeepTheirOrderAmongBehavioursWithoutUpdatesAndRemovals) {
+    std::vector<std::string> log;
+    Engine engine;
+    std::vector<GameObject*> objects;
+    for (const char* who : {"a", "b", "c", "d"}) {
+        GameObject& object = engine.CreateGameObject(who);
+        object.AddComponent<platform::Behaviour>();
+        object.AddComponent<Recorder>(log, who);
+        object.AddComponent<platform::Behaviour>();
+        objects.push_back(&object);
+    }
+    auto& late = objects[3]->AddComponent<Recorder>(log, "late");
+    late.SetEnabled(false);
+    engine.Step();
+    engine.Destroy(*objects[1]);
+    engine.Step();
+    log.clear();
+    engine.CreateGameObject("e").AddComponent<Recorder>(log, "e");
+    late.SetEnabled(true);
+    log.clear();
+    engine.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"late.Start", "e.Start", "a.Update", "c.Update",
+                                             "d.Update", "late.Update", "e.Update", "a.LateUpdate", "c.LateUpdate",
+                                             "d.LateUpdate", "late.LateUpdate", "e.LateUpdate"}));
+}
+
 TEST(EngineObjects, FindsActiveObjectsByNameTagAndType) {
     std::vector<std::string> log;  // outlives the engine, which tells behaviours when it ends
     Engine engine;
