@@ -160,6 +160,14 @@ void ShowInTurn(std::vector<std::string> texts) {
     MessageBoxUtility::ShowMessage_OK(first, [rest = std::move(texts)] { ShowInTurn(rest); });
 }
 
+// A save that could not be read at all: where it went, when it could be moved aside (the reasons are in the
+// log and mean nothing to a player); otherwise the whole problem, since nothing will be saved over it.
+std::string UnreadableText(const std::string& problem) {
+    if (const auto& aside = Singleton<SaveLoadController>::Instance().file().SetAsideAs())
+        return Told("save_unreadable_kept_msg", {aside->string()});
+    return Told("save_unreadable_msg", {problem});
+}
+
 // A write that failed. When the game itself holds writes back to keep the file in storage whole, the player
 // is told so and what to do about it, rather than that the folder cannot be written.
 std::string UnsavedText(const std::string& reason) {
@@ -180,8 +188,9 @@ void MainController::TellSaveProblems() {
     auto& saves = Singleton<SaveLoadController>::Instance();
     std::vector<std::string> texts;
     if (auto loaded = Singleton<ParkReload>::Instance().TakeTold()) texts.push_back(std::move(*loaded));
-    if (const auto problem = saves.TakeLoadProblem()) texts.push_back(Told("save_unreadable_msg", {*problem}));
-    if (const auto reset = saves.TakeResetReport()) texts.push_back(Told("save_keys_reset_msg", {reset->keys, reset->keptAs}));
+    if (const auto problem = saves.TakeLoadProblem()) texts.push_back(UnreadableText(*problem));
+    if (const auto reset = saves.TakeResetReport())
+        texts.push_back(Told(reset->kept ? "save_keys_reset_msg" : "save_keys_reset_nocopy_msg", {reset->keys, reset->keptAs}));
     if (const auto& unwritable = saves.WriteProblem()) texts.push_back(UnsavedText(*unwritable));
     ShowInTurn(std::move(texts));
     _syncFailures = saves.SyncFailed().Subscribe([](const std::string& reason) { ShowInTurn({UnsavedText(reason)}); });

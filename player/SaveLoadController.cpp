@@ -72,6 +72,7 @@ std::optional<SaveLoadController::ResetReport> SaveLoadController::TakeResetRepo
     for (const std::string& key : _resetKeys) report.keys += (report.keys.empty() ? "" : ", ") + key;
     const auto kept = file().KeepOriginalAside();
     report.keptAs = kept.ok ? kept.path.string() : kept.error;
+    report.kept = kept.ok;
     _resetKeys.clear();
     return report;
 }
@@ -100,8 +101,15 @@ void SaveLoadController::Tick(double now) {
     _lastTick = now;
     if (!_changed) return;
     if (!_changedSince) _changedSince = now;
+    // A payment or a collection is in storage before the next frame: on a busy disk a write on the worker can
+    // take longer than a player takes to quit, and a kill then would take the purchase back.
+    if (_urgent) {
+        RecordLeavingTime(platform::Clock::NowMilliseconds());
+        SyncNow();
+        return;
+    }
     if (_writer.Busy()) return;
-    if (_urgent || now - *_changedSince >= kSyncDelaySeconds) StartBackgroundSync(now);
+    if (now - *_changedSince >= kSyncDelaySeconds) StartBackgroundSync(now);
 }
 
 // The snapshot is a copy of the contents; encoding and flushing happen on the worker. Each regular write is

@@ -21,10 +21,11 @@
 // Reached as Singleton<SaveLoadController>::Instance(); main thread only.
 //
 // The file is "myfile.es3" in the data folder, opened the first time it is needed. SavePlayer changes the
-// contents in memory; Tick, called every frame of the main scene, then writes them to storage on a worker
-// thread: kSyncDelaySeconds after the first change not yet written, or at the next frame after anything the
-// player paid for or collected (SyncSoon, and the groups that only change that way). At most one write is in
-// flight; changes made meanwhile go with the next. SyncNow writes at once and waits, for leaving and quitting.
+// contents in memory; Tick, called every frame of the main scene, then writes them to storage: on a worker
+// thread kSyncDelaySeconds after the first change not yet written, or on this thread at the next frame after
+// anything the player paid for or collected (SyncSoon, and the groups that only change that way), so a kill
+// right after a purchase cannot take it back. At most one write is in flight; changes made meanwhile go with
+// the next. SyncNow writes at once and waits, for leaving and quitting.
 class SaveLoadController {
     friend class Singleton<SaveLoadController>;
 
@@ -53,14 +54,16 @@ public:
     std::optional<std::string> TakeLoadProblem();
     // The keys that loading reset to their starting values, kept for the player to be told once.
     void NoteResetKeys(std::vector<std::string> keys);
-    // The reset keys, comma-separated, and where the original file was kept; once.
+    // The reset keys, comma-separated, and where the original file was kept, once. When no copy could be kept
+    // (a full disk), `kept` is false and `keptAs` says why.
     struct ResetReport {
         std::string keys;
         std::string keptAs;
+        bool kept = true;
     };
     std::optional<ResetReport> TakeResetReport();
 
-    // Payments and collections: written at the next Tick rather than after the delay.
+    // Payments and collections: written at the next Tick, on this thread, rather than after the delay.
     void SyncSoon();
     // Starts a background write when one is due and none is in flight; `now` is the game time in seconds.
     void Tick(double now);

@@ -27,6 +27,7 @@ void SaveFile::Open() {
 void SaveFile::KeepUnusableFileAside(const std::string& reason) {
     const auto aside = AtomicFile::SetAside(_path);
     if (aside.ok) {
+        _setAsideAs = aside.path;
         _loadProblem = "save file " + _path.string() + " could not be used (" + reason +
                        "); it was kept as " + aside.path.string() + " and the game starts from an empty save";
     } else {

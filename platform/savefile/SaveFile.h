@@ -34,6 +34,9 @@ public:
 
     const std::filesystem::path& Path() const { return _path; }
     const std::optional<std::string>& LoadProblem() const { return _loadProblem; }
+    // Where a file that was no save file at all was moved when it was opened: the place a player looks for it,
+    // without LoadProblem()'s reasons, which are for the log.
+    const std::optional<std::filesystem::path>& SetAsideAs() const { return _setAsideAs; }
     // The file is a save of a format this build does not know: the message says so.
     const std::optional<std::string>& NewerFormat() const { return _newerFormat; }
     // The keys left out when the file was opened, because their values could not be read.
@@ -107,6 +110,7 @@ private:
     std::string _writtenBy;
     SaveContents _contents;
     std::optional<std::string> _loadProblem;
+    std::optional<std::filesystem::path> _setAsideAs;
     std::optional<std::string> _newerFormat;
     std::vector<SaveFileCodec::UnreadableKey> _unreadable;
     std::optional<std::string> _originalBytes;  // until kept aside

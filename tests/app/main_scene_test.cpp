@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -27,6 +28,7 @@
 #include "ui/MessageBox_YESNO.h"
 #include "simulation/ParkStats.h"
 #include "support/GuestStart.h"
+#include "support/FullDisk.h"
 #include "support/SeededRecord.h"
 #include "support/TempDir.h"
 #include "tables/TableManager.h"
@@ -195,6 +197,36 @@ TEST_F(MainSceneFixture, ACloudLoadBuildsTheParkAgainWithWhatWasLoaded) {
     ASSERT_TRUE(stored.Load<platform::RecordsByString>("items").has_value());
     EXPECT_NE(stored.Load<platform::RecordsByString>("items")->find("horse-1"), nullptr);
     platform::SavedGames::Install(nullptr);
+}
+
+// The first box the main scene shows, after a frame.
+std::string FirstBoxText(platform::Engine& engine) {
+    engine.Step();
+    auto* told = engine.FindObjectOfType<MessageBox_OK>();
+    return told != nullptr && told->_uiElement->isVisible() ? told->_mainText->text : "(no box)";
+}
+
+// A save that is no save at all: the player reads where the old file went, not the parser's words.
+TEST_F(MainSceneFixture, AnUnreadableSaveIsToldByWhereTheOldFileWent) {
+    std::ofstream(data.path() / "myfile.es3", std::ios::binary) << "\x01 not a save";
+    Singleton<SaveLoadController>::Instance().Open(data.path());
+    ReachMainScene();
+    const std::string text = FirstBoxText(engine);
+    EXPECT_NE(text.find((data.path() / "myfile.es3.broken-").string()), std::string::npos) << text;
+    EXPECT_EQ(text.find("parse"), std::string::npos) << text;
+}
+
+// On a full disk a partly unreadable save cannot be copied aside: the first box does not claim it was.
+TEST_F(MainSceneFixture, OnAFullDiskTheResetBoxSaysNoCopyWasKept) {
+    std::ofstream(data.path() / "myfile.es3", std::ios::binary)
+        << R"({"format": 2, "game": "0.1.0", "keys": {"gold": {"type": "double", "value": "NaN"}}})";
+    Singleton<SaveLoadController>::Instance().Open(data.path());
+    testsupport::FullDisk full(16);
+    ReachMainScene();
+    const std::string text = FirstBoxText(engine);
+    const std::string told = ExtensionMethods::GetTranslateText("save_keys_reset_nocopy_msg");
+    const std::string opening = ExtensionMethods::Format(told.substr(0, told.find("{1}")), {"gold"});
+    EXPECT_EQ(text.rfind(opening, 0), 0u) << text;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/player/SaveWorld.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -150,6 +151,31 @@ TEST_F(CorruptedEntryTest, BytesThatAreNoSaveAreSetAsideWholeAndTold) {
         EXPECT_FALSE(Controller().TakeResetReport());
         EXPECT_FALSE(std::filesystem::exists(SavePath()));
     }
+}
+
+// On a full disk the copy of a partly unreadable save cannot be kept: the report says so instead of naming a
+// copy, and the only whole original is neither written over nor left beside a broken copy.
+TEST_F(CorruptedEntryTest, OnAFullDiskTheReportSaysNoCopyWasKeptAndTheOriginalStaysWhole) {
+    const std::string bytes = FileWith(R"("gold": )" + Typed("double", R"("NaN")"), Item("a1", 3));
+    std::ofstream(SavePath(), std::ios::binary) << bytes;
+    {
+        testsupport::FullDisk full(16);
+        Controller().Open(SavePath().parent_path());
+        LoadData();
+        const auto report = Controller().TakeResetReport();
+        ASSERT_TRUE(report);
+        EXPECT_EQ(report->keys, "gold");
+        EXPECT_FALSE(report->kept);
+        EXPECT_FALSE(report->keptAs.empty()) << "the reason is told";
+        ASSERT_TRUE(File().WritesHeldBack());
+        EXPECT_EQ(File().WritesHeldBack()->why, platform::SaveFile::HeldBack::Why::CopyNotKept);
+        EXPECT_FALSE(File().Sync().ok);
+    }
+    std::ifstream original(SavePath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(original), {}), bytes);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(SavePath().parent_path())) ++files;
+    EXPECT_EQ(files, 1) << "no partial copy is left in the folder";
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(SaveSyncTest, PaymentsAndCollectedRewardsThroughTheGameDocumentAreWritten
         SCOPED_TRACE(c.what);
         document.ChangeGoods(c.type, c.count, c.noti);
         Controller().Tick(10.0);
-        EXPECT_EQ(Controller().SyncInFlight(), c.atOnce);
+        EXPECT_EQ(Controller().HasUnsyncedChanges(), !c.atOnce) << "a payment is in storage before the next frame";
         Controller().Tick(10.0 + SaveLoadController::kSyncDelaySeconds);  // the ticket's turn
         FinishWrite();
         EXPECT_FALSE(Controller().HasUnsyncedChanges());
@@ -86,19 +86,33 @@ TEST_F(SaveSyncTest, PaymentsAndCollectedRewardsThroughTheGameDocumentAreWritten
     EXPECT_EQ(StoredGold(), 530.0);
 }
 
-// While one write is in flight no second starts; what changed meanwhile goes with the next one.
+// While a regular write is in flight no second starts, and what changed meanwhile goes with the next one; a
+// payment meanwhile waits for the write in flight and then writes the newest before the frame goes on.
 TEST_F(SaveSyncTest, AtMostOneWriteIsInFlightAndNoChangeIsLost) {
-    Controller().SyncSoon();
-    Controller().Tick(1.0);
+    constexpr double delay = SaveLoadController::kSyncDelaySeconds;
+    EarnTicket(1);
+    Controller().Tick(0.0);
+    Controller().Tick(delay);
+    ASSERT_TRUE(Controller().SyncInFlight());
+    EarnTicket(1);
+    Controller().Tick(delay);
+    Controller().Tick(3 * delay);  // still the first write's turn
+    FinishWrite();
+    EXPECT_TRUE(Controller().HasUnsyncedChanges());
+    Controller().Tick(4 * delay);
+    FinishWrite();
+    EXPECT_EQ(StoredGold(), 502.0);
+
+    EarnTicket(1);
+    Controller().Tick(5 * delay);
+    Controller().Tick(6 * delay);
     ASSERT_TRUE(Controller().SyncInFlight());
     EarnTicket(1);
     Controller().SyncSoon();
-    Controller().Tick(1.0);  // still the first write's turn
-    FinishWrite();
-    EXPECT_TRUE(Controller().HasUnsyncedChanges());
-    Controller().Tick(2.0);
-    FinishWrite();
-    EXPECT_EQ(StoredGold(), 501.0);
+    Controller().Tick(6 * delay);
+    EXPECT_FALSE(Controller().SyncInFlight());
+    EXPECT_FALSE(Controller().HasUnsyncedChanges());
+    EXPECT_EQ(StoredGold(), 504.0);
 }
 
 // A folder that cannot be written is told once when writing starts failing, kept as the problem while it

@@ -52,6 +52,7 @@ TEST_P(SaveFileUnusable, IsSetAsideWholeAndTheGameStartsEmpty) {
     ASSERT_TRUE(file.LoadProblem());
     EXPECT_NE(file.LoadProblem()->find(GetParam().reason), std::string::npos) << *file.LoadProblem();
     EXPECT_NE(file.LoadProblem()->find(aside.string()), std::string::npos) << *file.LoadProblem();
+    EXPECT_EQ(file.SetAsideAs(), aside);
     EXPECT_TRUE(file.Keys().empty());
     EXPECT_FALSE(fs::exists(path));
     ASSERT_TRUE(fs::exists(aside));
@@ -154,6 +155,7 @@ TEST(SaveFileOpen, AFileThatCanNeitherBeReadNorMovedIsNeverWrittenOver) {
     ASSERT_TRUE(file.LoadProblem());
     EXPECT_NE(file.LoadProblem()->find("nothing will be saved over it"), std::string::npos)
         << *file.LoadProblem();
+    EXPECT_FALSE(file.SetAsideAs());
     file.Save("gold", 1.0);
     EXPECT_EQ(file.Load<double>("gold"), 1.0) << "the session still keeps what it saves in memory";
     const auto synced = file.Sync();
