@@ -1,12 +1,9 @@
 #include "rewards/attendUI.h"
 
-#include <chrono>
 #include <string>
 
 #include "economy/AttendanceRules.h"
 #include "economy/ExtensionMethods.h"
-#include "economy/GameDocument.h"
-#include "economy/TimeZoneUtility.h"
 #include "platform/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScreenRegistry.h"

@@ -1,6 +1,5 @@
 #include "rewards/doublerewardUI.h"
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 

@@ -1,7 +1,6 @@
 #include "rewards/fieldshopUI.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,11 +9,8 @@
 #include "economy/GameDocument.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "player/DataManager.h"
-#include "player/SaveLoadController.h"
-#include "rewards/RewardClock.h"
 #include "rewards/RewardScreenParts.h"
 #include "rewards/RewardShops.h"
-#include "tables/TableManager.h"
 #include "ui/MessageBoxUtility.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "screens/BoatLayout.h"
 
 #include "platform/widgets/Picture.h"
+#include "screens/BuyQuantity.h"
 #include "screens/ParkPanels.h"
 #include "ui/ScreenParts.h"
 
@@ -29,7 +30,7 @@ Row AddRow(platform::Engine& engine, platform::Transform& panel, float top, cons
     platform::Text& text = AddText(engine, panel, textName, {70.f, top + 50.f, 360.f, 98.f});
     text.fontSize = 28;
     auto& slider = MakeChild(engine, panel, sliderName, {80.f, top + 155.f, 340.f, 30.f}).AddComponent<platform::Slider>();
-    platform::Button& button = ParkPanels::AddPriceButton(engine, panel, buttonName, {445.f, top + 60.f, 210.f, 100.f});
+    platform::Button& button = ParkPanels::AddQuantityPriceButton(engine, panel, buttonName, {445.f, top + 60.f, 210.f, 100.f});
     return {&text, &slider, &button};
 }
 
@@ -40,6 +41,7 @@ boatUI& BoatLayout::Create(platform::Engine& engine, platform::Transform* canvas
     platform::Transform& panel = screen.transform();
     auto& boat = screen.AddComponent<boatUI>();
     boat.closeBtn = &ParkPanels::AddCloseButton(engine, panel, kPanel);
+    BuyQuantity::AddToggle(engine, panel, ParkPanels::QuantityCorner(kPanel));
     MakeChild(engine, panel, "busImg", kBus).AddComponent<platform::Picture>().sprite = {"bus", ParkPanels::kItemBundle};
     const Row size = AddRow(engine, panel, kFirstRow, "boat_size_title", "sizeTitle", "sizeText", "sizeSlider", "sizeButton");
     boat.sizeText = size.text;

@@ -1,6 +1,7 @@
 #include "screens/LanesLayout.h"
 
 #include "platform/widgets/Picture.h"
+#include "screens/BuyQuantity.h"
 #include "screens/ParkPanels.h"
 #include "ui/ScreenParts.h"
 
@@ -24,7 +25,7 @@ lineobj& AddRow(platform::Engine& engine, platform::Transform& panel, float top)
     row.charImg->sprite = {"cashier", ParkPanels::kItemBundle};
     row.mainText = &ScreenParts::AddText(engine, object.transform(), "mainText", {195.f, top + 5.f, 230.f, 145.f});
     row.mainText->fontSize = 28;
-    ParkPanels::AddPriceButton(engine, object.transform(), "upgradeBtn", {435.f, top + 30.f, 210.f, 95.f});
+    ParkPanels::AddQuantityPriceButton(engine, object.transform(), "upgradeBtn", {435.f, top + 30.f, 210.f, 95.f});
     return row;
 }
 
@@ -36,6 +37,7 @@ lanesUI& LanesLayout::Create(platform::Engine& engine, platform::Transform* canv
         ParkPanels::MakePanelScreen(engine, canvas, lanesUI::kName, panelRect, "lanes_title");
     auto& lanes = screen.AddComponent<lanesUI>();
     lanes.closeBtn = &ParkPanels::AddCloseButton(engine, screen.transform(), panelRect);
+    BuyQuantity::AddToggle(engine, screen.transform(), ParkPanels::QuantityCorner(panelRect));
     for (int i = 0; i < rows; ++i)
         lanes.landObjs.push_back(&AddRow(engine, screen.transform(), kRowsTop + kRowHeight * static_cast<float>(i)));
     return lanes;

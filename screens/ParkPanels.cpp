@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kMargin = 20.f;
 constexpr int kTitleFontSize = 40;
+constexpr int kQuantityFontSize = 24;
 
 }  // namespace
 
@@ -54,6 +55,15 @@ platform::Button& AddPriceButton(platform::Engine& engine, platform::Transform& 
     ScreenParts::AddText(engine, object.transform(), "label", {left, rect.y, rect.x + rect.width - left, rect.height});
     return object.AddComponent<platform::Button>();
 }
+
+platform::Button& AddQuantityPriceButton(platform::Engine& engine, platform::Transform& parent, std::string name,
+                                         Rect rect) {
+    platform::Button& button = AddPriceButton(engine, parent, std::move(name), rect);
+    button.transform().Find("label")->gameObject().GetComponent<platform::Text>()->fontSize = kQuantityFontSize;
+    return button;
+}
+
+Rect QuantityCorner(Rect panel) { return {panel.x + 15.f, panel.y + 15.f, kCloseSide, kTitleHeight}; }
 
 platform::Button& AddCloseButton(platform::Engine& engine, platform::Transform& parent, Rect panel) {
     const Rect corner{panel.x + panel.width - kCloseSide - 15.f, panel.y + 15.f, kCloseSide, kTitleHeight};

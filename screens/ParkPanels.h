@@ -28,6 +28,11 @@ platform::Button& AddTermButton(platform::Engine& engine, platform::Transform& p
 // A button with the gold coin on its left and its "label" (the price) beside it.
 platform::Button& AddPriceButton(platform::Engine& engine, platform::Transform& parent, std::string name,
                                  platform::Rect rect);
+// The top left corner of `panel`, facing the close button: where a screen's quantity toggle stands.
+platform::Rect QuantityCorner(platform::Rect panel);
+// A price button whose label has room for two lines: the price of the chosen quantity over where it leads.
+platform::Button& AddQuantityPriceButton(platform::Engine& engine, platform::Transform& parent, std::string name,
+                                         platform::Rect rect);
 // "closeBtn" in the top right corner of `panel`.
 platform::Button& AddCloseButton(platform::Engine& engine, platform::Transform& parent, platform::Rect panel);
 

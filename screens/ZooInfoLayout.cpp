@@ -1,6 +1,7 @@
 #include "screens/ZooInfoLayout.h"
 
 #include "platform/widgets/Picture.h"
+#include "screens/BuyQuantity.h"
 #include "screens/ParkPanels.h"
 #include "ui/ScreenParts.h"
 
@@ -38,6 +39,7 @@ zooinfoUI& ZooInfoLayout::Create(platform::Engine& engine, platform::Transform* 
     info.rewardContext = &AddText(engine, panel, "rewardContext", kRewardContext);
     info.rewardContext->fontSize = 26;
     info.roundviewBtn = &ParkPanels::AddTermButton(engine, panel, "roundviewBtn", kRoundView, "zooinfo_roundview");
-    info.makeBtn = &ParkPanels::AddPriceButton(engine, panel, "makeBtn", kMake);
+    info.makeBtn = &ParkPanels::AddQuantityPriceButton(engine, panel, "makeBtn", kMake);
+    BuyQuantity::AddToggle(engine, panel, ParkPanels::QuantityCorner(kPanel));
     return info;
 }

@@ -5,6 +5,7 @@
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/PurchaseHints.h"
+#include "screens/BuyQuantity.h"
 #include "screens/PriceLook.h"
 #include "economy/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
@@ -49,15 +50,20 @@ void boatUI::Init() {
     bag.Add(frequencyButton->onClick().Subscribe(
         [this](const platform::Unit&) { _frequencyPress.Press([this] { OnFrequency(); }); }));
     PriceLook::FollowGold(gameObject(), [this] { ShowPrices(); });
+    bag.Add(BuyQuantity::Changed().Subscribe([this](const platform::Unit&) { ShowPrices(); }));
     if (closeBtn != nullptr)
         bag.Add(closeBtn->onClick().Subscribe(
             [](const platform::Unit&) { platform::ScreenRegistry::Current().BackButtonEvent(); }));
 }
 
+// The chosen quantity's total price and the level it leads to, dimmed while the gold falls short of it.
 void boatUI::ShowPrices() {
-    const User& user = Player();
-    PriceLook::Show(sizeButton, GameDocument::BusArrivedSizeCost(user.visitorsizelevel.Value()));
-    PriceLook::Show(frequencyButton, GameDocument::BusFrequencyCost(user.visitorfrequencysizelevel.Value()));
+    const auto show = [](platform::Button* button, platform::Text* label, const Purchase& purchase) {
+        if (label != nullptr) label->text = BuyQuantity::PriceLabel(purchase);
+        PriceLook::Show(button, ParkPurchases::Price(purchase, BuyQuantity::Levels(purchase)));
+    };
+    show(sizeButton, sizeBtnCost, {Purchase::Kind::BusSize, 0});
+    show(frequencyButton, frequencyBtnCost, {Purchase::Kind::BusFrequency, 0});
 }
 
 void boatUI::AfterShow() {
@@ -85,8 +91,6 @@ void boatUI::Refresh() {
         ExtensionMethods::Format(ExtensionMethods::GetTranslateText("arrived_frequency"),
                                  {std::to_string(v - f + 1), std::to_string(v - f)}) +
         GainLine({Purchase::Kind::BusFrequency, 0}, PurchaseHints::BusVisitorsPerMinute(s, wait - 1) - now, frequencyPrice);
-    if (sizeBtnCost != nullptr) sizeBtnCost->text = ExtensionMethods::ToCurrencyString(sizePrice);
-    if (frequencyBtnCost != nullptr) frequencyBtnCost->text = ExtensionMethods::ToCurrencyString(frequencyPrice);
     ShowPrices();
     Singleton<SaveLoadController>::Instance().SavePlayer(ESaveType::Visitor);
     sizeSlider->SetValue(static_cast<float>(s));
@@ -96,12 +100,12 @@ void boatUI::Refresh() {
 void boatUI::OnSize() {
     const Purchase size{Purchase::Kind::BusSize, 0};
     if (!ParkPurchases::Available(size)) return TellMaximum();
-    ParkPurchases::Buy(size, [this] { Refresh(); });
+    ParkPurchases::Buy(size, BuyQuantity::Levels(size), [this] { Refresh(); });
 }
 
 // The interval between buses is the scale's start minus the level, so the level stops where it is a second.
 void boatUI::OnFrequency() {
     const Purchase frequency{Purchase::Kind::BusFrequency, 0};
     if (!ParkPurchases::Available(frequency)) return TellMaximum();
-    ParkPurchases::Buy(frequency, [this] { Refresh(); });
+    ParkPurchases::Buy(frequency, BuyQuantity::Levels(frequency), [this] { Refresh(); });
 }

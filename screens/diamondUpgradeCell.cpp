@@ -4,6 +4,7 @@
 
 #include "economy/ExtensionMethods.h"
 #include "economy/ParkPurchases.h"
+#include "screens/BuyQuantity.h"
 #include "screens/RowPlaceholder.h"
 #include "screens/RowWidgets.h"
 #include "ui/MessageBoxUtility.h"
@@ -17,6 +18,7 @@ void diamondUpgradeCell::Init() {
     auto& bag = gameObject().Disposables();
     bag.Add(data.SkipFirst().Subscribe([this](const std::shared_ptr<DiamondShopTable::Data>& record) { Redraw(record); }));
     if (upgradeBtn != nullptr) bag.Add(upgradeBtn->onClick().Subscribe([this](const platform::Unit&) { Upgrade(); }));
+    bag.Add(BuyQuantity::Changed().Subscribe([this](const platform::Unit&) { Redraw(data.Value()); }));
 }
 
 void diamondUpgradeCell::SetData(const Velkor::UI::ScrollView::ScrollItemData& item) {
@@ -37,7 +39,7 @@ void diamondUpgradeCell::Redraw(const std::shared_ptr<DiamondShopTable::Data>& r
         name->text = ExtensionMethods::Format("{0}\n<color=blue>Level : {1}</color>",
                                               {ExtensionMethods::GetTranslateText(record->name), std::to_string(record->level)});
     if (desc != nullptr) desc->text = record->GetDesc(atMax);
-    if (upgradeBtnText != nullptr) upgradeBtnText->text = std::to_string(record->GetUpgradeCost());
+    if (upgradeBtnText != nullptr) upgradeBtnText->text = BuyQuantity::PriceLabel({Purchase::Kind::DiamondUpgrade, record->key});
     if (skillimg != nullptr) RowPlaceholder::ShowItemArt(*skillimg, record->name);
     if (upgradeBtn != nullptr) upgradeBtn->gameObject().SetActive(!atMax);
 }
@@ -47,7 +49,8 @@ void diamondUpgradeCell::Redraw(const std::shared_ptr<DiamondShopTable::Data>& r
 void diamondUpgradeCell::Upgrade() {
     const auto record = data.Value();
     if (!record) return;
-    ParkPurchases::Buy({Purchase::Kind::DiamondUpgrade, record->key}, [this, record] {
+    const Purchase purchase{Purchase::Kind::DiamondUpgrade, record->key};
+    ParkPurchases::Buy(purchase, BuyQuantity::Levels(purchase), [this, record] {
         MessageBoxUtility::ShowToastMessage(ExtensionMethods::GetTranslateText("upgrade_success_msg"));
         data.SetValueAndForceNotify(record);
     });

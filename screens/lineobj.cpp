@@ -7,6 +7,7 @@
 #include "economy/ExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/PurchaseHints.h"
+#include "screens/BuyQuantity.h"
 #include "screens/PriceLook.h"
 #include "economy/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
@@ -19,9 +20,8 @@ void lineobj::Init() {
     if (upgradeBtn == nullptr) return;
     if (platform::Transform* label = upgradeBtn->transform().Find("label"))
         costText = label->gameObject().GetComponent<platform::Text>();
-    PriceLook::FollowGold(gameObject(), [this] {
-        if (pos != 0) PriceLook::Show(upgradeBtn, GameDocument::GetCashierCost(pos, LevelOf(pos)));
-    });
+    PriceLook::FollowGold(gameObject(), [this] { ShowPrice(); });
+    gameObject().Disposables().Add(BuyQuantity::Changed().Subscribe([this](const platform::Unit&) { ShowPrice(); }));
     gameObject().Disposables().Add(
         upgradeBtn->onClick().Subscribe([this](const platform::Unit&) { _press.Press([this] { OnUpgrade(); }); }));
 }
@@ -50,13 +50,20 @@ void lineobj::DataUpdate(int32_t lane) {
                                                       {PriceLook::Figure(PurchaseHints::LaneVisitorsGain(level))});
     mainText->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("lane_info"),
                                               {std::to_string(pos), std::to_string(level), TimeText(seconds), gain});
-    const double price = GameDocument::GetCashierCost(pos, level);
-    if (costText != nullptr) costText->text = ExtensionMethods::ToCurrencyString(price);
-    PriceLook::Show(upgradeBtn, price);
+    ShowPrice();
+}
+
+// The chosen quantity's total price and the level it leads to, dimmed while the gold falls short of it.
+void lineobj::ShowPrice() {
+    if (pos == 0) return;
+    const Purchase purchase{Purchase::Kind::Lane, pos};
+    if (costText != nullptr) costText->text = BuyQuantity::PriceLabel(purchase);
+    PriceLook::Show(upgradeBtn, ParkPurchases::Price(purchase, BuyQuantity::Levels(purchase)));
 }
 
 void lineobj::OnUpgrade() {
     const int32_t lane = pos;
     // The purchase opens or raises the lane, saves the lanes and sends the long queues to choose again.
-    ParkPurchases::Buy({Purchase::Kind::Lane, lane}, [this, lane] { DataUpdate(lane); });
+    const Purchase purchase{Purchase::Kind::Lane, lane};
+    ParkPurchases::Buy(purchase, BuyQuantity::Levels(purchase), [this, lane] { DataUpdate(lane); });
 }

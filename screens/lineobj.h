@@ -28,6 +28,7 @@ public:
     static std::string TimeText(float seconds);
 
 private:
+    void ShowPrice();
     void OnUpgrade();
 
     PressOnce _press;

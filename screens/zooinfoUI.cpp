@@ -6,6 +6,7 @@
 #include "ui/ScreenExtensionMethods.h"
 #include "economy/GameDocument.h"
 #include "economy/PurchaseHints.h"
+#include "screens/BuyQuantity.h"
 #include "screens/PriceLook.h"
 #include "economy/ParkPurchases.h"
 #include "platform/engine/GameObject.h"
@@ -51,11 +52,10 @@ void zooinfoUI::Init() {
     levelSlider->SetMaxValue(10.f);
     if (platform::Transform* label = makeBtn->transform().Find("label"))
         makeBtnText = label->gameObject().GetComponent<platform::Text>();
-    PriceLook::FollowGold(gameObject(), [this] {
-        if (item.Value()) PriceLook::Show(makeBtn, item.Value()->GetUpgradeCost());
-    });
+    PriceLook::FollowGold(gameObject(), [this] { ShowPrice(); });
     auto& bag = gameObject().Disposables();
     bag.Add(item.SkipFirst().Subscribe([this](const auto&) { OnItem(); }));
+    bag.Add(BuyQuantity::Changed().Subscribe([this](const platform::Unit&) { ShowPrice(); }));
     bag.Add(makeBtn->onClick().Subscribe([this](const platform::Unit&) { _makePress.Press([this] { OnMake(); }); }));
     bag.Add(roundviewBtn->onClick().Subscribe([this](const platform::Unit&) { OnRoundView(); }));
     if (closeBtn != nullptr)
@@ -99,7 +99,15 @@ void zooinfoUI::ShowIncome(const ItemTable::Data& shown) {
         "\n" +
         ExtensionMethods::Format(ExtensionMethods::GetTranslateText(owned ? "zooinfo_gain" : "zooinfo_buy_gain"),
                                  {PriceLook::Figure(gain), ExtensionMethods::ToCurrencyString(price)});
-    PriceLook::Show(makeBtn, price);
+}
+
+// The chosen quantity's total price and the level it leads to, dimmed while the gold falls short of it.
+void zooinfoUI::ShowPrice() {
+    const auto& shown = item.Value();
+    if (!shown) return;
+    const Purchase purchase{Purchase::Kind::Animal, shown->key};
+    if (makeBtnText != nullptr) makeBtnText->text = BuyQuantity::PriceLabel(purchase);
+    PriceLook::Show(makeBtn, ParkPurchases::Price(purchase, BuyQuantity::Levels(purchase)));
 }
 
 void zooinfoUI::RefreshUI() {
@@ -108,17 +116,20 @@ void zooinfoUI::RefreshUI() {
     const bool owned = IsOwned();
     levelSlider->gameObject().SetActive(owned);
     roundviewBtn->gameObject().SetActive(owned);
-    if (makeBtnText != nullptr) makeBtnText->text = ExtensionMethods::ToCurrencyString(shown->GetUpgradeCost());
     ShowIncome(*shown);
+    ShowPrice();
     levelSlider->SetValue(static_cast<float>(shown->level % 10));
     rewardTitle->text = ExtensionMethods::Format(ExtensionMethods::GetTranslateText("zooinfo_reward_title"),
                                                  {std::to_string(NextMilestone(shown->level))});
     rewardContext->text = ExtensionMethods::GetTranslateText(shown->desc);
     ZooPlaneController* enclosure = Enclosure();
-    if (enclosure != nullptr && shown->level % 10 == 0 &&
+    // Several levels bought at once may pass more than one of the levels 10, 20 and 30: each brings its model.
+    // A new animal's first model is the reveal's.
+    if (enclosure != nullptr && enclosure->animalcount > 0 &&
         enclosure->animalcount < ZooPlaneController::AnimalCount(shown->level)) {
         isfirstView = true;
-        MakeAnimal(GetRandomAnimalPosition());
+        for (int32_t missing = ZooPlaneController::AnimalCount(shown->level) - enclosure->animalcount; missing > 0; --missing)
+            MakeAnimal(GetRandomAnimalPosition());
     }
 }
 
@@ -148,7 +159,8 @@ void zooinfoUI::OpenAroundViewOnModel() {
 void zooinfoUI::OnMake() {
     const std::shared_ptr<ItemTable::Data> shown = item.Value();
     if (!shown) return;
-    ParkPurchases::Buy({Purchase::Kind::Animal, shown->key}, [this, shown] {
+    const Purchase purchase{Purchase::Kind::Animal, shown->key};
+    ParkPurchases::Buy(purchase, BuyQuantity::Levels(purchase), [this, shown] {
         if (shown->instanceid.empty()) {
             isfirstView = true;
             StartCoroutine(CoShowAnimal());
@@ -172,7 +184,7 @@ platform::Transform* zooinfoUI::MakeAnimalOf(const std::shared_ptr<ItemTable::Da
     if (!animal || !animal->zooTable || animalTr == nullptr) return nullptr;
     platform::GameObject& model = AnimalModels::Make(*animalTr, animal->zooTable->name, animal->key, pos);
     if (ZooPlaneController** enclosure = Document().zooList.find(animal->zooTable->key))
-        (*enclosure)->animalcount = ZooPlaneController::AnimalCount(animal->level);
+        (*enclosure)->animalcount += 1;
     return &model.transform();
 }
 
@@ -194,5 +206,9 @@ platform::Routine zooinfoUI::CoShowAnimal() {
     auto& burst = effect.AddComponent<platform::ParticleSystem>();
     burst.duration = kRevealSeconds;
     burst.sprite = {kSparkle, kItemBundle};
-    effect.AddComponent<ParticleController>().Play([this, bought, spot] { MakeAnimalOf(bought, spot); });
+    effect.AddComponent<ParticleController>().Play([this, bought, spot] {
+        MakeAnimalOf(bought, spot);
+        // Bought several levels at once, the animal may already stand past level 10.
+        if (item.Value() && item.Value()->key == bought->key) RefreshUI();
+    });
 }

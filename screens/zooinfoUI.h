@@ -55,6 +55,7 @@ public:
 
 private:
     void ShowIncome(const ItemTable::Data& shown);
+    void ShowPrice();
     void OnItem();
     void OnMake();
     void OnRoundView();

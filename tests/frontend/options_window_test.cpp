@@ -16,8 +16,8 @@ namespace {
 constexpr int64_t kNow = 1'797'931'800'000;
 
 // The real program in an offscreen window, played by the script verbs: the options opened from the HUD, the
-// music slider pressed at its middle, the effects muted, the options closed by the back key, then the game
-// left. The settings written on the way hold half the music's volume and the effects muted at full volume.
+// music slider pressed at its middle, the effects muted, the options closed by the back key, then the window
+// closed. The settings written on the way hold half the music's volume and the effects muted at full volume.
 TEST(OptionsWindow, TheMusicSliderAndTheEffectsMuteAreSetByMouseAndStored) {
     testsupport::TempDir scratch;
     const auto data = scratch.path() / "data";
@@ -35,9 +35,7 @@ TEST(OptionsWindow, TheMusicSliderAndTheEffectsMuteAreSetByMouseAndStored) {
                                       "wait-frames 5\n"
                                       "key Escape\n"
                                       "wait-frames 30\n"
-                                      "key Escape\n"
-                                      "wait-screen MessageBox_YESNO\n"
-                                      "click-button MessageBox_YESNO yesBtn\n");
+                                      "quit\n");
     const auto run = testsupport::RunWindowProgram(
         scratch.path(), "", "--login guest --size 1280x720 " + testsupport::ScriptedRun("2026-12-22T09:30:00Z", data, script));
     ASSERT_EQ(run.exitCode, 0) << run.err;

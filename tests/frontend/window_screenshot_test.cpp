@@ -34,8 +34,10 @@ int Colours(const Png& image, int enough) {
     return static_cast<int>(seen.size());
 }
 
-// The real program in an offscreen window: a new player names the park, skips the tutorial, buys the first animal, takes a screenshot from the
-// around view and saves it; the pictures land in the pictures folder at the window's size and at 1920x1080.
+// The real program in the smallest offscreen window: a new player names the park, skips the tutorial, buys the
+// first animal, takes a screenshot from the around view and saves it; the pictures land in the pictures folder
+// at the window's size and at 1920x1080. (The around view's far ground once crashed the software renderer in
+// this window.)
 TEST(WindowScreenshot, TheAroundViewsScreenshotIsSavedAsPngFilesInThePicturesFolder) {
     testsupport::TempDir scratch;
     const auto pictures = scratch.path() / "pictures";
@@ -67,7 +69,7 @@ TEST(WindowScreenshot, TheAroundViewsScreenshotIsSavedAsPngFilesInThePicturesFol
                                       "quit\n");
     const auto run = testsupport::RunWindowProgram(
         scratch.path(), "XDG_PICTURES_DIR='" + pictures.string() + "'",
-        "--size 960x720 --login guest " +
+        "--size 800x600 --login guest " +
             testsupport::ScriptedRun("2026-12-22T09:30:00Z", scratch.path() / "data", script));
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -76,15 +78,15 @@ TEST(WindowScreenshot, TheAroundViewsScreenshotIsSavedAsPngFilesInThePicturesFol
         for (const auto& entry : std::filesystem::directory_iterator(pictures)) found.push_back(entry.path());
     std::sort(found.begin(), found.end());
     ASSERT_EQ(found.size(), 2u) << run.err;
-    const Png large = Load(found[0]);  // "...-1920x1080.png" sorts before "...-960x720.png"
+    const Png large = Load(found[0]);  // "...-1920x1080.png" sorts before "...-800x600.png"
     const Png window = Load(found[1]);
     const std::string name = found[0].filename().string();
     EXPECT_EQ(name.rfind("tuskara-20261222-0930", 0), 0u) << name << ": the moment of the capture, UTC";
     EXPECT_NE(name.find("-1920x1080.png"), std::string::npos) << name;
     EXPECT_EQ(large.width, 1920);
     EXPECT_EQ(large.height, 1080);
-    EXPECT_EQ(window.width, 960);
-    EXPECT_EQ(window.height, 720);
+    EXPECT_EQ(window.width, 800);
+    EXPECT_EQ(window.height, 600);
     EXPECT_GT(Colours(window, 20), 10) << "the park is in the picture, not an empty frame";
     EXPECT_GT(Colours(large, 20), 10);
 }
