@@ -18,9 +18,9 @@ using platform::SpriteRenderer;
 constexpr Color kPathEdge{168, 138, 92, 255};
 constexpr Color kBooth{206, 120, 86, 255};
 constexpr Color kCounter{240, 236, 226, 255};
-constexpr Color kShop{244, 214, 120, 255};
-constexpr Color kBusStop{120, 150, 210, 255};
-constexpr Color kHedge{52, 100, 50, 255};
+constexpr Color kShop{222, 204, 160, 255};
+constexpr Color kBusStop{186, 184, 176, 255};
+constexpr Color kHedge{44, 88, 42, 255};
 
 constexpr const char* kGrass = "grass";
 constexpr const char* kPath = "path";
@@ -34,7 +34,8 @@ constexpr float kHedgeWidth = 8.f;
 
 constexpr float kCashierHeight = 9.f;
 constexpr float kBarrierHeight = 8.f;
-constexpr float kShopSignHeight = 22.f;
+constexpr float kKioskHeight = 28.f;
+constexpr float kBusShelterHeight = 24.f;
 // The sign's board spans 0.34 to 0.94 of its height above the ground: the animal on its upper part, the
 // price below it.
 constexpr float kSignHeight = 26.f;
@@ -149,11 +150,11 @@ void DressPiece(platform::GameObject& object, const ParkPiece& piece) {
         case ParkPieceKind::Building: AddShape(object, piece.size, kBooth, kFloorOrder); break;
         case ParkPieceKind::Shop:
             AddShape(object, piece.size, kShop, kFloorOrder);
-            ParkArt::AddItemPicture(Child(object, "sign"), piece.name, kShopSignHeight);
+            ParkArt::AddItemPicture(Child(object, "sign"), ParkArt::KioskPicture(piece.name), kKioskHeight);
             break;
         case ParkPieceKind::BusStop:
             AddShape(object, piece.size, kBusStop, kFloorOrder);
-            ParkArt::AddItemPicture(Child(object, "sign"), "busstop", kShopSignHeight);
+            ParkArt::AddItemPicture(Child(object, "sign"), "busstop", kBusShelterHeight);
             break;
         case ParkPieceKind::Bus: DressBus(object); break;
         case ParkPieceKind::Point:
@@ -189,6 +190,8 @@ SpriteRenderer& AddItemPicture(platform::GameObject& object, const std::string& 
 
 std::string HabitatPicture(const std::string& animal) { return "habitat_" + animal; }
 
+std::string KioskPicture(const std::string& shop) { return "kiosk_" + shop; }
+
 void Dress(const ParkLayout& layout, platform::Transform& park) {
     for (const ParkPiece& piece : layout.pieces()) {
         if (platform::Transform* object = park.Find(piece.name)) DressPiece(object->gameObject(), piece);
@@ -200,7 +203,7 @@ std::set<std::string> PictureNames(const ParkLayout& layout, const ZooRows& zoo)
     std::set<std::string> names{kGrass, kPath, kPlaza, kSign, kPadlock, kLockedLot, "cashier", "barrier", "bus",
                                 kOpenBus, kCoin, kSparkle};
     for (const ParkPiece& piece : layout.pieces()) {
-        if (piece.kind == ParkPieceKind::Shop) names.insert(piece.name);
+        if (piece.kind == ParkPieceKind::Shop) names.insert(KioskPicture(piece.name));
         if (piece.kind == ParkPieceKind::BusStop) names.insert("busstop");
     }
     for (const auto& [key, record] : zoo)

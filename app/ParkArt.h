@@ -23,6 +23,8 @@ platform::SpriteRenderer& AddItemPicture(platform::GameObject& object, const std
 // locked one.
 std::string HabitatPicture(const std::string& animal);
 inline constexpr const char* kLockedLot = "habitat_locked";
+// The stall a field shop of that name stands in, its awning in the shop's colours and its sign over it.
+std::string KioskPicture(const std::string& shop);
 // Item pictures the window draws over the park's own as it moves: the bus halted with its door open, the
 // coin of a paid ticket and the sparkles of a raised level.
 inline constexpr const char* kOpenBus = "bus_open";

@@ -22,8 +22,9 @@ public:
         SDL_Texture* texture = nullptr;
     };
 
-    // The colour under the ground where no shape lies, the window's own background.
-    static constexpr SDL_Color kOutside{40, 70, 45, 255};
+    // The land beyond the park, where no shape lies: a duller green than the park's grass, so a view that
+    // holds the whole park shows it standing in open land, not in a void.
+    static constexpr SDL_Color kOutside{66, 122, 60, 255};
 
     explicit GroundTexture(SDL_Renderer* renderer) : _renderer(renderer) {}
     ~GroundTexture();

@@ -42,7 +42,7 @@ constexpr float kBurstAbove = 10.f;
 constexpr float kBurstReach = 26.f;   // world units the sparkles fly out
 constexpr float kBurstSize = 9.f;
 constexpr int kBurstSparkles = 10;
-constexpr float kBarAbove = 30.f;     // over the shop's sign
+constexpr float kBarAbove = 60.f;     // over the kiosk, 28 units tall: from above a height shows at half its length
 constexpr float kBarWidth = 24.f;
 constexpr float kBarHeight = 3.f;
 

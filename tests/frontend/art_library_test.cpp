@@ -229,7 +229,7 @@ TEST_F(MainScenePictures, EveryPictureTheParkAndTheHudShowIsInItsLoadedBundle) {
     }
     // The walk reached the park's dressing, the visitors' template and the HUD.
     for (const char* expected :
-         {"cashier", "lock", "parktree", "grass", "habitat_locked", "cafe", "angry", "gold_icon", "sale_diamond_1"})
+         {"cashier", "lock", "parktree", "grass", "habitat_locked", "kiosk_cafe", "angry", "gold_icon", "sale_diamond_1"})
         EXPECT_TRUE(seen.contains(expected)) << expected;
 }
 

@@ -166,7 +166,8 @@ TEST_F(GroundDrawingTest, GroundTextureIsRedrawnExactlyWhenTheDrawnGroundChanges
     using Rgb = std::array<int, 3>;
     constexpr Rgb kGrass{0, 200, 0};
     constexpr Rgb kOwned{150, 205, 110};
-    constexpr Rgb kOutside{40, 70, 45};
+    constexpr Rgb kOutside{frontend::GroundTexture::kOutside.r, frontend::GroundTexture::kOutside.g,
+                           frontend::GroundTexture::kOutside.b};
     constexpr int centre = kSize / 2;
     AddFlat(kSize, {0, 200, 0, 255}, 0);
     SpriteRenderer& floor = AddFlat(20.f, {150, 150, 140, 255}, 1);
@@ -233,7 +234,9 @@ TEST_F(GroundDrawingTest, AGroundPictureIsLaidInTilesAndFarOutIsItsMeanColour) {
     const int from = kSize / 2 - 7;  // inside the shape's 16 pixels, clear of its edges
     for (int y = from; y < from + 14; ++y)
         for (int x = from; x < from + 14; ++x) EXPECT_EQ(At(far, x, y), At(far, from, from)) << x << "," << y;
-    EXPECT_NE(At(far, from, from), (std::array<int, 3>{40, 70, 45})) << "the mean colour, not the outside";
+    constexpr SDL_Color outside = frontend::GroundTexture::kOutside;
+    EXPECT_NE(At(far, from, from), (std::array<int, 3>{outside.r, outside.g, outside.b}))
+        << "the mean colour, not the outside";
     bundles = previous;
 }
 
