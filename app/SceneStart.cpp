@@ -1,6 +1,5 @@
 #include "app/SceneStart.h"
 
-#include <map>
 
 #include "app/ApplicationCore.h"
 #include "app/SceneController.h"
@@ -10,6 +9,7 @@
 #include "platform/bundles/AssetBundleRequest.h"
 #include "platform/services/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/localization/Languages.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/Analytics.h"
 #include "platform/storage/StoredSettings.h"
@@ -141,13 +141,12 @@ void SceneStart::LoadTexts() {
 }
 
 void SceneStart::SelectedLanguage(std::function<void()> complete) {
-    // The language screen stores 23, 10, 40 and 30; a player who chose Taiwanese or Russian expects to find
-    // that choice again at the next start.
-    static const std::map<int, const char*> kLanguages{{23, "Korean"}, {10, "English"}, {40, "Taiwan"}, {30, "Russian"}};
+    // Every language the language screen stores comes back at the next start, Chinese (Taiwan) and Russian
+    // as well as Korean and English; a value no language stores leaves the language as it is.
     auto& settings = platform::StoredSettings::Current();
     if (settings.HasKey(StoredLanguage::kSetting)) {
-        auto language = kLanguages.find(settings.GetInt(StoredLanguage::kSetting));
-        if (language != kLanguages.end()) platform::Localization::SetCurrentLanguage(language->second);
+        const platform::Language* language = platform::FindStoredLanguage(settings.GetInt(StoredLanguage::kSetting));
+        if (language != nullptr) platform::Localization::SetCurrentLanguage(std::string(language->name));
     }
     complete();
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ParkArt.h"
@@ -20,6 +21,7 @@
 #include "holders/Singleton.h"
 #include "tables/TableLoadError.h"
 #include "tables/TableManager.h"
+#include "tables/TranslationCheck.h"
 #include "tables/TranslationSource.h"
 #include "ui/TutorialSteps.h"
 
@@ -220,6 +222,7 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, std
     MediaReport media = CheckMedia(contentDir);
     CheckParkLayout(contentDir, tables, media);
     CheckTutorialSteps(contentDir, media);
+    for (std::string& problem : TranslationCheck::Problems()) media.problems.push_back(std::move(problem));
     if (!media.problems.empty()) {
         for (const std::string& problem : media.problems) err << problem << '\n';
         return 1;

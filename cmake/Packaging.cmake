@@ -49,7 +49,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tuskara.example/")
 # The shared libraries' packages come from dpkg-shlibdeps; the fonts are read at run time, and the opener
 # shows documents, the pictures folder and the software centre's page.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum, fonts-noto-color-emoji, xdg-utils, libnotify-bin")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum, fonts-noto-cjk, fonts-noto-core, fonts-noto-color-emoji, xdg-utils, libnotify-bin")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_SOURCE_DIR}/cmake/PackageGamesFolder.cmake")
 include(CPack)

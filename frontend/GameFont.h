@@ -7,11 +7,13 @@ struct ImFont;
 
 namespace frontend {
 
-// The font of the screens: NanumGothic with Latin and every Korean glyph the game's texts use, so the atlas
-// stays small and quick to build. It is rasterised by FreeType at each whole pixel size
-// a text is drawn at (a glyph scaled from another size loses its thin strokes, a Korean vowel's short bar):
-// a few common sizes at the start, any other the first time a text asks for it (see SizedFont).
-// `texts` are the texts to cover (the translation source's). Returns the largest size.
+// The font of the screens: the current language's face first (NanumGothic for English and Korean, Noto Sans
+// CJK TC for Chinese, Noto Sans for Russian), the others after it for a name typed in another script, with
+// only the glyphs the game's texts use, so the atlas stays small and quick to build. It is rasterised by
+// FreeType at each whole pixel size a text is drawn at (a glyph scaled from another size loses its thin
+// strokes, a Korean vowel's short bar): a few common sizes at the start, any other the first time a text
+// asks for it (see SizedFont). `texts` are the texts to cover (TranslationTexts()); Latin is always there.
+// Returns the largest size.
 ImFont* BuildGameFont(const std::vector<std::string>& texts);
 
 // The whole pixel size a text of `pixels` is drawn at.
@@ -28,11 +30,13 @@ ImFont* SizedFont(ImFont* font, float pixels);
 std::string NoteDrawnText(ImFont* font, const std::string& text);
 // Adds the sizes and characters noted since the last top-up to the family and rebuilds the atlas; call
 // between frames (never between ImGui's NewFrame and Render), then make the renderer's font texture again.
-// Returns whether the atlas changed. The fonts stay the same objects.
+// A language chosen since brings its texts' characters and puts its face first; a Chinese character drawn
+// brings the Chinese face in. Returns whether the atlas changed. The fonts stay the same objects.
 bool TopUpGlyphs();
 
-// Every text a player can read: the translation source's, in every language it holds. A source that cannot
-// be read leaves its texts out (Latin is always there).
+// Every text a player can read in the current language: the translation source's texts in it and in
+// English (which stands in for a missing one), and every language's own name (the language screen shows them
+// all). A source that cannot be read leaves its texts out.
 std::vector<std::string> TranslationTexts();
 
 // The pixel sizes the font is rasterised at: the sizes the screens' common texts (24 and 32 on the canvas)

@@ -121,8 +121,13 @@ private:
         for (const auto& run : runs)
             if (!run.text.empty()) smallest = std::min(smallest, static_cast<float>(run.size.value_or(text.fontSize)));
         LayoutInventory::Label label{&object, box, smallest * placement.scale, text.color, {}, true};
-        // One-line labels are shortened inside their box by the painter; a flowing one must fit whole.
-        if (!text.ellipsis) label.fits = RichTextPainter(_font, placement.scale).Fits(runs, box, text.fontSize);
+        // One-line labels are shortened inside their box by the painter; a flowing one must fit whole, at
+        // the smaller step the painter may draw it at.
+        if (!text.ellipsis) {
+            const RichTextPainter painter(_font, placement.scale);
+            label.fits = painter.Fits(runs, box, text.fontSize);
+            label.pixels *= painter.SizeStep(runs, box, text.fontSize);
+        }
         const platform::Rect centre{box.x + box.width / 2.f, box.y + box.height / 2.f, 0.f, 0.f};
         for (auto fill = _fills.rbegin(); fill != _fills.rend(); ++fill) {
             if (!Inside(centre, fill->box)) continue;

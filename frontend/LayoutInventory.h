@@ -24,7 +24,7 @@ struct LayoutInventory {
     struct Label {
         const platform::GameObject* object;
         platform::Rect box;
-        float pixels;  // the smallest run's size in window pixels
+        float pixels;  // the smallest run's size in window pixels, at the step it is drawn at
         platform::Color ink;
         // What it is drawn on: fills in draw order, the last one over it first; none over the bare park.
         std::vector<platform::Color> backing;

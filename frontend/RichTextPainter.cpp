@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "frontend/GameFont.h"
@@ -13,6 +14,10 @@ namespace {
 
 // Rounding of the scale may make a block a fraction of a pixel taller than a box it was made for.
 constexpr float kHeightSlack = 0.5f;
+
+// A text taller than its box once flowed is drawn a step smaller, down to the last step, before any line is
+// left out: a longer translation keeps every word.
+constexpr float kSizeSteps[] = {1.f, 0.875f, 0.75f};
 
 struct Word {
     std::string text;  // may end with a blank, which counts towards its width
@@ -141,7 +146,22 @@ std::vector<Line> Kept(ImFont* font, std::vector<Line> lines, const platform::Re
     return lines;
 }
 
+float BlockHeight(const std::vector<Line>& lines) {
+    float total = 0.f;
+    for (const Line& line : lines) total += line.height;
+    return total;
+}
+
 }  // namespace
+
+float RichTextPainter::SizeStep(const std::vector<platform::TextRun>& runs, const platform::Rect& rect,
+                                int defaultSize) const {
+    for (float step : kSizeSteps)
+        if (BlockHeight(Flow(_font, Words(runs, _scale * step, defaultSize, {}, 1.f), rect.width)) <=
+            rect.height + kHeightSlack)
+            return step;
+    return kSizeSteps[std::size(kSizeSteps) - 1];
+}
 
 std::vector<std::string> RichTextPainter::Lines(const std::vector<platform::TextRun>& runs, float width,
                                                 int defaultSize) const {
@@ -200,11 +220,10 @@ void RichTextPainter::PaintOneLine(ImDrawList& list, const std::vector<platform:
 void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRun>& runs,
                             const platform::Rect& rect, int defaultSize, platform::Color defaultColor,
                             float alpha) const {
-    const auto lines =
-        Kept(_font, Flow(_font, Words(Drawn(_font, runs), _scale, defaultSize, defaultColor, alpha), rect.width), rect);
-    float total = 0.f;
-    for (const Line& line : lines) total += line.height;
-    float y = rect.y + (rect.height - total) / 2.f;
+    const auto drawn = Drawn(_font, runs);
+    const float scale = _scale * SizeStep(drawn, rect, defaultSize);
+    const auto lines = Kept(_font, Flow(_font, Words(drawn, scale, defaultSize, defaultColor, alpha), rect.width), rect);
+    float y = rect.y + (rect.height - BlockHeight(lines)) / 2.f;
     for (const Line& line : lines) {
         float x = rect.x + (rect.width - line.width) / 2.f;
         for (const Word& word : line.words) {
@@ -220,13 +239,12 @@ void RichTextPainter::Paint(ImDrawList& list, const std::vector<platform::TextRu
 
 bool RichTextPainter::Fits(const std::vector<platform::TextRun>& runs, const platform::Rect& rect,
                            int defaultSize) const {
-    return Height(runs, rect.width, defaultSize) <= rect.height + kHeightSlack;
+    const float scale = _scale * SizeStep(runs, rect, defaultSize);
+    return BlockHeight(Flow(_font, Words(runs, scale, defaultSize, {}, 1.f), rect.width)) <= rect.height + kHeightSlack;
 }
 
 float RichTextPainter::Height(const std::vector<platform::TextRun>& runs, float width, int defaultSize) const {
-    float total = 0.f;
-    for (const Line& line : Flow(_font, Words(runs, _scale, defaultSize, {}, 1.f), width)) total += line.height;
-    return total;
+    return BlockHeight(Flow(_font, Words(runs, _scale, defaultSize, {}, 1.f), width));
 }
 
 }  // namespace frontend

@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   nlohmann-json3-dev libcurl4-openssl-dev librecast-dev libsystemd-dev libnotify-bin dbus-daemon
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev libstb-dev libfreetype-dev
-  fonts-noto-color-emoji fonts-nanum desktop-file-utils rclone xdg-utils
+  fonts-noto-color-emoji fonts-nanum fonts-noto-cjk fonts-noto-core desktop-file-utils rclone xdg-utils
   dpkg-dev file lintian appstream man-db
   libplplot-dev plplot-driver-cairo librsvg2-dev
   xvfb xdotool valgrind

@@ -1,7 +1,7 @@
 #pragma once
 
 // The player's language choice as the stored settings keep it: the language screen writes it, the start-up
-// reads it back (23 Korean, 10 English, 40 Taiwan, 30 Russian).
+// reads it back, as each language's stored value in platform::kLanguages.
 struct StoredLanguage {
     static constexpr const char* kSetting = "language";
 };

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/localization/Languages.h"
 #include "platform/resources/TextResources.h"
 #include "tables/CSVLoader.h"
 #include "tables/TableLoadError.h"
@@ -29,9 +30,11 @@ TableLoadError RowError(std::string_view path, std::size_t row, std::string_view
     return TableLoadError(message);
 }
 
-bool IsLanguage(std::string_view name) {
-    return std::find(Localization::kLanguages.begin(), Localization::kLanguages.end(), name) !=
-           Localization::kLanguages.end();
+std::string KnownLanguages() {
+    std::string known;
+    for (const platform::Language& language : platform::kLanguages)
+        known.append(known.empty() ? "" : ", ").append(language.name);
+    return known;
 }
 
 // The language of each column after "key", in header order. A misspelt language name would leave its
@@ -42,9 +45,9 @@ std::vector<std::string> ReadLanguages(const std::vector<std::string_view>& head
                                     Quoted(header.empty() ? std::string_view{} : header[0]));
     std::vector<std::string> languages;
     for (std::size_t c = 1; c < header.size(); ++c) {
-        if (!IsLanguage(header[c]))
-            throw SourceError(path, "unknown language column " + Quoted(header[c]) +
-                                        " (known: English, Korean, Taiwan, Russian)");
+        if (platform::FindLanguage(header[c]) == nullptr)
+            throw SourceError(path, "unknown language column " + Quoted(header[c]) + " (known: " +
+                                        KnownLanguages() + ")");
         if (std::find(languages.begin(), languages.end(), header[c]) != languages.end())
             throw SourceError(path, "repeated language column " + Quoted(header[c]));
         languages.emplace_back(header[c]);

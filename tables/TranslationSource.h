@@ -6,8 +6,8 @@
 #include "platform/localization/Localization.h"
 
 // The translation source: every text a player reads, by translation term. It is a comma-separated text
-// resource read like the tables: the header is "key" and then one column per language, named as
-// platform::Localization::kLanguages ("English" is required, the others are optional); each row is a term
+// resource read like the tables: the header is "key" and then one column per language, named as in
+// platform::kLanguages ("English" is required, the others are optional); each row is a term
 // and its texts. An empty text falls back to English when shown. A text cannot hold a comma or a backslash
 // followed by n (both end its cell); "<br>" is written where a text breaks its line.
 class TranslationSource {

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Makes the pictures in docs/images: every docs/images/*-script.txt played by the offscreen window in English
-# and in Korean, at 1280x720 and at 800x600. A picture the scripts name shots/NAME.png lands as
-# docs/images/NAME.png (English, 1280x720), NAME-ko.png (Korean), NAME-800.png and NAME-ko-800.png.
+# and in Korean at 1280x720 and at 800x600, and in Chinese (Taiwan) and Russian at 1280x720. A picture the
+# scripts name shots/NAME.png lands as docs/images/NAME.png (English, 1280x720), NAME-ko.png (Korean),
+# NAME-tw.png (Chinese (Taiwan)), NAME-ru.png (Russian), NAME-800.png and NAME-ko-800.png.
 #   bash docs/images/make-pictures.sh build/test/tuskara
 set -euo pipefail
 shopt -s nullglob
@@ -38,10 +39,14 @@ play() {
 
 
 
+# The stored language and the pictures' suffix.
+declare -A suffixes=([10]="" [23]="-ko" [40]="-tw" [30]="-ru")
+
 for size in 1280x720 800x600; do
-    for language in 10 23; do
-        suffix=""
-        [ "$language" = 23 ] && suffix="-ko"
+    languages="10 23 40 30"
+    [ "$size" = 800x600 ] && languages="10 23"
+    for language in $languages; do
+        suffix="${suffixes[$language]}"
         [ "$size" = 800x600 ] && suffix="$suffix-800"
         for script in first-session park-screens settings-screens shop rewards leaderboard screenshot; do
             # Some scripts write shots/NAME.png, others docs/images/NAME.png: both land in one folder.

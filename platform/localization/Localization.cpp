@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-std::string& Language() {
+std::string& HeldLanguage() {
     static std::string language(Localization::kFallbackLanguage);
     return language;
 }
@@ -37,12 +37,12 @@ const std::string* Find(const std::string& language, const std::string& term) {
 }  // namespace
 
 const std::string& Localization::CurrentLanguage() {
-    return Language();
+    return HeldLanguage();
 }
 
 void Localization::SetCurrentLanguage(const std::string& language) {
-    if (Language() == language) return;
-    Language() = language;
+    if (HeldLanguage() == language) return;
+    HeldLanguage() = language;
     Changed().OnNext(language);
 }
 
@@ -64,7 +64,7 @@ bool Localization::HasLanguage(const std::string& language) {
 }
 
 std::string Localization::Translate(const std::string& term) {
-    if (const std::string* text = Find(Language(), term)) return *text;
+    if (const std::string* text = Find(HeldLanguage(), term)) return *text;
     if (const std::string* text = Find(std::string(kFallbackLanguage), term)) return *text;
     if (ReportedUnknown().insert(term).second) Log::Warning("unknown translation term \"" + term + "\"");
     return term;

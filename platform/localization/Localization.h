@@ -1,20 +1,18 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/localization/Languages.h"
 #include "platform/reactive/Subject.h"
 
 namespace platform {
 
-// The game's texts by translation term, and the language they are shown in, by name ("Korean", "English",
-// "Taiwan", "Russian"). Desktop players start in English until they choose.
+// The game's texts by translation term, and the language they are shown in, by name (one of kLanguages).
+// Desktop players start in English until they choose.
 class Localization {
 public:
-    // The languages a text can be written in, as the language screen and the stored setting name them.
-    static constexpr std::array<std::string_view, 4> kLanguages{"English", "Korean", "Taiwan", "Russian"};
     // Every term is written in this language at least; the others fall back to it.
     static constexpr std::string_view kFallbackLanguage = "English";
 

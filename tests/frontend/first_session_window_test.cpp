@@ -4,14 +4,22 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 
+#include "platform/localization/Languages.h"
 #include "platform/savefile/SaveFile.h"
 #include "support/TempDir.h"
 #include "support/WindowProgram.h"
+
+namespace platform {
+// Names the language in the test's listing instead of its bytes.
+void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+}  // namespace platform
 
 namespace {
 
@@ -104,9 +112,15 @@ std::string FirstSessionScript(const std::filesystem::path& shots) {
            kLeave;
 }
 
-TEST(FirstSessionWindow, ANewPlayerFollowsTheWholeTutorialByMouseAndTheRecordHoldsEveryStep) {
+// The first session in each language the player can choose, stored before the start as the language screen
+// stores it: the screens' buttons are found by name, so every language's session runs the same way.
+class FirstSessionInEachLanguage : public ::testing::TestWithParam<platform::Language> {};
+
+TEST_P(FirstSessionInEachLanguage, ANewPlayerFollowsTheWholeTutorialByMouseAndTheRecordHoldsEveryStep) {
     testsupport::TempDir scratch;
     const auto data = scratch.path() / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "settings.txt") << "tuskara-settings 1\nlanguage=int:" << GetParam().stored << "\n";
     PlayWindow(scratch, data, "2026-12-22T09:30:00Z", FirstSessionScript(scratch.path()));
 
     platform::SaveFile record(data / "myfile.es3");
@@ -143,7 +157,13 @@ TEST(FirstSessionWindow, ANewPlayerFollowsTheWholeTutorialByMouseAndTheRecordHol
     ASSERT_TRUE(locked && free);
     EXPECT_LT(*locked, 0.1);
     EXPECT_GT(*free, 0.2);
+    EXPECT_NE(testsupport::ReadFile(data / "settings.txt").find("language=int:" + std::to_string(GetParam().stored)),
+              std::string::npos)
+        << "the language stays chosen";
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstSessionWindow, FirstSessionInEachLanguage, ::testing::ValuesIn(platform::kLanguages),
+                         [](const auto& language) { return std::string(language.param.name); });
 
 }  // namespace
 

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "frontend/FontFaces.h"
 #include "frontend/GameFont.h"
+#include "localization/LocalizationScope.h"
+#include "platform/localization/Languages.h"
+#include "platform/resources/TextResources.h"
 
 namespace {
 
@@ -116,6 +120,58 @@ TEST_F(GameFontTest, ANamesEmojiIsDrawnFromAColouredStandInAtEverySize) {
     EXPECT_EQ(frontend::NoteDrawnText(largest, "🦒"), drawn.substr(12)) << "the same stand-in";
     EXPECT_FALSE(frontend::TopUpGlyphs()) << "no second build for it";
     EXPECT_EQ(frontend::NoteDrawnText(largest, "𝄞"), "𝄞") << "the emoji font has no musical symbols";
+}
+
+}  // namespace
+
+namespace {
+
+// The font follows the language: after the top-up its face comes first at every size, and its texts'
+// characters are there.
+TEST_F(GameFontTest, TheChosenLanguagesFaceComesFirstWithItsTextsCharacters) {
+    const auto root = platform::TextResources::Root();
+    platform::TextResources::SetRoot(TUSKARA_SOURCE_CONTENT_DIR);
+    LocalizationScope language;
+    const struct {
+        const char* language;
+        platform::Typeface face;
+        ImWchar character;  // in the language's texts only
+    } cases[] = {
+        {"Taiwan", platform::Typeface::TraditionalChinese, 0x5712},  // 園
+        {"Russian", platform::Typeface::CyrillicSans, 0x0436},       // ж
+        {"Korean", platform::Typeface::Gothic, 0xC5C8},              // 었
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        platform::Localization::SetCurrentLanguage(c.language);
+        ASSERT_TRUE(frontend::TopUpGlyphs());
+        const frontend::FaceBytes face = frontend::LoadFace(c.face);
+        ASSERT_NE(face.bytes, nullptr);
+        for (float size : frontend::kFontBakeSizes) {
+            const ImFont* font = frontend::SizedFont(largest, size);
+            ASSERT_EQ(font->FontSize, size);
+            EXPECT_EQ(font->ConfigData->FontData, face.bytes->data()) << size;
+            EXPECT_EQ(font->ConfigData->FontNo, face.index);
+            EXPECT_NE(font->FindGlyphNoFallback(c.character), nullptr) << size;
+            EXPECT_NE(font->FindGlyphNoFallback(0xC5C5), nullptr) << size << ": 업 from the Korean face after it";
+        }
+        EXPECT_FALSE(frontend::TopUpGlyphs()) << "the same language asks for no second build";
+    }
+    platform::TextResources::SetRoot(root);
+}
+
+// A Chinese character typed in a name, which the Korean face lacks, brings the Chinese face in behind it.
+TEST_F(GameFontTest, AChineseCharacterInANameBringsTheChineseFaceBehindTheFirst) {
+    const ImWchar oh = 0x5594;  // 喔
+    ASSERT_EQ(largest->FindGlyphNoFallback(oh), nullptr);
+    frontend::NoteDrawnText(largest, "小喔");
+    ASSERT_TRUE(frontend::TopUpGlyphs());
+    const frontend::FaceBytes first = frontend::LoadFace(platform::Typeface::Gothic);
+    for (float size : frontend::kFontBakeSizes) {
+        const ImFont* font = frontend::SizedFont(largest, size);
+        EXPECT_NE(font->FindGlyphNoFallback(oh), nullptr) << size;
+        EXPECT_EQ(font->ConfigData->FontData, first.bytes->data()) << size << ": the language's face stays first";
+    }
 }
 
 }  // namespace

@@ -56,4 +56,21 @@ TEST_F(RichTextPainterTest, WordsThatFitFlowWholeOntoLines) {
     EXPECT_EQ(lines, (std::vector<std::string>{"one two ", "three"}));
 }
 
+// A block taller than its box is drawn a step smaller (7/8, then 3/4) rather than losing a line; only what
+// the smallest step cannot hold is left out.
+TEST_F(RichTextPainterTest, ATextTooTallForItsBoxIsDrawnAStepSmallerBeforeALineIsLeftOut) {
+    const frontend::RichTextPainter painter(font, 1.f);
+    const std::vector<platform::TextRun> lines{{"one\ntwo\nthree", std::nullopt, std::nullopt}};  // three lines of 16
+    const struct {
+        float height;
+        float step;
+        bool fits;
+    } cases[] = {{48.f, 1.f, true}, {60.f, 1.f, true}, {42.f, 0.875f, true}, {36.f, 0.75f, true}, {30.f, 0.75f, false}};
+    for (const auto& c : cases) {
+        const platform::Rect box{0.f, 0.f, 400.f, c.height};
+        EXPECT_EQ(painter.SizeStep(lines, box, 16), c.step) << c.height;
+        EXPECT_EQ(painter.Fits(lines, box, 16), c.fits) << c.height;
+    }
+}
+
 }  // namespace

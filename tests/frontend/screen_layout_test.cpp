@@ -15,6 +15,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
+#include "platform/localization/Languages.h"
 #include "platform/localization/Localization.h"
 #include "platform/resources/TextResources.h"
 #include "platform/storage/DataPaths.h"
@@ -147,7 +148,7 @@ protected:
 
 ImFont* ScreenLayout::font = nullptr;
 
-// Every screen, opened, in English and in Korean, in the smallest and the largest windows the game is made
+// Every screen, opened, in each language, in the smallest and the largest windows the game is made
 // for and two between, at UI scales 1 and 2: every label's text fits its box, is at least 14 layout units
 // high and stands out 4.5:1 from what it is drawn on; no part leaves the window; no two pressable widgets
 // overlap.
@@ -157,15 +158,17 @@ TEST_F(ScreenLayout, EveryScreenFitsEveryWindowAtEveryScale) {
     for (const platform::UIElement* screen : Screens()) names.insert(screen->elementName);
     for (const char* screen : {"main", "shop", "quest", "option", "lanes", "zooinfo", "attend", "tutorialmsg"})
         EXPECT_TRUE(names.count(screen)) << screen << " is among the screens checked";
-    for (const char* language : {"English", "Korean"}) {
+    for (const platform::Language& each : platform::kLanguages) {
+        const std::string language(each.name);
         platform::Localization::SetCurrentLanguage(language);
+        frontend::TopUpGlyphs();  // as the window does before the next frame: the language's face and glyphs
         for (platform::UIElement* screen : Screens()) {
             const bool wasShown = screen->isVisible();
             if (!wasShown) registry.ShowUiElement(screen->elementName, screen->elementCategory, false, true);
             engine.Step();
             for (const Window& window : kWindows) {
                 for (float scale : kScales) {
-                    SCOPED_TRACE(std::string(language) + " " + screen->elementName + " " + std::to_string(window.width) +
+                    SCOPED_TRACE(language + " " + screen->elementName + " " + std::to_string(window.width) +
                                  "x" + std::to_string(window.height) + " at " + std::to_string(scale));
                     for (const std::string& fault : Faults(*screen, window, scale)) ADD_FAILURE() << fault;
                 }

@@ -37,7 +37,7 @@ done
 [ "$missing" -eq 0 ]
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 fonts-nanum fonts-noto-color-emoji xdg-utils libsystemd0 libnotify-bin; do
+for needed in libc6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 fonts-nanum fonts-noto-cjk fonts-noto-core fonts-noto-color-emoji xdg-utils libsystemd0 libnotify-bin; do
   grep -q "\b$needed\b" <<<"$depends" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
 

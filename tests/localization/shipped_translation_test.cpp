@@ -4,10 +4,13 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/localization/Languages.h"
 #include "platform/localization/Localization.h"
 #include "platform/resources/TextResources.h"
 #include "tables/TableManager.h"
+#include "tables/TranslationCheck.h"
 #include "tables/TranslationSource.h"
 
 namespace {
@@ -225,15 +228,14 @@ protected:
         return used;
     }
 
+    // The term has a text in every language, each with the arguments its screen fills in.
     void ExpectTexts(const std::string& term, int arguments) const {
-        const auto& english = terms.at(std::string(Localization::kFallbackLanguage));
-        const auto& korean = terms.at("Korean");
-        ASSERT_TRUE(english.contains(term)) << term << " has no English text";
-        ASSERT_TRUE(korean.contains(term)) << term << " has no Korean text";
-        EXPECT_EQ(Placeholders(english.at(term)), FirstArguments(arguments))
-            << term << ": " << english.at(term);
-        EXPECT_EQ(Placeholders(korean.at(term)), FirstArguments(arguments))
-            << term << ": " << korean.at(term);
+        for (const platform::Language& language : platform::kLanguages) {
+            const auto& texts = terms.at(std::string(language.name));
+            ASSERT_TRUE(texts.contains(term)) << term << " has no " << language.name << " text";
+            EXPECT_EQ(Placeholders(texts.at(term)), FirstArguments(arguments))
+                << term << " in " << language.name << ": " << texts.at(term);
+        }
     }
 
     std::filesystem::path previousRoot = platform::TextResources::Root();
@@ -248,6 +250,13 @@ TEST_F(ShippedTranslation, CoversEveryTermTheTablesName) {
 
 TEST_F(ShippedTranslation, CoversEveryTermTheCodeNames) {
     for (const auto& [term, arguments] : kCodeTerms) ExpectTexts(term, arguments);
+}
+
+// Every language has a text for every term, with the English text's placeholders and markup.
+TEST_F(ShippedTranslation, EveryLanguageHasEveryTextWithTheEnglishMarkup) {
+    for (const platform::Language& language : platform::kLanguages)
+        EXPECT_EQ(terms.at(std::string(language.name)).size(), terms.at("English").size()) << language.name;
+    EXPECT_EQ(TranslationCheck::Problems(), std::vector<std::string>{});
 }
 
 }  // namespace

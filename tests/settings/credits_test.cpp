@@ -19,6 +19,7 @@ const std::map<std::string, std::string> kShipped{
     {"libimgui-dev", "Dear ImGui"},          {"libstb-dev", "stb"},
     {"libfreetype-dev", "FreeType"},         {"fonts-noto-color-emoji", "Noto Color Emoji"},
     {"fonts-nanum", "NanumGothic"},          {"libplplot-dev", "PLplot"},
+    {"fonts-noto-cjk", "Noto Sans CJK TC"},  {"fonts-noto-core", "Noto Sans"},
     {"plplot-driver-cairo", "Cairo"},        {"librsvg2-dev", "librsvg"},
     {"xdg-utils", "xdg-utils"},              {"libsystemd-dev", "libsystemd"},
     {"libnotify-bin", "notify-send"},

@@ -8,6 +8,7 @@
 
 #include "cli/CheckContent.h"
 #include "platform/audio/SoundNames.h"
+#include "tables/TranslationCheck.h"
 #include "tables/TranslationSource.h"
 #include "tests/tables/ContentFolder.h"
 #include "tests/tables/SampleTables.h"
@@ -258,3 +259,48 @@ TEST_F(CheckContentTest, TheTutorialsStepListIsCheckedRowByRow) {
 }
 
 }  // namespace
+
+// A shown language's text must carry the English text's placeholders and markup, and no shown cell may be
+// empty; each fault names the row, the column, the key and the cell. A language without any text is not
+// offered, so its empty column is no fault.
+TEST(TranslationCheckTest, AShownLanguagesTextKeepsTheEnglishPlaceholdersAndMarkup) {
+    const std::string header = "key,English,Korean,Taiwan,Russian\n";
+    const std::string where = "[ TranslationSource Error ] path(tr), row(0), column(";
+    struct Case {
+        std::string row;
+        std::string problem;  // empty when the row is fine
+    };
+    const std::vector<Case> cases{
+        {"k,Day {0}<br>{1},{1}<br>{0}일,第 {0} 天<br>{1},День {0}<br>{1}\n", ""},
+        {"k,Day {0},{0}일,第 {0} 天,День\n",
+         "Russian), key(k), cell(\"День\"): placeholders none where the English has {0}"},
+        {"k,Day {0},{0}일,第 {1} 天,День {0}\n",
+         "Taiwan), key(k), cell(\"第 {1} 天\"): placeholders {1} where the English has {0}"},
+        {"k,A<br>B,A<br>B,A<br,A<br>B\n", "Taiwan), key(k), cell(\"A<br\"): a \"<\" without its \">\""},
+        {"k,A<br>B,AB,A<br>B,A<br>B\n", "Korean), key(k), cell(\"AB\"): markup none where the English has <br>"},
+        {"k,<color=red>A</color>,<color=red>A,<color=red>A</color>,<color=red>A</color>\n",
+         "Korean), key(k), cell(\"<color=red>A\"): the tag <color> is never closed"},
+        {"k,{0} -> {1},{0} -> {1},{0} -> {1},{0} {1\n",
+         "Russian), key(k), cell(\"{0} {1\"): a \"{\" without its \"}\""},
+        {"k,Quit?,종료?,,Выйти?\nok,OK,확인,確定,OK\n", "Taiwan), key(k), cell(\"\"): empty text"},
+    };
+    for (const Case& c : cases) {
+        const auto problems = TranslationCheck::Problems(header + c.row, "tr");
+        if (c.problem.empty()) {
+            EXPECT_TRUE(problems.empty()) << c.row << (problems.empty() ? "" : problems.front());
+        } else {
+            EXPECT_EQ(problems, std::vector<std::string>{where + c.problem}) << c.row;
+        }
+    }
+    EXPECT_TRUE(TranslationCheck::Problems(header + "k,Quit?,종료?,,\n", "tr").empty())
+        << "languages without any text are not shown";
+}
+
+TEST_F(CheckContentTest, AnEmptyCellOfAShownLanguageIsAnError) {
+    folder.Write(TranslationSource::kResourcePath,
+                 "key,English,Korean,Russian\nExit_Msg,Quit?,종료할까요?,Выйти?\nbutton_ok,OK,확인,\n");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(err.str(),
+              "[ TranslationSource Error ] path(Localization/translation), row(1), column(Russian), "
+              "key(button_ok), cell(\"\"): empty text\n");
+}
