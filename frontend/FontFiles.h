@@ -8,7 +8,6 @@ namespace frontend {
 // fonts-noto-core.
 inline constexpr const char* kEmojiFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 inline constexpr const char* kTextFontFile = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
-inline constexpr const char* kBoldTextFontFile = "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf";
 
 // A face in a font file: collections (.ttc) hold several, counted from 0.
 struct FaceFile {
